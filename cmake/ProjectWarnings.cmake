@@ -1,0 +1,32 @@
+# Project code builds warning-free; third-party headers come in as system includes.
+function(lum_project_target target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+endfunction()
+
+# A library made of every source below the current folder: files are added by
+# creating them, so parallel work never edits the same list.
+function(lum_library name)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    set(scope PUBLIC)
+  else()
+    add_library(${name} INTERFACE)
+    set(scope INTERFACE)
+  endif()
+  target_include_directories(${name} ${scope} ${PROJECT_SOURCE_DIR})
+  if(sources)
+    lum_project_target(${name})
+  endif()
+endfunction()
+
+# One test program per layer; every *Test.cpp below the current folder.
+function(lum_test_program name label)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${name} ${sources})
+  lum_project_target(${name})
+  target_link_libraries(${name} PRIVATE ${ARGN} lum_testsupport GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${name} PROPERTIES LABELS ${label} DISCOVERY_TIMEOUT 60)
+endfunction()
