@@ -4,7 +4,8 @@ function(lum_project_target target)
 endfunction()
 
 # A library made of every source below the current folder: files are added by
-# creating them, so parallel work never edits the same list.
+# creating them, so parallel work never edits the same list. Further arguments
+# are the libraries it links to.
 function(lum_library name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -19,12 +20,18 @@ function(lum_library name)
   if(sources)
     lum_project_target(${name})
   endif()
+  if(ARGN)
+    target_link_libraries(${name} ${scope} ${ARGN})
+  endif()
 endfunction()
 
 # One test program per layer; every *Test.cpp below the current folder.
 function(lum_test_program name label)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    return()  # a layer whose tests are not written yet
+  endif()
   add_executable(${name} ${sources})
   lum_project_target(${name})
   target_link_libraries(${name} PRIVATE ${ARGN} lum_testsupport GTest::gmock GTest::gtest_main)
