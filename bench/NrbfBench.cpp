@@ -1,0 +1,134 @@
+// Decoding a 20,000-row table file (the shared fixture many_rows, or rows of
+// the same shape written here when it is missing), against a plain read of
+// the same bytes from disk. Prints both throughputs and their ratio.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/serialization/BinarySerializer.h"
+#include "tests/platform/serialization/FixtureRows.h"
+
+namespace {
+
+std::filesystem::path tablePath() {
+    static const std::filesystem::path path = [] {
+        const std::filesystem::path fixture = Fixture::fixtureDirectory() / "many_rows.bytes";
+        if (std::filesystem::exists(fixture)) return fixture;
+        std::vector<Fixture::BasicRow> rows;
+        for (int i = 0; i < 20000; ++i) {
+            Fixture::BasicRow row;
+            row.id = i;
+            row.name = "Row " + std::to_string(i);
+            row.speed = static_cast<float>(i) / 2;
+            row.enabled = i % 2 == 0;
+            row.rarity = Fixture::Rarity::Epic;
+            row.title = Fixture::LocalizationKey{"Key_" + std::to_string(i)};
+            row.reward = Fixture::StringIntPair{"Soft", i};
+            row.cost = mpz_class(i + 1) * mpz_class("10000000000000000000");
+            row.tags = std::vector<std::string>{"t" + std::to_string(i % 7)};
+            rows.push_back(std::move(row));
+        }
+        const auto bytes = Platform::BinarySerializer::serialize(rows);
+        const std::filesystem::path generated = std::filesystem::temp_directory_path() / "nrbf_bench_rows.bytes";
+        std::ofstream(generated, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                         static_cast<std::streamsize>(bytes.size()));
+        return generated;
+    }();
+    return path;
+}
+
+// The whole file in one read.
+std::vector<std::uint8_t> readWhole(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::uint8_t> bytes(std::filesystem::file_size(path));
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return bytes;
+}
+
+const std::vector<std::uint8_t>& tableBytes() {
+    static const std::vector<std::uint8_t> bytes = readWhole(tablePath());
+    return bytes;
+}
+
+void ReadFile(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(readWhole(tablePath()));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * tableBytes().size()));
+}
+BENCHMARK(ReadFile)->Unit(benchmark::kMillisecond);
+
+void DecodeGraph(benchmark::State& state) {
+    const auto& bytes = tableBytes();
+    for (auto _ : state) benchmark::DoNotOptimize(Platform::Nrbf::readRecordGraph(bytes));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(DecodeGraph)->Unit(benchmark::kMillisecond);
+
+void DecodeRows(benchmark::State& state) {
+    const auto& bytes = tableBytes();
+    for (auto _ : state) {
+        auto rows = Platform::BinarySerializer::deserializeList<Fixture::BasicRow>(bytes);
+        if (!rows || rows->size() != 20000) state.SkipWithError("wrong row count");
+        benchmark::DoNotOptimize(rows);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(DecodeRows)->Unit(benchmark::kMillisecond);
+
+void WriteRows(benchmark::State& state) {
+    const auto rows = Platform::BinarySerializer::deserialize<std::vector<Fixture::BasicRow>>(tableBytes());
+    std::size_t written = 0;
+    for (auto _ : state) {
+        const auto bytes = Platform::BinarySerializer::serialize(rows);
+        written = bytes.size();
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * written));
+}
+BENCHMARK(WriteRows)->Unit(benchmark::kMillisecond);
+
+// Keeps each run's time per iteration so the ratio to the plain read can be
+// printed at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
+                seconds_[run.benchmark_name()] =
+                    run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        const auto read = seconds_.find("ReadFile");
+        if (read == seconds_.end() || read->second <= 0) return;
+        const double megabytes = static_cast<double>(tableBytes().size()) / 1e6;
+        std::printf("\n%-12s %10s %10s %14s\n", "", "ms", "MB/s", "time / read");
+        for (const auto& [name, seconds] : seconds_) {
+            std::printf("%-12s %10.2f %10.1f %14.2f\n", name.c_str(), seconds * 1e3, megabytes / seconds,
+                        seconds / read->second);
+        }
+    }
+
+private:
+    std::map<std::string, double> seconds_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

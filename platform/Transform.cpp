@@ -1,0 +1,83 @@
+#include "platform/Transform.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "platform/Engine.h"
+#include "platform/EngineException.h"
+#include "platform/SceneObject.h"
+
+namespace Platform {
+
+std::shared_ptr<Transform> Transform::parent() const {
+    const auto parent = parent_.lock();
+    return parent ? parent->transform() : nullptr;
+}
+
+void Transform::setParent(const std::shared_ptr<Transform>& parent) {
+    const auto self = sceneObject();
+    if (!self || destroyed()) throw MissingReferenceException("Cannot move a destroyed object");
+    std::shared_ptr<SceneObject> parentObject;
+    if (parent) {
+        parentObject = parent->sceneObject();
+        if (!parentObject || parent->destroyed())
+            throw MissingReferenceException("Cannot move an object under a destroyed object");
+    }
+    Engine::current().scene().reparent(*self, parentObject);
+}
+
+std::shared_ptr<Transform> Transform::getChild(int index) const {
+    if (index < 0 || index >= childCount()) throw EngineException("Transform child out of bounds");
+    return children_[static_cast<std::size_t>(index)]->transform();
+}
+
+std::shared_ptr<Transform> Transform::find(std::string_view path) const {
+    auto current = std::const_pointer_cast<Transform>(std::static_pointer_cast<const Transform>(shared_from_this()));
+    if (path.empty()) return current;
+    std::size_t begin = 0;
+    while (true) {
+        const std::size_t end = std::min(path.find('/', begin), path.size());
+        const std::string_view name = path.substr(begin, end - begin);
+        std::shared_ptr<Transform> next;
+        for (const auto& child : current->children_) {
+            if (child->name() == name) {
+                next = child->transform();
+                break;
+            }
+        }
+        if (!next) return nullptr;
+        current = std::move(next);
+        if (end == path.size()) return current;
+        begin = end + 1;
+    }
+}
+
+int Transform::siblingIndex() const {
+    const auto self = sceneObject();
+    if (!self) return 0;
+    const auto parent = parent_.lock();
+    const auto& siblings = parent ? parent->transform()->children_ : Engine::current().scene().roots();
+    const auto at = std::find(siblings.begin(), siblings.end(), self);
+    return at == siblings.end() ? 0 : static_cast<int>(at - siblings.begin());
+}
+
+void Transform::setSiblingIndex(int index) {
+    const auto self = sceneObject();
+    if (!self || destroyed()) throw MissingReferenceException("Cannot move a destroyed object");
+    const auto parent = parent_.lock();
+    auto& siblings = parent ? parent->transform()->children_ : Engine::current().scene().roots_;
+    const auto at = std::find(siblings.begin(), siblings.end(), self);
+    if (at == siblings.end()) return;
+    siblings.erase(at);
+    const auto clamped = std::clamp<std::ptrdiff_t>(index, 0, static_cast<std::ptrdiff_t>(siblings.size()));
+    siblings.insert(siblings.begin() + clamped, self);
+}
+
+std::shared_ptr<Transform> Transform::root() const {
+    auto top = std::const_pointer_cast<Transform>(std::static_pointer_cast<const Transform>(shared_from_this()));
+    while (auto up = top->parent()) top = std::move(up);
+    return top;
+}
+
+}  // namespace Platform

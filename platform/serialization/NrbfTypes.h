@@ -1,0 +1,160 @@
+#pragma once
+
+#include <gmpxx.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "platform/reflection/FieldDescriptor.h"
+#include "platform/serialization/NrbfFormat.h"
+
+// How C++ member types map to the platform's types in a stream: primitives,
+// text, big integers, lists (std::vector), described records and enumerations,
+// and std::optional of any of them for a member that may be null.
+namespace Platform::Nrbf {
+
+template <class T>
+inline constexpr bool isVector = false;
+template <class U, class A>
+inline constexpr bool isVector<std::vector<U, A>> = true;
+
+template <class T>
+inline constexpr bool isOptional = false;
+template <class U>
+inline constexpr bool isOptional<std::optional<U>> = true;
+
+template <class T>
+struct UnwrapOptional {
+    using type = T;
+};
+template <class T>
+struct UnwrapOptional<std::optional<T>> {
+    using type = T;
+};
+// `T`, or the type an optional `T` holds.
+template <class T>
+using Unwrapped = typename UnwrapOptional<T>::type;
+
+template <class T>
+inline constexpr bool isCharacterType =
+    std::is_same_v<T, char> || std::is_same_v<T, wchar_t> || std::is_same_v<T, char8_t> ||
+    std::is_same_v<T, char16_t> || std::is_same_v<T, char32_t>;
+
+// bool, the sized integers and the two floating-point types.
+template <class T>
+concept PrimitiveMember = std::is_arithmetic_v<T> && !isCharacterType<T> && (sizeof(T) <= 8);
+
+template <class T>
+concept BigIntegerMember = std::is_same_v<T, mpz_class>;
+
+template <PrimitiveMember T>
+[[nodiscard]] constexpr PrimitiveType primitiveTypeOf() noexcept {
+    if constexpr (std::is_same_v<T, bool>) {
+        return PrimitiveType::Boolean;
+    } else if constexpr (std::is_same_v<T, float>) {
+        return PrimitiveType::Single;
+    } else if constexpr (std::is_same_v<T, double>) {
+        return PrimitiveType::Double;
+    } else if constexpr (std::is_signed_v<T>) {
+        if constexpr (sizeof(T) == 1) return PrimitiveType::SByte;
+        if constexpr (sizeof(T) == 2) return PrimitiveType::Int16;
+        if constexpr (sizeof(T) == 4) return PrimitiveType::Int32;
+        if constexpr (sizeof(T) == 8) return PrimitiveType::Int64;
+    } else {
+        if constexpr (sizeof(T) == 1) return PrimitiveType::Byte;
+        if constexpr (sizeof(T) == 2) return PrimitiveType::UInt16;
+        if constexpr (sizeof(T) == 4) return PrimitiveType::UInt32;
+        if constexpr (sizeof(T) == 8) return PrimitiveType::UInt64;
+    }
+}
+
+// A member type the serialiser can read and write.
+template <class T>
+inline constexpr bool isSerializable = [] {
+    if constexpr (isOptional<T>) {
+        return isSerializable<typename T::value_type>;
+    } else if constexpr (isVector<T>) {
+        return isSerializable<typename T::value_type>;
+    } else {
+        return PrimitiveMember<T> || std::is_same_v<T, std::string> || BigIntegerMember<T> || DescribedEnum<T> ||
+               DescribedRecord<T>;
+    }
+}();
+
+// Whether values of `T` are written in place (structs, enumerations, big
+// integers, primitives) rather than as objects of their own.
+template <class T>
+[[nodiscard]] constexpr bool writtenInPlace() noexcept {
+    if constexpr (isOptional<T>) {
+        return writtenInPlace<typename T::value_type>();
+    } else if constexpr (DescribedRecord<T>) {
+        return descriptorOf<T>().kind == TypeKind::Value;
+    } else {
+        return PrimitiveMember<T> || BigIntegerMember<T> || DescribedEnum<T>;
+    }
+}
+
+// The library of `T` as the stream names it.
+template <class T>
+[[nodiscard]] constexpr std::string_view libraryOf() noexcept {
+    if constexpr (isOptional<T>) {
+        return libraryOf<typename T::value_type>();
+    } else if constexpr (DescribedRecord<T> || DescribedEnum<T>) {
+        return descriptorOf<T>().library;
+    } else if constexpr (BigIntegerMember<T>) {
+        return kNumericsLibrary;
+    } else {
+        return kCoreLibrary;
+    }
+}
+
+template <class T>
+const std::string& typeName();
+
+// "Name, Library" as generic arguments spell it.
+template <class T>
+[[nodiscard]] const std::string& qualifiedTypeName() {
+    static const std::string name = typeName<T>() + ", " + std::string(libraryOf<T>());
+    return name;
+}
+
+// The platform's full name of `T`: "System.Int32", "Game.TowerInfo",
+// "System.Collections.Generic.List`1[[Game.TowerInfo, Assembly, ...]]".
+template <class T>
+[[nodiscard]] const std::string& typeName() {
+    static_assert(isSerializable<T>, "member type has no stream form: describe it with LUM_RECORD");
+    static const std::string name = [] {
+        if constexpr (isOptional<T>) {
+            return typeName<typename T::value_type>();
+        } else if constexpr (isVector<T>) {
+            return std::string(kListClassPrefix) + qualifiedTypeName<typename T::value_type>() + "]]";
+        } else if constexpr (PrimitiveMember<T>) {
+            return std::string(primitiveClassName(primitiveTypeOf<T>()));
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            return std::string(kStringClass);
+        } else if constexpr (BigIntegerMember<T>) {
+            return std::string(kBigIntegerClass);
+        } else {
+            return std::string(descriptorOf<T>().className);
+        }
+    }();
+    return name;
+}
+
+// `name` with the library parts of its generic arguments left out:
+// "List`1[[A.B, Lib, Version=1.0]]" becomes "List`1[[A.B]]". Class names are
+// matched in this form, so versions of libraries do not matter.
+[[nodiscard]] std::string bareTypeName(std::string_view name);
+
+// The bare name of `T` (see bareTypeName).
+template <class T>
+[[nodiscard]] const std::string& bareTypeNameOf() {
+    static const std::string name = bareTypeName(typeName<T>());
+    return name;
+}
+
+}  // namespace Platform::Nrbf
