@@ -13,6 +13,7 @@
 
 #include "platform/serialization/BinarySerializer.h"
 #include "tests/platform/serialization/FixtureRows.h"
+#include "bench/RatioReporter.h"
 
 namespace {
 
@@ -92,43 +93,17 @@ void WriteRows(benchmark::State& state) {
 }
 BENCHMARK(WriteRows)->Unit(benchmark::kMillisecond);
 
-// Keeps each run's time per iteration so the ratio to the plain read can be
-// printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-                seconds_[run.benchmark_name()] =
-                    run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        const auto read = seconds_.find("ReadFile");
-        if (read == seconds_.end() || read->second <= 0) return;
-        const double megabytes = static_cast<double>(tableBytes().size()) / 1e6;
-        std::printf("\n%-12s %10s %10s %14s\n", "", "ms", "MB/s", "time / read");
-        for (const auto& [name, seconds] : seconds_) {
-            std::printf("%-12s %10.2f %10.1f %14.2f\n", name.c_str(), seconds * 1e3, megabytes / seconds,
-                        seconds / read->second);
-        }
-    }
-
-private:
-    std::map<std::string, double> seconds_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return LumBench::runWithSummary(argc, argv, [](const LumBench::RunSeconds& seconds) {
+        const auto read = seconds.find("ReadFile");
+        if (read == seconds.end() || read->second <= 0) return;
+        const double megabytes = static_cast<double>(tableBytes().size()) / 1e6;
+        std::printf("\n%-12s %10s %10s %14s\n", "", "ms", "MB/s", "time / read");
+        for (const auto& [name, time] : seconds) {
+            std::printf("%-12s %10.2f %10.1f %14.2f\n", name.c_str(), time * 1e3, megabytes / time,
+                        time / read->second);
+        }
+    });
 }

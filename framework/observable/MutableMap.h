@@ -29,7 +29,7 @@ namespace LumEngine::observable {
 // unchanged, several as EventFireExecption).
 //
 // Subclasses (the UI binding's models, map views) override the virtual reads,
-// the indexer's set and `clear`; `tryGetValue` always reads the storage.
+// the indexer's set and `clear`; `tryGetValue` reads the storage.
 template <class K, class V>
 class MutableMap : public Map<K, V> {
 public:
@@ -84,8 +84,9 @@ public:
     }
     [[nodiscard]] std::int32_t count() const override { return static_cast<std::int32_t>(storage_.size()); }
 
-    // Always the storage's lookup; V's default when absent.
-    [[nodiscard]] bool tryGetValue(const K& key, V& value) const final {
+    // The storage's lookup; V's default when absent. Only a view that fills
+    // its storage lazily overrides it, so that it agrees with `containsKey`.
+    [[nodiscard]] bool tryGetValue(const K& key, V& value) const override {
         if (const V* found = storage_.find(key)) {
             value = *found;
             return true;
