@@ -29,7 +29,8 @@ private:
 
 }  // namespace
 
-Engine::Engine() : mainThread_(std::this_thread::get_id()), routines_(*this), scene_(*this) {
+Engine::Engine()
+    : mainThread_(std::this_thread::get_id()), routines_(*this), scene_(*this), resources_(device_), scenes_(*this) {
     Engine* expected = nullptr;
     if (!currentEngine.compare_exchange_strong(expected, this))
         throw EngineException("Another engine is running; only one may exist at a time");
@@ -37,6 +38,7 @@ Engine::Engine() : mainThread_(std::this_thread::get_id()), routines_(*this), sc
 
 Engine::~Engine() {
     scene_.destroyAll();
+    resources_.clear();
     routines_.clear();
     operations_.clear();
     currentEngine.store(nullptr);

@@ -8,8 +8,10 @@
 #include "platform/Device.h"
 #include "platform/EngineLog.h"
 #include "platform/Input.h"
+#include "platform/Resources.h"
 #include "platform/RoutineRunner.h"
 #include "platform/Scene.h"
+#include "platform/SceneManager.h"
 #include "platform/Time.h"
 
 namespace Platform {
@@ -46,6 +48,10 @@ public:
     [[nodiscard]] EngineLog& log() noexcept { return log_; }
     [[nodiscard]] Scene& scene() noexcept { return scene_; }
     [[nodiscard]] RoutineRunner& routines() noexcept { return routines_; }
+    // The built-in resources (templates, textures, sprites, fonts, texts).
+    [[nodiscard]] Resources& resources() noexcept { return resources_; }
+    // Scenes by name and their loading.
+    [[nodiscard]] SceneManager& scenes() noexcept { return scenes_; }
 
     // One frame of deltaTime seconds (real time), in this order: input
     // events take effect; clocks advance; pending starts; every fixed step
@@ -89,6 +95,8 @@ private:
     Device device_;
     RoutineRunner routines_;
     Scene scene_;
+    Resources resources_;
+    SceneManager scenes_;
     std::vector<std::shared_ptr<AsyncOperation>> operations_;
     std::int32_t targetFrameRate_ = -1;
     bool inFrame_ = false;

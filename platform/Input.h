@@ -1,6 +1,7 @@
 #pragma once
 
 #include <set>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -28,6 +29,16 @@ public:
     // Whether the device back key went down in this frame.
     [[nodiscard]] bool backKeyDown() const { return getKeyDown(kBackKey); }
 
+    // The virtual buttons: "Submit" (Return or Space) and "Cancel" (Escape).
+    // An unknown name is never held.
+    [[nodiscard]] bool getButton(std::string_view name) const { return anyOf(name, &Input::getKey); }
+    [[nodiscard]] bool getButtonDown(std::string_view name) const { return anyOf(name, &Input::getKeyDown); }
+    [[nodiscard]] bool getButtonUp(std::string_view name) const { return anyOf(name, &Input::getKeyUp); }
+
+    // Whether the program runs on a phone; false at first, set by tests.
+    [[nodiscard]] bool isMobilePlatform() const noexcept { return mobilePlatform_; }
+    void setMobilePlatform(bool mobile) noexcept { mobilePlatform_ = mobile; }
+
     [[nodiscard]] int touchCount() const noexcept { return static_cast<int>(touches_.size()); }
     // Throws EngineException for an index outside [0, touchCount).
     [[nodiscard]] const Touch& getTouch(int index) const;
@@ -51,6 +62,12 @@ private:
         EventKind kind;
     };
 
+    [[nodiscard]] bool anyOf(std::string_view button, bool (Input::*test)(KeyCode) const) const {
+        if (button == "Submit") return (this->*test)(KeyCode::Return) || (this->*test)(KeyCode::Space);
+        if (button == "Cancel") return (this->*test)(KeyCode::Escape);
+        return false;
+    }
+
     void beginFrame();
     void endFrame();
     void apply(const Event& event);
@@ -61,6 +78,7 @@ private:
     std::set<KeyCode> down_;
     std::set<KeyCode> up_;
     std::vector<Touch> touches_;
+    bool mobilePlatform_ = false;
 };
 
 }  // namespace Platform

@@ -46,8 +46,9 @@ template <class T>
 
 // Destroys the object at the end of the current frame (or of the next frame
 // when called between frames): behaviours get their disable and destroy
-// calls, a scene object takes its whole subtree with it. Nothing for no
-// object or one already destroyed; throws EngineException for a transform.
+// calls, a scene object takes its whole subtree with it, an asset is only
+// marked destroyed. Nothing for no object or one already destroyed; throws
+// EngineException for a transform.
 void destroy(const std::shared_ptr<Object>& object);
 // The same at once.
 void destroyImmediate(const std::shared_ptr<Object>& object);

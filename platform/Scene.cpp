@@ -116,8 +116,24 @@ void Scene::reparent(SceneObject& object, const std::shared_ptr<SceneObject>& pa
     if (parent) {
         parent->transform_->children_.push_back(self);
         object.transform_->parent_ = parent;
-    } else {
+    } else if (!object.template_) {
         roots_.push_back(self);
+    }
+    activityChanged(object, before);
+}
+
+void Scene::adopt(const std::shared_ptr<SceneObject>& templateRoot, const std::shared_ptr<SceneObject>& parent) {
+    SceneObject& object = *templateRoot;
+    if (object.transform_->parent_.lock()) throw EngineException("Only a template root can be brought into the scene");
+    if (parent && parent->destroyed())
+        throw MissingReferenceException("Cannot move an object under the destroyed object '" + parent->name() + "'");
+    const bool before = object.activeInHierarchy();
+    object.template_ = false;
+    if (parent) {
+        parent->transform_->children_.push_back(templateRoot);
+        object.transform_->parent_ = parent;
+    } else {
+        roots_.push_back(templateRoot);
     }
     activityChanged(object, before);
 }
@@ -233,6 +249,8 @@ void Scene::destroyNow(const std::shared_ptr<Object>& object) {
         if (std::dynamic_pointer_cast<Transform>(component))
             throw EngineException("A transform cannot be destroyed; destroy its scene object instead");
         destroyComponent(*component);
+    } else {
+        object->destroyed_ = true;  // an asset: nothing else to tear down
     }
 }
 
@@ -257,6 +275,9 @@ void Scene::destroyObject(SceneObject& object) {
     for (const auto& o : subtree) {
         o->destroyed_ = true;
         for (const auto& c : o->components_) c->destroyed_ = true;
+        // Components may hold their own tree (fields referring to ancestors):
+        // letting go of them here is what frees such a tree.
+        o->components_.resize(1);
     }
 }
 
@@ -271,11 +292,23 @@ void Scene::destroyComponent(Component& component) {
     component.destroyed_ = true;
 }
 
+void Scene::addTemplate(const std::shared_ptr<SceneObject>& object) {
+    if (templates_.size() >= templatesCompactAt_) {
+        std::erase_if(templates_, [](const std::weak_ptr<SceneObject>& weak) { return weak.expired(); });
+        templatesCompactAt_ = std::max<std::size_t>(64, templates_.size() * 2);
+    }
+    templates_.push_back(object);
+}
+
 void Scene::destroyAll() {
     while (!roots_.empty()) {
         const auto root = roots_.front();
         destroyObject(*root);
         std::erase(roots_, root);  // in case a hook kept it
+    }
+    for (const auto& weak : std::exchange(templates_, {})) {
+        const auto object = weak.lock();
+        if (object && !object->destroyed() && object->isTemplate() && !object->transform()->parent()) destroyObject(*object);
     }
     pendingDestroys_.clear();
     pendingStarts_.clear();

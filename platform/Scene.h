@@ -12,6 +12,11 @@ class Engine;
 class Object;
 class SceneObject;
 
+namespace detail {
+std::shared_ptr<SceneObject> adoptClone(const std::shared_ptr<SceneObject>& clone,
+                                        const std::shared_ptr<SceneObject>& parent);
+}
+
 // The loaded scene of one engine: it owns the root objects and runs the
 // lifecycle of every behaviour (awake, enable, start, disable, destroy) as
 // objects and behaviours are added, activated, moved and destroyed. Main
@@ -30,7 +35,9 @@ public:
     // warning and changes nothing.
     void keepAcrossLoads(const std::shared_ptr<SceneObject>& root);
     // Replaces the loaded scene by an empty one: every root not kept across
-    // loads is destroyed at once.
+    // loads is destroyed at once. A destroyed object lets go of its components
+    // (they stay valid for whoever holds them); the engine's end also destroys
+    // the templates made in it.
     void loadEmpty();
 
 private:
@@ -40,14 +47,20 @@ private:
     friend class Transform;
     friend void destroy(const std::shared_ptr<Object>& object);
     friend void destroyImmediate(const std::shared_ptr<Object>& object);
+    friend std::shared_ptr<SceneObject> detail::adoptClone(const std::shared_ptr<SceneObject>& clone,
+                                                          const std::shared_ptr<SceneObject>& parent);
 
     using Hook = void (Behaviour::*)();
 
     void addRoot(const std::shared_ptr<SceneObject>& object);
+    // Remembers a template object, so the engine's end can free template trees.
+    void addTemplate(const std::shared_ptr<SceneObject>& object);
     void attach(SceneObject& object, const std::shared_ptr<Component>& component);
     void setActive(SceneObject& object, bool active);
     void setEnabled(Behaviour& behaviour, bool enabled);
     void reparent(SceneObject& object, const std::shared_ptr<SceneObject>& parent);
+    // Makes a template root an ordinary object under parent (or a scene root).
+    void adopt(const std::shared_ptr<SceneObject>& templateRoot, const std::shared_ptr<SceneObject>& parent);
 
     void queueDestroy(const std::shared_ptr<Object>& object);
     void destroyNow(const std::shared_ptr<Object>& object);
@@ -81,6 +94,8 @@ private:
     std::vector<std::weak_ptr<Behaviour>> behaviours_;  // creation order
     std::vector<std::weak_ptr<Behaviour>> pendingStarts_;
     std::vector<std::shared_ptr<Object>> pendingDestroys_;
+    std::vector<std::weak_ptr<SceneObject>> templates_;
+    std::size_t templatesCompactAt_ = 64;
 };
 
 }  // namespace Platform

@@ -7,24 +7,43 @@ namespace Platform {
 
 SceneObject::SceneObject(Key, std::string name) : name_(std::move(name)) {}
 
-std::shared_ptr<SceneObject> SceneObject::create(std::string name) {
+std::shared_ptr<SceneObject> SceneObject::make(std::string name, bool asTemplate) {
     Scene& scene = Engine::current().scene();
     auto object = std::make_shared<SceneObject>(Key{}, std::move(name));
     object->transform_ = std::make_shared<Transform>(Transform::Key{});
     object->transform_->owner_ = object;
     object->transform_->attached_ = true;
     object->components_.push_back(object->transform_);
-    scene.addRoot(object);
+    object->template_ = asTemplate;
+    if (asTemplate) {
+        scene.addTemplate(object);
+    } else {
+        scene.addRoot(object);
+    }
     return object;
 }
 
+std::shared_ptr<SceneObject> SceneObject::create(std::string name) { return make(std::move(name), false); }
+
+std::shared_ptr<SceneObject> SceneObject::createTemplate(std::string name) { return make(std::move(name), true); }
+
+const SceneObject& SceneObject::top() const {
+    const SceneObject* o = this;
+    // parents own their children, so every parent outlives this walk
+    for (auto parent = transform_->parent_.lock(); parent; parent = parent->transform_->parent_.lock()) o = parent.get();
+    return *o;
+}
+
+bool SceneObject::isTemplate() const { return top().template_; }
+
 bool SceneObject::activeInHierarchy() const {
-    for (const SceneObject* o = this; o != nullptr;) {
+    const SceneObject* o = this;
+    while (true) {
         if (!o->activeSelf_) return false;
         const auto parent = o->transform_->parent_.lock();
-        o = parent.get();  // parents own their children, so the parent outlives this walk
+        if (!parent) return !o->template_;
+        o = parent.get();
     }
-    return true;
 }
 
 void SceneObject::setActive(bool active) { Engine::current().scene().setActive(*this, active); }
@@ -34,10 +53,12 @@ void SceneObject::setLayer(int layer) {
     layer_ = layer;
 }
 
-bool SceneObject::keptAcrossLoads() const {
-    const SceneObject* top = this;
-    for (auto parent = transform_->parent_.lock(); parent; parent = parent->transform_->parent_.lock()) top = parent.get();
-    return top->keptAcrossLoads_;
+bool SceneObject::keptAcrossLoads() const { return top().keptAcrossLoads_; }
+
+void SceneObject::attachComponent(const std::shared_ptr<Component>& component) {
+    if (!component) throw EngineException("No component to add");
+    if (std::dynamic_pointer_cast<Transform>(component)) throw EngineException("An object has exactly one transform");
+    attach(component);
 }
 
 void SceneObject::attach(const std::shared_ptr<Component>& component) {

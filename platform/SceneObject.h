@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/ComponentType.h"
 #include "platform/Transform.h"
 
 namespace Platform {
@@ -27,6 +28,15 @@ public:
     // A new active root of the current engine's scene. Throws EngineException
     // when no engine runs.
     [[nodiscard]] static std::shared_ptr<SceneObject> create(std::string name = "SceneObject");
+    // A new template object of the current engine: outside the scene, so its
+    // tree is never active in the hierarchy and its behaviours get no engine
+    // calls (templates are assets; `instantiate` makes live copies). Placed
+    // under another object it becomes part of that object's tree; moved to
+    // the root it is a template root again.
+    [[nodiscard]] static std::shared_ptr<SceneObject> createTemplate(std::string name = "SceneObject");
+
+    // Whether the object belongs to a template tree (its root is a template).
+    [[nodiscard]] bool isTemplate() const;
 
     [[nodiscard]] std::string name() const override { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
@@ -35,8 +45,8 @@ public:
 
     // The object's own flag.
     [[nodiscard]] bool activeSelf() const noexcept { return activeSelf_; }
-    // Whether it and all its ancestors are active: only then do its
-    // behaviours get engine calls.
+    // Whether it and all its ancestors are active and it lies in the scene
+    // (not in a template): only then do its behaviours get engine calls.
     [[nodiscard]] bool activeInHierarchy() const;
     // Sets the own flag; behaviours whose active state in the hierarchy
     // changes get their awake, enable or disable calls at once.
@@ -60,10 +70,16 @@ public:
     template <std::derived_from<Component> T, class... Args>
         requires(!std::is_same_v<T, Transform>)
     std::shared_ptr<T> addComponent(Args&&... args) {
+        detail::noteComponentType<T>();
         auto component = std::make_shared<T>(std::forward<Args>(args)...);
         attach(component);
         return component;
     }
+
+    // Adds a component made elsewhere (by the component factory or a copy),
+    // like addComponent. Throws EngineException for none, a transform or a
+    // component that already belongs to an object.
+    void attachComponent(const std::shared_ptr<Component>& component);
 
     // The first component that is a T (derived types included), in
     // addition order; none when there is no such component.
@@ -106,6 +122,9 @@ private:
         for (const auto& child : object.transform_->children_) collectInChildren<T>(*child, includeInactive, found);
     }
 
+    [[nodiscard]] static std::shared_ptr<SceneObject> make(std::string name, bool asTemplate);
+    [[nodiscard]] const SceneObject& top() const;
+
     std::string name_;
     std::shared_ptr<Transform> transform_;
     std::vector<std::shared_ptr<Component>> components_;
@@ -113,6 +132,7 @@ private:
     int layer_ = 0;
     bool activeSelf_ = true;
     bool keptAcrossLoads_ = false;
+    bool template_ = false;  // made as a template object; consulted on roots only
 };
 
 template <std::derived_from<Component> T>

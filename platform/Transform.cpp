@@ -15,7 +15,17 @@ std::shared_ptr<Transform> Transform::parent() const {
     return parent ? parent->transform() : nullptr;
 }
 
-void Transform::setParent(const std::shared_ptr<Transform>& parent) {
+namespace {
+
+// Component-wise quotient that leaves 0 where the divisor is 0.
+Vector3 divideOrZero(Vector3 a, Vector3 b) {
+    const auto q = [](float n, float d) { return d == 0.0f ? 0.0f : n / d; };
+    return {q(a.x, b.x), q(a.y, b.y), q(a.z, b.z)};
+}
+
+}  // namespace
+
+void Transform::setParent(const std::shared_ptr<Transform>& parent, bool worldPositionStays) {
     const auto self = sceneObject();
     if (!self || destroyed()) throw MissingReferenceException("Cannot move a destroyed object");
     std::shared_ptr<SceneObject> parentObject;
@@ -24,7 +34,55 @@ void Transform::setParent(const std::shared_ptr<Transform>& parent) {
         if (!parentObject || parent->destroyed())
             throw MissingReferenceException("Cannot move an object under a destroyed object");
     }
+    if (!worldPositionStays) {
+        Engine::current().scene().reparent(*self, parentObject);
+        return;
+    }
+    const Vector3 worldPosition = position();
+    const Quaternion worldRotation = rotation();
+    const Vector3 worldScale = lossyScale();
     Engine::current().scene().reparent(*self, parentObject);
+    setPositionAndRotation(worldPosition, worldRotation);
+    const auto above = this->parent();
+    localScale_ = above ? divideOrZero(worldScale, above->lossyScale()) : worldScale;
+}
+
+Vector3 Transform::position() const {
+    const auto above = parent();
+    return above ? above->transformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::setPosition(Vector3 position) {
+    const auto above = parent();
+    localPosition_ = above ? above->inverseTransformPoint(position) : position;
+}
+
+Quaternion Transform::rotation() const {
+    const auto above = parent();
+    return above ? (above->rotation() * localRotation_).normalized() : localRotation_;
+}
+
+void Transform::setRotation(Quaternion rotation) {
+    const auto above = parent();
+    localRotation_ = above ? (above->rotation().inverse() * rotation).normalized() : rotation.normalized();
+}
+
+void Transform::setPositionAndRotation(Vector3 position, Quaternion rotation) {
+    setPosition(position);
+    setRotation(rotation);
+}
+
+Vector3 Transform::lossyScale() const {
+    const auto above = parent();
+    return above ? Vector3::scale(above->lossyScale(), localScale_) : localScale_;
+}
+
+Vector3 Transform::transformPoint(Vector3 local) const {
+    return rotation() * Vector3::scale(lossyScale(), local) + position();
+}
+
+Vector3 Transform::inverseTransformPoint(Vector3 world) const {
+    return divideOrZero(rotation().inverse() * (world - position()), lossyScale());
 }
 
 std::shared_ptr<Transform> Transform::getChild(int index) const {

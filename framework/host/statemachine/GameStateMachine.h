@@ -15,6 +15,7 @@
 #include "framework/foundation/ToText.h"
 #include "framework/host/statemachine/GameFlowState.h"
 #include "framework/host/statemachine/StateChangeEvent.h"
+#include "framework/host/statemachine/StateChangeGuard.h"
 #include "framework/host/statemachine/StateParam.h"
 #include "platform/Engine.h"
 
@@ -105,8 +106,8 @@ public:
                 return;
             }
             dropQueued();
-            if (!allowChangeState_) throw NotSupportedException("Changing State Here is not allowed!");
-            if (!readyToChangeState_) {
+            guard_.requireAllowed();
+            if (!guard_.readyToChangeState()) {
                 queuedStateHandler_ = handler;
                 queuedParam_ = std::move(param);
                 return;
@@ -151,30 +152,23 @@ private:
     // Leave, notify, enter, notify. An exception on the way leaves the machine
     // idle (both flags set, nothing queued), so later requests still work.
     void runChange(const StatePtr& handler, const S& state, const ParamPtr& param) {
-        readyToChangeState_ = false;
-        allowChangeState_ = false;
-        try {
-            const StatePtr leaving = activeState_;
-            const S prev = leaving ? leaving->gameState() : S{};
-            if (leaving) {
-                LogUtil::log(fmt::format(fmt::runtime("Leaving {0} to {1}"), toText(prev), toText(state)));
-                leaving->onExit(state);
-            }
-            onBeforeChangeStateFromTo_.fire(prev, state);
-            allowChangeState_ = true;
-            activeState_ = handler;
-            LogUtil::log(fmt::format(fmt::runtime("Entering {0} from {1}"), toText(state), toText(prev)));
-            handler->onEnter(param, prev);
-            allowChangeState_ = false;
-            onChangedStateFromTo_.fire(prev, state);
-        } catch (...) {
-            dropQueued();
-            readyToChangeState_ = true;
-            allowChangeState_ = true;
-            throw;
-        }
-        readyToChangeState_ = true;
-        allowChangeState_ = true;
+        guard_.run(
+            [&] {
+                const StatePtr leaving = activeState_;
+                const S prev = leaving ? leaving->gameState() : S{};
+                if (leaving) {
+                    LogUtil::log(fmt::format(fmt::runtime("Leaving {0} to {1}"), toText(prev), toText(state)));
+                    leaving->onExit(state);
+                }
+                onBeforeChangeStateFromTo_.fire(prev, state);
+                guard_.allowRequests(true);
+                activeState_ = handler;
+                LogUtil::log(fmt::format(fmt::runtime("Entering {0} from {1}"), toText(state), toText(prev)));
+                handler->onEnter(param, prev);
+                guard_.allowRequests(false);
+                onChangedStateFromTo_.fire(prev, state);
+            },
+            [this] { dropQueued(); });
     }
 
     StatePtr activeState_;
@@ -183,8 +177,7 @@ private:
     StateChangeEvent<S> onBeforeChangeStateFromTo_;
     StatePtr queuedStateHandler_;
     ParamPtr queuedParam_;
-    bool readyToChangeState_ = true;
-    bool allowChangeState_ = true;
+    StateChangeGuard guard_;
 };
 
 }  // namespace LumEngine

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/Behaviour.h"
+
+namespace Platform {
+
+// A behaviour with an immediate-mode GUI pass. The stand-in runs the pass
+// once a frame, after the late updates (so this class takes the late-update
+// hook), while the behaviour is enabled and active; controls laid out there
+// (GuiLayout) are recorded, not drawn.
+class GuiBehaviour : public Behaviour {
+protected:
+    virtual void onGUI() = 0;
+
+private:
+    void lateUpdate() final { onGUI(); }
+};
+
+}  // namespace Platform
