@@ -5,10 +5,10 @@
 
 #include "framework/foundation/LumException.h"
 #include "framework/foundation/concurrent/FuturesWithProgress.h"
-#include "framework/host/storage/AssetFetch.h"
 #include "framework/host/storage/StoragePath.h"
 #include "framework/host/thread/RoutineExecutor.h"
 #include "platform/Debug.h"
+#include "platform/web/WebLoader.h"
 
 namespace LumEngine::IO {
 
@@ -42,11 +42,11 @@ FutureWithProgress<Bytes> WebStorage::getContent(const std::string& path, const 
 }
 
 Platform::Routine WebStorage::fetch(std::string location, PromiseWithProgress<Bytes> promise) {
-    const auto request = AssetFetch::start(location);
+    const auto request = Platform::WebLoader::fetch(location);
     promise.setProgressFn([request] { return request->progress(); });
     co_await Platform::waitFor(request);
     if (request->error().empty()) {
-        promise.resolve(request->takeBytes());
+        promise.resolve(request->takeData());
     } else {
         Platform::Debug::logError(request->error());
         promise.reject(request->error());
