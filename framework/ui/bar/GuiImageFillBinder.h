@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+
+#include "framework/ui/binder/GuiBinder.h"
+#include "platform/ui/Image.h"
+
+namespace LumHost::UI {
+
+// An image whose fill amount follows "fillPercent" at once.
+class GuiImageFillBinder : public GuiBinder {
+public:
+    // Set in the scene, else the image on the binder's own object.
+    std::shared_ptr<Platform::Image> myImage;
+
+    void monitorProperties() override;
+
+protected:
+    void awake() override;
+
+private:
+    ValueCallback fillChanged;
+};
+
+}  // namespace LumHost::UI

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "framework/ui/binder/GuiBinder.h"
+#include "platform/AnimationCurve.h"
+
+namespace LumHost::UI {
+
+// Evaluates a curve at "curveInput" and writes the result (a float) into its
+// own scope under the key named by "curveOutputName".
+class GuiCurveBinder : public GuiBinder {
+public:
+    std::shared_ptr<const Platform::AnimationCurve> curve;
+    std::string outputName;
+
+    void monitorProperties() override;
+
+private:
+    void evaluate(float input);
+
+    ValueCallback outputNameChanged;
+    ValueCallback inputChanged;
+};
+
+}  // namespace LumHost::UI

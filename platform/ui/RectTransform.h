@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Vector2.h"
+
+namespace Platform {
+
+// The rectangle of a widget, beside its object's transform: where it sits
+// relative to its anchors and how big it is. A change of size is told to the
+// listeners at once (the engine's dimensions-changed call); an equal size is
+// no change. The layout system's rebuild requests are counted here.
+class RectTransform : public Component {
+public:
+    using SizeListener = std::function<void()>;
+
+    [[nodiscard]] Vector2 anchoredPosition() const noexcept { return anchoredPosition_; }
+    void setAnchoredPosition(Vector2 position) noexcept { anchoredPosition_ = position; }
+    [[nodiscard]] Vector2 sizeDelta() const noexcept { return sizeDelta_; }
+    void setSizeDelta(Vector2 size);
+
+    // Returns the id that removes it.
+    std::size_t addSizeListener(SizeListener listener) {
+        listeners_.emplace_back(nextId_, std::move(listener));
+        return nextId_++;
+    }
+    void removeSizeListener(std::size_t id) {
+        std::erase_if(listeners_, [id](const auto& entry) { return entry.first == id; });
+    }
+
+    // How often the layout of this rectangle was marked for a rebuild.
+    [[nodiscard]] int layoutRebuildMarks() const noexcept { return rebuildMarks_; }
+
+private:
+    friend class LayoutRebuilder;
+
+    Vector2 anchoredPosition_ = Vector2::zero();
+    Vector2 sizeDelta_ = {100.0f, 100.0f};
+    std::vector<std::pair<std::size_t, SizeListener>> listeners_;
+    std::size_t nextId_ = 1;
+    int rebuildMarks_ = 0;
+};
+
+inline void RectTransform::setSizeDelta(Vector2 size) {
+    if (size == sizeDelta_) return;
+    sizeDelta_ = size;
+    const auto listeners = listeners_;
+    for (const auto& [id, listener] : listeners) listener();
+}
+
+}  // namespace Platform
