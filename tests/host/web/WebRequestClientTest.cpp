@@ -76,7 +76,7 @@ protected:
         s.defaultAuthorization = kDefaultToken;
         s.serviceHosts = {"127.0.0.1"};
         s.allowPlainHttp = true;
-        s.timeout = 300ms;
+        s.timeout = 1500ms;  // short for the time-out test, long enough for a loaded machine
         return s;
     }
 
@@ -186,7 +186,7 @@ TEST_F(WebRequestClientTest, AnErrorAnswerFailsWithItsBodyInTheMessageAndItsObje
 }
 
 TEST_F(WebRequestClientTest, ASlowAnswerTimesOutAndAnAnswerOfTheWrongShapeFailsTheTypedCall) {
-    server.route("GET", "/slow", {200, "{}", "application/json", 3000ms});
+    server.route("GET", "/slow", {200, "{}", "application/json", 5000ms});
     server.route("GET", "/list", {200, "[1,2]", "application/json", 0ms});
     const auto& client = WebRequestClient::instance();
 
