@@ -69,14 +69,7 @@ public:
     [[nodiscard]] bool containsKey(const K& key) const override { return storage_.contains(key); }
     [[nodiscard]] std::int32_t count() const override { return static_cast<std::int32_t>(storage_.size()); }
     // V's default when absent.
-    [[nodiscard]] bool tryGetValue(const K& key, V& value) const override {
-        if (const V* found = storage_.find(key)) {
-            value = *found;
-            return true;
-        }
-        value = V{};
-        return false;
-    }
+    [[nodiscard]] bool tryGetValue(const K& key, V& value) const override { return storage_.tryGet(key, value); }
     [[nodiscard]] SeqPtr<V> values() const override { return live_.values(storage_); }
     [[nodiscard]] SeqPtr<K> keys() const override { return live_.keys(storage_); }
     [[nodiscard]] SeqPtr<PairType> pairs() const override { return live_.pairs(storage_); }

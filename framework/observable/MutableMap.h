@@ -86,14 +86,7 @@ public:
 
     // The storage's lookup; V's default when absent. Only a view that fills
     // its storage lazily overrides it, so that it agrees with `containsKey`.
-    [[nodiscard]] bool tryGetValue(const K& key, V& value) const override {
-        if (const V* found = storage_.find(key)) {
-            value = *found;
-            return true;
-        }
-        value = V{};
-        return false;
-    }
+    [[nodiscard]] bool tryGetValue(const K& key, V& value) const override { return storage_.tryGet(key, value); }
 
     [[nodiscard]] AddedEvent<K, V>& onAdded() const final { return bulkOp_.onAdded(); }
     [[nodiscard]] RemovedEvent<K, V>& onRemoved() const final { return bulkOp_.onRemoved(); }

@@ -40,6 +40,16 @@ public:
         const auto it = dict_.find(key);
         return it == dict_.end() ? nullptr : &it->second;
     }
+    // Copies the value under key into value and returns true; when absent,
+    // sets value to V's default and returns false.
+    [[nodiscard]] bool tryGet(const K& key, V& value) const {
+        if (const V* found = find(key)) {
+            value = *found;
+            return true;
+        }
+        value = V{};
+        return false;
+    }
     // The value under key; throws KeyNotFoundException when absent.
     [[nodiscard]] const V& at(const K& key) const {
         const V* value = find(key);
