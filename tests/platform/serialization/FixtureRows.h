@@ -70,10 +70,9 @@ struct Lonely {
 };
 LUM_RECORD(Lonely, "Fixture.Lonely", kLibrary, id)
 
-// The shared fixture folder, found from this file's place in the source tree
-// (the checkout has `shared/` beside it).
+// The table fixtures, copied into the repository (tests/fixtures/README.md).
 inline std::filesystem::path fixtureDirectory() {
-    return std::filesystem::path(__FILE__).parent_path() / "../../../../shared/fixtures/nrbf";
+    return std::filesystem::path(__FILE__).parent_path() / "../../fixtures/nrbf";
 }
 
 inline std::vector<std::uint8_t> readFile(const std::filesystem::path& path) {
