@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/reflection/FieldDescriptor.h"
+#include "tests/support/FixtureDirectory.h"
 
 // The row types of the shared table fixtures (written by the platform's own
 // serialiser), described as the game describes its rows.
@@ -72,7 +73,7 @@ LUM_RECORD(Lonely, "Fixture.Lonely", kLibrary, id)
 
 // The table fixtures, copied into the repository (tests/fixtures/README.md).
 inline std::filesystem::path fixtureDirectory() {
-    return std::filesystem::path(__FILE__).parent_path() / "../../fixtures/nrbf";
+    return LumTest::fixtureRoot() / "nrbf";
 }
 
 inline std::vector<std::uint8_t> readFile(const std::filesystem::path& path) {
