@@ -54,6 +54,18 @@ void rescaleInto(mpz_class& out, const mpz_class& in, std::int64_t shift) {
     return scratch;
 }
 
+// op of both integers at 6 decimals, held at resultAccuracy.
+[[nodiscard]] BigIntFloat combinedAtStandard(const BigIntFloat& a, const BigIntFloat& b,
+                                             void (*op)(mpz_ptr, mpz_srcptr, mpz_srcptr),
+                                             std::int32_t resultAccuracy) {
+    mpz_class sa;
+    mpz_class sb;
+    BigIntFloat result(mpz_class(), resultAccuracy);
+    op(result.bigInteger.get_mpz_t(), scaled(a, BigIntFloat::STANDARD_ACCURACY, sa).get_mpz_t(),
+       scaled(b, BigIntFloat::STANDARD_ACCURACY, sb).get_mpz_t());
+    return result;
+}
+
 [[nodiscard]] int compareAtStandard(const BigIntFloat& a, const BigIntFloat& b) {
     mpz_class sa;
     mpz_class sb;
@@ -84,32 +96,17 @@ mpz_class BigIntFloat::Pow10(std::int32_t n) {
 BigIntFloat BigIntFloat::Add(const BigIntFloat& a, const BigIntFloat& b) {
     if (b.IsZero()) return a;
     if (a.IsZero()) return b;
-    mpz_class sa;
-    mpz_class sb;
-    BigIntFloat sum(mpz_class(), STANDARD_ACCURACY);
-    mpz_add(sum.bigInteger.get_mpz_t(), scaled(a, STANDARD_ACCURACY, sa).get_mpz_t(),
-            scaled(b, STANDARD_ACCURACY, sb).get_mpz_t());
-    return sum;
+    return combinedAtStandard(a, b, &mpz_add, STANDARD_ACCURACY);
 }
 
 BigIntFloat BigIntFloat::Subtract(const BigIntFloat& a, const BigIntFloat& b) {
     if (b.IsZero()) return a;
     if (a.IsZero()) return Negate(b);
-    mpz_class sa;
-    mpz_class sb;
-    BigIntFloat difference(mpz_class(), STANDARD_ACCURACY);
-    mpz_sub(difference.bigInteger.get_mpz_t(), scaled(a, STANDARD_ACCURACY, sa).get_mpz_t(),
-            scaled(b, STANDARD_ACCURACY, sb).get_mpz_t());
-    return difference;
+    return combinedAtStandard(a, b, &mpz_sub, STANDARD_ACCURACY);
 }
 
 BigIntFloat BigIntFloat::Multiply(const BigIntFloat& a, const BigIntFloat& b) {
-    mpz_class sa;
-    mpz_class sb;
-    BigIntFloat product(mpz_class(), kProductAccuracy);
-    mpz_mul(product.bigInteger.get_mpz_t(), scaled(a, STANDARD_ACCURACY, sa).get_mpz_t(),
-            scaled(b, STANDARD_ACCURACY, sb).get_mpz_t());
-    return product;
+    return combinedAtStandard(a, b, &mpz_mul, kProductAccuracy);
 }
 
 BigIntFloat BigIntFloat::Multiply(const BigIntFloat& a, const mpz_class& b) { return Multiply(a, BigIntFloat(b)); }
@@ -129,8 +126,10 @@ BigIntFloat BigIntFloat::Divide(const BigIntFloat& a, const BigIntFloat& b) {
     if (scaled(a, STANDARD_ACCURACY, sa) == divisor) return One();
     // A divisor below 10^-6 passes the zero test above but not this one.
     if (sgn(divisor) == 0) divideByZero();
+    // The dividend at 12 decimals is built in the result itself.
     BigIntFloat quotient(mpz_class(), STANDARD_ACCURACY);
-    mpz_tdiv_q(quotient.bigInteger.get_mpz_t(), scaled(a, kProductAccuracy, sa).get_mpz_t(), divisor.get_mpz_t());
+    rescaleInto(quotient.bigInteger, a.bigInteger, static_cast<std::int64_t>(kProductAccuracy) - a.accuracy);
+    mpz_tdiv_q(quotient.bigInteger.get_mpz_t(), quotient.bigInteger.get_mpz_t(), divisor.get_mpz_t());
     return quotient;
 }
 

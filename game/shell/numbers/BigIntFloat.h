@@ -23,7 +23,9 @@ struct BigIntFloat {
     // taken whole, without the factor 10^6.
     static constexpr double MaxDouble = 1.797693134862316e302;
 
+    // The scaled integer.
     mpz_class bigInteger;
+    // The number of decimal places it holds.
     std::int32_t accuracy = 0;
 
     // Zero at accuracy 0.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/foundation/LumException.h"
+#include "framework/host/json/JsonUtil.h"
 #include "game/shell/numbers/BigIntFloat.h"
 #include "platform/serialization/BinarySerializer.h"
 
@@ -222,6 +223,10 @@ TEST(BigIntFloatTest, SavedRecordsKeepTheStoredAccuracy) {
     ASSERT_EQ(loaded.rates.size(), 2u);
     expectPair(loaded.rates[0], fixed("699999", 6), "rates[0]");
     expectPair(loaded.rates[1], fixed("-123456789012345678901234567890", 0), "rates[1]");
+
+    const std::string json = Brask::Quarvel::Serialization::JsonUtil::Serialize(saved.idleCash);
+    EXPECT_EQ(json, R"({"bigInteger":"2250000000000","accuracy":12})");
+    expectPair(Brask::Quarvel::Serialization::JsonUtil::Deserialize<BigIntFloat>(json), fixed("2250000000000", 12), "from JSON");
 }
 
 }  // namespace
