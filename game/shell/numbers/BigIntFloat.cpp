@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "framework/foundation/LumException.h"
@@ -46,29 +47,40 @@ void rescaleInto(mpz_class& out, const mpz_class& in, std::int64_t shift) {
     }
 }
 
+// Room for a rescaled operand, made only when an operand needs it: most
+// operands are at the accuracy asked for already.
+using Scratch = std::optional<mpz_class>;
+
 // x's integer at `target` decimals: x's own when it is there already, else
 // rescaled into scratch (the operands themselves are never changed).
-[[nodiscard]] const mpz_class& scaled(const BigIntFloat& x, std::int32_t target, mpz_class& scratch) {
+[[nodiscard]] const mpz_class& scaled(const BigIntFloat& x, std::int32_t target, Scratch& scratch) {
     if (x.accuracy == target) return x.bigInteger;
-    rescaleInto(scratch, x.bigInteger, static_cast<std::int64_t>(target) - x.accuracy);
-    return scratch;
+    rescaleInto(scratch.emplace(), x.bigInteger, static_cast<std::int64_t>(target) - x.accuracy);
+    return *scratch;
+}
+
+// An empty result at `accuracy`, to be computed in place.
+[[nodiscard]] BigIntFloat resultAt(std::int32_t accuracy) {
+    BigIntFloat result;
+    result.accuracy = accuracy;
+    return result;
 }
 
 // op of both integers at 6 decimals, held at resultAccuracy.
 [[nodiscard]] BigIntFloat combinedAtStandard(const BigIntFloat& a, const BigIntFloat& b,
                                              void (*op)(mpz_ptr, mpz_srcptr, mpz_srcptr),
                                              std::int32_t resultAccuracy) {
-    mpz_class sa;
-    mpz_class sb;
-    BigIntFloat result(mpz_class(), resultAccuracy);
+    Scratch sa;
+    Scratch sb;
+    BigIntFloat result = resultAt(resultAccuracy);
     op(result.bigInteger.get_mpz_t(), scaled(a, BigIntFloat::STANDARD_ACCURACY, sa).get_mpz_t(),
        scaled(b, BigIntFloat::STANDARD_ACCURACY, sb).get_mpz_t());
     return result;
 }
 
 [[nodiscard]] int compareAtStandard(const BigIntFloat& a, const BigIntFloat& b) {
-    mpz_class sa;
-    mpz_class sb;
+    Scratch sa;
+    Scratch sb;
     return cmp(scaled(a, BigIntFloat::STANDARD_ACCURACY, sa), scaled(b, BigIntFloat::STANDARD_ACCURACY, sb));
 }
 
@@ -120,14 +132,14 @@ BigIntFloat BigIntFloat::Multiply(const BigIntFloat& a, double b) { return Multi
 BigIntFloat BigIntFloat::Divide(const BigIntFloat& a, const BigIntFloat& b) {
     if (a.IsZero()) return a;
     if (b.IsZero()) divideByZero();
-    mpz_class sa;
-    mpz_class sb;
+    Scratch sa;
+    Scratch sb;
     const mpz_class& divisor = scaled(b, STANDARD_ACCURACY, sb);
     if (scaled(a, STANDARD_ACCURACY, sa) == divisor) return One();
     // A divisor below 10^-6 passes the zero test above but not this one.
     if (sgn(divisor) == 0) divideByZero();
     // The dividend at 12 decimals is built in the result itself.
-    BigIntFloat quotient(mpz_class(), STANDARD_ACCURACY);
+    BigIntFloat quotient = resultAt(STANDARD_ACCURACY);
     rescaleInto(quotient.bigInteger, a.bigInteger, static_cast<std::int64_t>(kProductAccuracy) - a.accuracy);
     mpz_tdiv_q(quotient.bigInteger.get_mpz_t(), quotient.bigInteger.get_mpz_t(), divisor.get_mpz_t());
     return quotient;
@@ -154,7 +166,7 @@ std::int32_t BigIntFloat::CompareTo(const BigIntFloat& other) const {
 }
 
 BigIntFloat::operator mpz_class() const {
-    mpz_class scratch;
+    Scratch scratch;
     return scaled(*this, 0, scratch);
 }
 
@@ -163,7 +175,7 @@ BigIntFloat::operator float() const {
     static const BigIntFloat lowest(-3.4028234663852886e38);
     if (*this >= largest) return std::numeric_limits<float>::max();
     if (*this <= lowest) return std::numeric_limits<float>::lowest();
-    mpz_class scratch;
+    Scratch scratch;
     const mpz_class& micros = scaled(*this, STANDARD_ACCURACY, scratch);
     mpz_class quotient;
     mpz_class remainder;
