@@ -5,7 +5,7 @@
 #include <compare>
 #include <cstdint>
 #include <string>
-#include <type_traits>
+#include <utility>
 
 #include "platform/reflection/FieldDescriptor.h"
 
