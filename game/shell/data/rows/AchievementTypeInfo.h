@@ -14,7 +14,9 @@
 namespace Brask::Quarvel {
 
 // What an achievement counts.
-LUM_ENUM(AchievementType, std::int32_t, BankLevel = 0, ElevatorLevel = 1, TowerLevel = 2, UniqueTowers = 3, CurrentSoftCurrency = 4, UnlockedWorld = 5, LoginDay = 6, UniqueWeapons = 7, World1FarmProgress = 8, World2FarmProgress = 9, World3FarmProgress = 10, World4FarmProgress = 11, World5FarmProgress = 12)
+LUM_ENUM(AchievementType, std::int32_t, BankLevel = 0, ElevatorLevel = 1, TowerLevel = 2, UniqueTowers = 3,
+         CurrentSoftCurrency = 4, UnlockedWorld = 5, LoginDay = 6, UniqueWeapons = 7, World1FarmProgress = 8,
+         World2FarmProgress = 9, World3FarmProgress = 10, World4FarmProgress = 11, World5FarmProgress = 12)
 LUM_ENUM_RECORD(AchievementType, "Brask.Quarvel.AchievementType", kGameLibrary)
 
 // One tier of an achievement: its threshold and reward.

@@ -57,7 +57,8 @@ struct BountyMissionInfo {
 LUM_RECORD(BountyMissionInfo, BountyMissionInfo::fullName, kGameLibrary, difficulty, displayDifficulty, list)
 
 // The bounty mission table, by difficulty.
-class BountyMissionInfoManager : public GameTable<BountyMissionInfoManager, &BountyMissionInfo::difficulty, Recalculate::No> {
+class BountyMissionInfoManager
+    : public GameTable<BountyMissionInfoManager, &BountyMissionInfo::difficulty, Recalculate::No> {
 public:
     static constexpr std::string_view fullName = "Brask.Quarvel.BountyMissionInfoManager";
     static constexpr std::string_view prefix = "BountyMissionInfo";

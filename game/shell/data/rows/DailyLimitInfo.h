@@ -10,7 +10,9 @@
 namespace Brask::Quarvel {
 
 // Something the player may do a number of times per day.
-LUM_ENUM(DailyLimitType, std::int32_t, AdBoost_watchAd = 0, BountyMission_tickets = 1, BountyMission_ticketsAds = 2, BountyMission_resetList = 3, BountyMission_resetListAds = 4, Expedition_resetList = 5, Expedition_resetListAds = 6)
+LUM_ENUM(DailyLimitType, std::int32_t, AdBoost_watchAd = 0, BountyMission_tickets = 1, BountyMission_ticketsAds = 2,
+         BountyMission_resetList = 3, BountyMission_resetListAds = 4, Expedition_resetList = 5,
+         Expedition_resetListAds = 6)
 LUM_ENUM_RECORD(DailyLimitType, "Brask.Quarvel.DailyLimitType", kGameLibrary)
 
 // The uses per day of one daily limit.

@@ -29,7 +29,8 @@ LUM_RECORD(ElevatorLevelInfo, ElevatorLevelInfo::fullName, kGameLibrary, level, 
            hardCurrencyPayout, totalTransportation, load, loadingSpeed, movementSpeed)
 
 // The elevator level table, by level.
-class ElevatorLevelInfoManager : public GameTable<ElevatorLevelInfoManager, &ElevatorLevelInfo::level, Recalculate::No> {
+class ElevatorLevelInfoManager
+    : public GameTable<ElevatorLevelInfoManager, &ElevatorLevelInfo::level, Recalculate::No> {
 public:
     static constexpr std::string_view fullName = "Brask.Quarvel.ElevatorLevelInfoManager";
     static constexpr std::string_view prefix = "ElevatorLevelInfo";

@@ -19,7 +19,8 @@ LUM_ENUM(IAPCostType, std::int32_t, USD = 0, HardCurrency = 1, InvasionToken = 2
 LUM_ENUM_RECORD(IAPCostType, "Brask.Quarvel.IAPCostType", kGameLibrary)
 
 // The shop section of a product.
-LUM_ENUM(IAPUICategory, std::int32_t, HardCurrency = 0, Boost = 1, InstantCash = 2, Chest = 3, Bundles = 4, DailyDelivery = 5, DailyReward = 6, MissionAid = 7, Tower = 8, Others = 9)
+LUM_ENUM(IAPUICategory, std::int32_t, HardCurrency = 0, Boost = 1, InstantCash = 2, Chest = 3, Bundles = 4,
+         DailyDelivery = 5, DailyReward = 6, MissionAid = 7, Tower = 8, Others = 9)
 LUM_ENUM_RECORD(IAPUICategory, "Brask.Quarvel.IAPUICategory", kGameLibrary)
 
 // One product of the shop: how it is paid and what it grants.

@@ -13,7 +13,8 @@
 namespace Brask::Quarvel {
 
 // The lasting buff a spaceship room grants.
-LUM_ENUM(RoomBuffType, std::int32_t, towerCoolDownReduction = 1, towerRewardMultiplier = 2, increaseIdleCash = 3, damageIncrease = 4, increaseElevatorLoad = 5, increaseBankLoad = 6)
+LUM_ENUM(RoomBuffType, std::int32_t, towerCoolDownReduction = 1, towerRewardMultiplier = 2, increaseIdleCash = 3,
+         damageIncrease = 4, increaseElevatorLoad = 5, increaseBankLoad = 6)
 LUM_ENUM_RECORD(RoomBuffType, "Brask.Quarvel.RoomBuffType", kGameLibrary)
 
 // One level of a spaceship room: its price, building time and buff.

@@ -14,7 +14,9 @@ LUM_ENUM(TowerCategory, std::int32_t, Unavailable = 0, Gacha = 1, Invasion = 2)
 LUM_ENUM_RECORD(TowerCategory, "Brask.Quarvel.TowerCategory", kGameLibrary)
 
 // A tower's timed skill.
-LUM_ENUM(TowerSkillType, std::int32_t, reduceRespawnTime = 0, increaseDamage = 1, reduceUpgradeCost = 2, increaseAttackSpeed = 3, increaseMonsterDrop = 4, reduceMonsterUpgradeCost = 5, increaseMonsterCount = 6, instantGainMoney = 7, dealDamage = 8, multipleHit = 9, instantKill = 10)
+LUM_ENUM(TowerSkillType, std::int32_t, reduceRespawnTime = 0, increaseDamage = 1, reduceUpgradeCost = 2,
+         increaseAttackSpeed = 3, increaseMonsterDrop = 4, reduceMonsterUpgradeCost = 5, increaseMonsterCount = 6,
+         instantGainMoney = 7, dealDamage = 8, multipleHit = 9, instantKill = 10)
 LUM_ENUM_RECORD(TowerSkillType, "Brask.Quarvel.TowerSkillType", kGameLibrary)
 
 // One tower type: its card, attack, skill and assets.

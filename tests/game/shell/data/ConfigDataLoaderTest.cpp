@@ -12,8 +12,10 @@
 #include "game/shell/data/GameTables.h"
 #include "platform/Engine.h"
 #include "platform/EngineLogCapture.h"
+#include "platform/serialization/BinarySerializer.h"
 #include "platform/serialization/NrbfTypes.h"
 #include "tests/game/shell/data/TableFolderStorage.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -92,6 +94,7 @@ TEST_F(ConfigDataLoaderTest, OneFailingTableFailsTheWholeWithItsError) {
     for (const Case& c : {Case{"an absent file", true, "no file RarityDpsInfo.bytes"},
                           Case{"bytes that do not decode", false, "binary stream"}}) {
         SCOPED_TRACE(c.name);
+        const LumTest::LogCapture log;  // the failure is reported on every future it reaches
         ConfigDataLoader::resetForTests();
         TableFolderStorage broken;
         if (c.missing) {
@@ -177,13 +180,30 @@ TEST_F(SampleTablesTest, RowsKeepTheirValues) {
     EXPECT_EQ(room->list.size(), 5u);
 }
 
+TEST_F(SampleTablesTest, AMissingKeyIsLoggedWithTheTablesName) {
+    LumTest::LogCapture log;
+    EXPECT_FALSE(TowerInfoManager::instance()->get("nope"));
+    EXPECT_EQ(log.errors(), Strings{"Brask.Quarvel.TowerInfoManager Key: nope not found."});
+}
+
+TEST_F(SampleTablesTest, EachStationsTablesAreStoredUnderTheirOwnClassNames) {
+    using Platform::BinarySerializer;
+    EXPECT_TRUE(
+        BinarySerializer::deserializeList<BankManagerPurchaseInfo>(storage.read("BankManagerPurchaseInfo.bytes")));
+    EXPECT_FALSE(
+        BinarySerializer::deserializeList<ElevatorManagerPurchaseInfo>(storage.read("BankManagerPurchaseInfo.bytes")));
+    EXPECT_FALSE(BinarySerializer::deserializeList<BankManagerInfo>(storage.read("ElevatorManagerInfo.bytes")));
+}
+
 TEST_F(SampleTablesTest, TheGameFindsWhatItAsksFor) {
     for (const char* id : {"1", "7", "13", "19"}) {
         const auto weapon = WeaponInfoManager::instance()->get(id);
         ASSERT_TRUE(weapon) << id;
         EXPECT_EQ(weapon->tier, 1) << id;
     }
-    for (int room = 1; room <= 6; ++room) EXPECT_TRUE(SpaceshipInfoManager::instance()->containsKey(std::to_string(room)));
+    for (int room = 1; room <= 6; ++room) {
+        EXPECT_TRUE(SpaceshipInfoManager::instance()->containsKey(std::to_string(room))) << room;
+    }
     for (int row = 1; row <= 30; ++row) EXPECT_TRUE(MonsterRowInfoManager::instance()->containsKey(row)) << row;
     EXPECT_TRUE(PrestigeInfoManager::instance()->containsKey(0));
     for (const DailyLimitType type : LumEngine::enumValues<DailyLimitType>()) {

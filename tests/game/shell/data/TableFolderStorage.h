@@ -33,13 +33,16 @@ public:
         using LumEngine::concurrent::FuturesWithProgress;
         requests.push_back(path);
         if (const auto found = held.find(path); found != held.end()) return found->second.futureWithProgress();
-        if (const auto found = replaced.find(path); found != replaced.end()) return FuturesWithProgress::success(found->second);
+        if (const auto found = replaced.find(path); found != replaced.end()) {
+            return FuturesWithProgress::success(found->second);
+        }
         std::ifstream in(root_ / path, std::ios::binary);
         if (missing.contains(path) || !in) {
             return FuturesWithProgress::failure<Bytes>(
                 LumEngine::makeException(LumEngine::LumException("no file " + path)));
         }
-        return FuturesWithProgress::success(Bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+        return FuturesWithProgress::success(
+            Bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
     }
     void addContent(const std::string&, const std::string&, const Bytes&, std::int32_t, std::int32_t, bool) override {}
     [[nodiscard]] bool exists(const std::string& path, const std::string&) override {
