@@ -31,14 +31,17 @@ struct KeyMember<Member> {
 template <class T, auto Key, Recalculate recalculate = Recalculate::Yes>
 class GameTable : public LumHost::data::ExcelConfigInfoManager<typename detail::KeyMember<Key>::Key,
                                                                typename detail::KeyMember<Key>::Row, T> {
-    using Row = typename detail::KeyMember<Key>::Row;
+    using Base = LumHost::data::ExcelConfigInfoManager<typename detail::KeyMember<Key>::Key,
+                                                       typename detail::KeyMember<Key>::Row, T>;
 
 public:
-    using KeyFunction = typename LumHost::data::InfoManager<typename detail::KeyMember<Key>::Key, Row>::KeyFunction;
+    using typename Base::KeyFunction;
+    using typename Base::Row;
+    using typename Base::RowType;
 
     // The row's key member.
     [[nodiscard]] KeyFunction keyFn() const override {
-        return [](const Row& row) { return std::optional(row.*Key); };
+        return [](const RowType& row) { return std::optional(row.*Key); };
     }
     // T::prefix.
     [[nodiscard]] std::string dataPrefix() const override { return std::string(T::prefix); }

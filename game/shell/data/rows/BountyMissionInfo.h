@@ -7,6 +7,7 @@
 
 #include "framework/foundation/EnumReflection.h"
 #include "game/shell/data/GameTable.h"
+#include "game/shell/data/rows/IAPRewardType.h"
 
 namespace Brask::Quarvel {
 
@@ -62,6 +63,19 @@ class BountyMissionInfoManager
 public:
     static constexpr std::string_view fullName = "Brask.Quarvel.BountyMissionInfoManager";
     static constexpr std::string_view prefix = "BountyMissionInfo";
+
+    // A mission's reward text split into its reward kind, id and amount.
+    struct BountyReward {
+        IAPRewardType type{};
+        std::string id;
+        std::int32_t amount = 0;
+        friend bool operator==(const BountyReward&, const BountyReward&) = default;
+    };
+
+    // Reads "kind(id, amount)" (InfoUtil.parseCommand; the kind in any
+    // case). Throws InvalidArgumentException for an unknown kind, fewer than
+    // two arguments or an amount that is no 32-bit decimal integer.
+    [[nodiscard]] static BountyReward SplitBountyRewardString(std::string_view text);
 };
 
 }  // namespace Brask::Quarvel

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "framework/foundation/EnumReflection.h"
 #include "game/shell/data/GameTable.h"
+#include "game/shell/data/RowLookup.h"
 #include "game/shell/data/rows/IAPRewardType.h"
 
 namespace Brask::Quarvel {
@@ -42,6 +45,13 @@ struct IapInfo {
     std::string spriteName;
 
     friend bool operator==(const IapInfo&, const IapInfo&) = default;
+
+    // What the product grants: for rows paid in invasion tokens or not at
+    // all, the product id without its 3-character prefix; else the product id.
+    [[nodiscard]] std::string itemId() const {
+        const bool prefixed = costType == IAPCostType::InvasionToken || costType == IAPCostType::None;
+        return prefixed ? productId.substr(std::min<std::size_t>(3, productId.size())) : productId;
+    }
 };
 LUM_RECORD(IapInfo, IapInfo::fullName, kGameLibrary, productId, productType, index, costType, cost, displayNameKey,
            displayDescriptionKey, showByShop, oneTimePurchase, amount, rewardType, UIcategory, spriteName)
@@ -51,6 +61,17 @@ class IapInfoManager : public GameTable<IapInfoManager, &IapInfo::productId, Rec
 public:
     static constexpr std::string_view fullName = "Brask.Quarvel.IapInfoManager";
     static constexpr std::string_view prefix = "IAPShopInfo";
+
+    // The product rows of each cost type, in file order; built once the table has loaded.
+    [[nodiscard]] const RowLookup<IAPCostType, Row>& lookup() const noexcept { return lookup_; }
+
+    void onLoadComplete() override {
+        GameTable::onLoadComplete();
+        lookup_ = RowLookup<IAPCostType, Row>(allValues(), [](const Row& row) { return row->costType; });
+    }
+
+private:
+    RowLookup<IAPCostType, Row> lookup_;
 };
 
 }  // namespace Brask::Quarvel

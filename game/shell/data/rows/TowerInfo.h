@@ -6,6 +6,7 @@
 
 #include "framework/foundation/EnumReflection.h"
 #include "game/shell/data/GameTable.h"
+#include "game/shell/data/RowLookup.h"
 
 namespace Brask::Quarvel {
 
@@ -58,6 +59,17 @@ class TowerInfoManager : public GameTable<TowerInfoManager, &TowerInfo::towerId>
 public:
     static constexpr std::string_view fullName = "Brask.Quarvel.TowerInfoManager";
     static constexpr std::string_view prefix = "TowerInfo";
+
+    // The tower rows of each category, in file order; built once the table has loaded.
+    [[nodiscard]] const RowLookup<TowerCategory, Row>& categorized() const noexcept { return categorized_; }
+
+    void onLoadComplete() override {
+        GameTable::onLoadComplete();
+        categorized_ = RowLookup<TowerCategory, Row>(allValues(), [](const Row& row) { return row->category; });
+    }
+
+private:
+    RowLookup<TowerCategory, Row> categorized_;
 };
 
 }  // namespace Brask::Quarvel
