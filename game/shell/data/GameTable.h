@@ -45,6 +45,7 @@ public:
     }
     // T::prefix.
     [[nodiscard]] std::string dataPrefix() const override { return std::string(T::prefix); }
+    // The rebuild flag handed to the loader.
     [[nodiscard]] bool recalculateExcel() const override { return recalculate == Recalculate::Yes; }
 };
 

@@ -44,7 +44,8 @@ TEST(IapInfoTest, TokenAndUnpaidRowsNameTheirItemAfterAPrefix) {
         const char* productId;
         const char* itemId;
     };
-    for (const Case& c : {Case{IAPCostType::InvasionToken, "it_tw11", "tw11"}, Case{IAPCostType::None, "xx_Hard", "Hard"},
+    for (const Case& c : {Case{IAPCostType::InvasionToken, "it_tw11", "tw11"},
+                          Case{IAPCostType::None, "xx_Hard", "Hard"},
                           Case{IAPCostType::HardCurrency, "2xboost2h", "2xboost2h"},
                           Case{IAPCostType::USD, "starterbundle", "starterbundle"},
                           Case{IAPCostType::InvasionToken, "ab", ""}}) {
@@ -61,7 +62,8 @@ TEST(BountyMissionInfoManagerTest, SplitsARewardTextIntoKindIdAndAmount) {
               (Reward{IAPRewardType::hardcurrency, "Hard", 20}));
     EXPECT_EQ(BountyMissionInfoManager::SplitBountyRewardString(" Chest ( RareChest , 1 ) "),
               (Reward{IAPRewardType::chest, "RareChest", 1}));
-    for (const char* bad : {"hardcurrency(Hard)", "hardcurrency(Hard, lots)", "hardcurrency(Hard, )", "gems(Hard, 2)"}) {
+    for (const char* bad :
+         {"hardcurrency(Hard)", "hardcurrency(Hard, lots)", "hardcurrency(Hard, )", "gems(Hard, 2)"}) {
         EXPECT_THROW((void)BountyMissionInfoManager::SplitBountyRewardString(bad), LumEngine::InvalidArgumentException)
             << bad;
     }
