@@ -111,9 +111,9 @@ private:
                 }),
                 UpdatedProcedure<std::int32_t, V>([](std::int32_t, const V&, const V&) {}));
             if (const auto previous = removeRegDic_.find(key); previous != removeRegDic_.end()) {
-                previous->second->unregister();
+                previous->second.registration->unregister();
             }
-            removeRegDic_.insert_or_assign(key, std::move(registration));
+            removeRegDic_.insert_or_assign(key, Watch{std::move(registration), view});
         }
         this->set(key, std::move(groupSeq));
     }
@@ -140,28 +140,40 @@ private:
         if (!Base::containsKey(newKey)) createFromSourceChange(newKey);
     }
 
-    // A removal from a watched group: drops the group once it is empty. A
-    // group already dropped (by an earlier removal of the same batch) is not
-    // created again.
+    // A removal from a watched group: drops the group once its filtered
+    // source is empty. The group sequence itself is not asked: an inner
+    // transform may report a move as a removal and an addition, empty in
+    // between. A group already dropped (by an earlier removal of the same
+    // batch) is not created again.
     void handleGroupRemoval(const V& element) {
         const K key = selector_(element);
         SeqPtr<V> groupSeq;
         if (!Base::tryGetValue(key, groupSeq)) return;
-        if (groupSeq->count() != 0) return;
-        if (const auto found = removeRegDic_.find(key); found != removeRegDic_.end()) {
-            const concurrent::RegistrationPtr registration = std::move(found->second);
+        const auto found = removeRegDic_.find(key);
+        const std::shared_ptr<const Seq<V>> source =
+            found == removeRegDic_.end() ? nullptr : found->second.source.lock();
+        if ((source ? source->count() : groupSeq->count()) != 0) return;
+        if (found != removeRegDic_.end()) {
+            const concurrent::RegistrationPtr registration = std::move(found->second.registration);
             removeRegDic_.erase(found);
             registration->unregister();
         }
         this->remove(key);
     }
 
+    // The subscription on a non-persistent group's sequence, and the filtered
+    // view that sequence was made from.
+    struct Watch {
+        concurrent::RegistrationPtr registration;
+        std::weak_ptr<const Seq<V>> source;
+    };
+
     Selector selector_;
     SeqPtr<V> origCol_;
     InnerTransform innerTransformFn_;
     bool persistantGroups_;
     // Each non-persistent group's subscription on its sequence.
-    std::unordered_map<K, concurrent::RegistrationPtr> removeRegDic_;
+    std::unordered_map<K, Watch> removeRegDic_;
     concurrent::RegistrationPtr origColReg_;
 };
 
