@@ -24,10 +24,12 @@ namespace LumEngine::observable {
 // A group comes into being with the first element of its key (at
 // construction, or when a source addition or update brings the key) and on
 // a read of a missing key through `get`, which creates it even empty. Unless
-// groups are persistent, a group is dropped as soon as a removal leaves it
-// empty, and a source batch that brings a key and takes it away again leaves
-// no group behind, so `containsKey` never holds a key without elements that
-// nobody asked for. Persistent groups are never dropped.
+// groups are persistent, a group is dropped as soon as a removal leaves the
+// source without an element of its key (an inner transform that moves an
+// element as a removal and an addition does not count), and a source batch
+// that brings a key and takes it away again leaves no group behind, so
+// `containsKey` never holds a key without elements that nobody asked for.
+// Persistent groups are never dropped.
 //
 // The map's events are its own: added when a group is created, removed when
 // one is dropped; the source is followed change by change, so a source batch
