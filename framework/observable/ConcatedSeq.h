@@ -22,8 +22,10 @@ namespace LumEngine::observable {
 // A read-only view of several sources one after the other, their elements
 // handed out as I. It holds no copy: count, indexer and cursor read the
 // sources live. Each source's change is passed on at once, its index moved by
-// the counts of the sources before it as they stand when the change is
-// handled; one batch of a source gives exactly one view batch.
+// the number of elements the sources before it have reported so far (not
+// their live counts, which include changes still held in a bulk), so every
+// position fits what listeners were told; one batch of a source gives exactly
+// one view batch.
 //
 // The view holds its sources; they hold its subscriptions only weakly.
 template <class I>
@@ -60,7 +62,11 @@ public:
         }
         return parts_.back()->get(idx - start);
     }
-    [[nodiscard]] std::int32_t count() const override { return offset(parts_.size()); }
+    [[nodiscard]] std::int32_t count() const override {
+        std::int32_t total = 0;
+        for (const auto& part : parts_) total += part->count();
+        return total;
+    }
 
     [[nodiscard]] AddedEvent<std::int32_t, I>& onAdded() const override { return bulkOp_.onAdded(); }
     [[nodiscard]] RemovedEvent<std::int32_t, I>& onRemoved() const override { return bulkOp_.onRemoved(); }
@@ -83,6 +89,9 @@ private:
         [[nodiscard]] virtual std::int32_t count() const = 0;
         [[nodiscard]] virtual I get(std::int32_t idx) const = 0;
         [[nodiscard]] virtual std::unique_ptr<IEnumeratorCV<I>> itor() const = 0;
+
+        // The source's count as the view's listeners know it.
+        std::int32_t reported = 0;
 
     protected:
         Part() = default;
@@ -111,11 +120,28 @@ private:
         concurrent::RegistrationPtr registration;
     };
 
-    // The number of elements in the sources before source k.
-    [[nodiscard]] std::int32_t offset(std::size_t k) const {
+    // The number of elements in the sources before source k, as the view's
+    // listeners know it.
+    [[nodiscard]] std::int32_t reportedOffset(std::size_t k) const {
         std::int32_t total = 0;
-        for (std::size_t i = 0; i < k; ++i) total += parts_[i]->count();
+        for (std::size_t i = 0; i < k; ++i) total += parts_[i]->reported;
         return total;
+    }
+
+    // The count is brought up to date before listeners hear of the change, so
+    // a change they make to another source in turn is placed after this one.
+    void passAdded(std::size_t k, std::int32_t idx, const I& value) {
+        const std::int32_t at = idx + reportedOffset(k);
+        ++parts_[k]->reported;
+        bulkOp_.handler().onAdd(at, value);
+    }
+    void passRemoved(std::size_t k, std::int32_t idx, const I& value) {
+        const std::int32_t at = idx + reportedOffset(k);
+        --parts_[k]->reported;
+        bulkOp_.handler().onRemove(at, value);
+    }
+    void passUpdated(std::size_t k, std::int32_t idx, const I& newValue, const I& oldValue) {
+        bulkOp_.handler().onUpdate(idx + reportedOffset(k), newValue, oldValue);
     }
 
     // Every entry locks the view, so a view whose last owner lets go of it in
@@ -126,16 +152,16 @@ private:
         const std::size_t k = parts_.size();
         const std::weak_ptr<ConcatedSeq> weak = this->weak_from_this();
         auto part = std::make_unique<PartOf<A>>(std::move(source));
+        part->reported = part->seq->count();
         part->handler.emplace(
             AddedProcedure<std::int32_t, A>([weak, k](std::int32_t idx, const A& a) {
-                if (const auto self = weak.lock()) self->bulkOp_.handler().onAdd(idx + self->offset(k), I(a));
+                if (const auto self = weak.lock()) self->passAdded(k, idx, I(a));
             }),
             RemovedProcedure<std::int32_t, A>([weak, k](std::int32_t idx, const A& a) {
-                if (const auto self = weak.lock()) self->bulkOp_.handler().onRemove(idx + self->offset(k), I(a));
+                if (const auto self = weak.lock()) self->passRemoved(k, idx, I(a));
             }),
             UpdatedProcedure<std::int32_t, A>([weak, k](std::int32_t idx, const A& newValue, const A& oldValue) {
-                if (const auto self = weak.lock())
-                    self->bulkOp_.handler().onUpdate(idx + self->offset(k), I(newValue), I(oldValue));
+                if (const auto self = weak.lock()) self->passUpdated(k, idx, I(newValue), I(oldValue));
             }));
         const Batcher batcher([weak](const concurrent::Procedure<>& replay) {
             if (const auto self = weak.lock()) self->bulkOp_.bulk(replay);

@@ -24,10 +24,12 @@ namespace LumEngine::observable {
 // A group comes into being with the first element of its key (at
 // construction, or when a source addition or update brings the key) and on
 // a read of a missing key through `get`, which creates it even empty. Unless
-// groups are persistent, a group is dropped as soon as a removal leaves it
-// empty, and a source batch that brings a key and takes it away again leaves
-// no group behind, so `containsKey` never holds a key without elements that
-// nobody asked for. Persistent groups are never dropped.
+// groups are persistent, a group is dropped as soon as a removal leaves the
+// source without an element of its key (an inner transform that moves an
+// element as a removal and an addition does not count), and a source batch
+// that brings a key and takes it away again leaves no group behind, so
+// `containsKey` never holds a key without elements that nobody asked for.
+// Persistent groups are never dropped.
 //
 // The map's events are its own: added when a group is created, removed when
 // one is dropped; the source is followed change by change, so a source batch
@@ -111,9 +113,9 @@ private:
                 }),
                 UpdatedProcedure<std::int32_t, V>([](std::int32_t, const V&, const V&) {}));
             if (const auto previous = removeRegDic_.find(key); previous != removeRegDic_.end()) {
-                previous->second->unregister();
+                previous->second.registration->unregister();
             }
-            removeRegDic_.insert_or_assign(key, std::move(registration));
+            removeRegDic_.insert_or_assign(key, Watch{std::move(registration), view});
         }
         this->set(key, std::move(groupSeq));
     }
@@ -140,28 +142,40 @@ private:
         if (!Base::containsKey(newKey)) createFromSourceChange(newKey);
     }
 
-    // A removal from a watched group: drops the group once it is empty. A
-    // group already dropped (by an earlier removal of the same batch) is not
-    // created again.
+    // A removal from a watched group: drops the group once its filtered
+    // source is empty. The group sequence itself is not asked: an inner
+    // transform may report a move as a removal and an addition, empty in
+    // between. A group already dropped (by an earlier removal of the same
+    // batch) is not created again.
     void handleGroupRemoval(const V& element) {
         const K key = selector_(element);
         SeqPtr<V> groupSeq;
         if (!Base::tryGetValue(key, groupSeq)) return;
-        if (groupSeq->count() != 0) return;
-        if (const auto found = removeRegDic_.find(key); found != removeRegDic_.end()) {
-            const concurrent::RegistrationPtr registration = std::move(found->second);
+        const auto found = removeRegDic_.find(key);
+        const std::shared_ptr<const Seq<V>> source =
+            found == removeRegDic_.end() ? nullptr : found->second.source.lock();
+        if ((source ? source->count() : groupSeq->count()) != 0) return;
+        if (found != removeRegDic_.end()) {
+            const concurrent::RegistrationPtr registration = std::move(found->second.registration);
             removeRegDic_.erase(found);
             registration->unregister();
         }
         this->remove(key);
     }
 
+    // The subscription on a non-persistent group's sequence, and the filtered
+    // view that sequence was made from.
+    struct Watch {
+        concurrent::RegistrationPtr registration;
+        std::weak_ptr<const Seq<V>> source;
+    };
+
     Selector selector_;
     SeqPtr<V> origCol_;
     InnerTransform innerTransformFn_;
     bool persistantGroups_;
     // Each non-persistent group's subscription on its sequence.
-    std::unordered_map<K, concurrent::RegistrationPtr> removeRegDic_;
+    std::unordered_map<K, Watch> removeRegDic_;
     concurrent::RegistrationPtr origColReg_;
 };
 

@@ -151,10 +151,14 @@ public:
     // events); its walk fails once an entry is added or removed.
     [[nodiscard]] CVRange<K> getKeys() const { return CVRange<K>(keyEnumerable_); }
 
-    // The storage itself. A change made through it bypasses the live sequences
-    // and every notification.
+    // The storage itself, for reading: every change goes through the mutators.
     [[nodiscard]] const Storage& storage() const noexcept { return storage_.dict(); }
-    [[nodiscard]] Storage& storage() noexcept { return storage_.dict(); }
+
+protected:
+    // Stores an entry that nobody is told of: for a view that fills its
+    // storage lazily with what its listeners count as there already. Throws
+    // InvalidArgumentException, storing nothing, when key is present.
+    void storeUnreported(const K& key, const V& value) { storage_.insertNew(key, value); }
 
 private:
     mutable BulkOperationSupport<K, V> bulkOp_;

@@ -93,10 +93,8 @@ public:
         return taken;
     }
 
-    // The dictionary itself. A change made through it bypasses every live
-    // sequence and notification of its owner.
+    // The dictionary itself, for reading.
     [[nodiscard]] const Dict& dict() const noexcept { return dict_; }
-    [[nodiscard]] Dict& dict() noexcept { return dict_; }
 
     // A cursor over the entries in storage order. The storage must outlive it.
     [[nodiscard]] std::unique_ptr<IEnumeratorCV<Entry>> entries() const {

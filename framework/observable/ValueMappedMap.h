@@ -77,26 +77,23 @@ public:
     }
 
 private:
-    // The mapped values built so far. A lazily filled cache: every view is
-    // made non-const by `create`, so filling it from a read is sound.
-    [[nodiscard]] typename Base::Storage& cache() const { return const_cast<ValueMappedMap*>(this)->storage(); }
+    [[nodiscard]] bool mapped(const K& key) const { return this->storage().find(key) != this->storage().end(); }
 
-    // Straight into the storage: no event, no live sequence touched.
+    // The storage is a lazily filled cache of what the source already holds:
+    // straight in, no event, no live sequence touched. Every view is made
+    // non-const by `create`, so filling it from a read is sound.
+    void cache(const K& key, const V2& value) const {
+        const_cast<ValueMappedMap*>(this)->storeUnreported(key, value);
+    }
+
     void buildEntry(const K& key) const {
-        auto& dict = cache();
-        if (dict.find(key) != dict.end()) return;
-        V2 mapped = valueMap_(origCol_->get(key));
-        dict.try_emplace(key, std::move(mapped));
+        if (!mapped(key)) cache(key, valueMap_(origCol_->get(key)));
     }
 
     void buildAll() const {
         if (fullCopied_) return;
-        auto& dict = cache();
         for (const auto& [key, value] : *origCol_) {
-            if (dict.find(key) == dict.end()) {
-                V2 mapped = valueMap_(value);
-                dict.try_emplace(key, std::move(mapped));
-            }
+            if (!mapped(key)) cache(key, valueMap_(value));
         }
         fullCopied_ = true;
     }
@@ -104,11 +101,7 @@ private:
     // A key the source held before it was ever read is mapped from the
     // source's old value, so its removal or update reports what it was.
     void storeOld(const K& key, const V& old) {
-        auto& dict = cache();
-        if (dict.find(key) == dict.end()) {
-            V2 mapped = valueMap_(old);
-            dict.try_emplace(key, std::move(mapped));
-        }
+        if (!mapped(key)) cache(key, valueMap_(old));
     }
 
     void sourceAdded(const K& key, const V& value) { this->upsert(key, valueMap_(value)); }

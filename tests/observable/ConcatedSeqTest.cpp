@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,6 +13,8 @@
 #include "framework/observable/MutableSeq.h"
 #include "framework/observable/ObservableExtension.h"
 #include "framework/observable/ObservableJoinOps.h"
+#include "framework/observable/ObservableSortOps.h"
+#include "tests/observable/MapViewFixtures.h"
 #include "tests/support/SeqShadow.h"
 
 namespace {
@@ -88,6 +91,106 @@ TEST(ConcatedSeqTest, MovesTheSecondSourcesIndexesByTheFirstsCount) {
     });
     EXPECT_EQ(shadow.trail(), (Strings{"+2:d", "-0:a", "=2:e<c", "[", "+3:f", "+4:h", "]"}));
     EXPECT_EQ(shadow.content(), (Strings{"b", "d", "e", "f", "h"}));
+}
+
+// A sorted view over the join keeps its own copy, so it shows whether every
+// position the join reported could be placed; the join itself reads its
+// sources live and shows changes still held in a source's bulk.
+struct SortedOverJoin {
+    SortedOverJoin(const std::shared_ptr<List>& a, const std::shared_ptr<List>& b)
+        : join(Observable::join(a, b)), sorted(Observable::sortBy(join, [](int v) { return v; })), shadow(sorted) {}
+    [[nodiscard]] Ints expected() const {
+        Ints out = LumTest::itemsOf(join);
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+    SeqPtr<int> join;
+    SeqPtr<int> sorted;
+    LumTest::SeqShadow<int> shadow;
+};
+
+TEST(ConcatedSeqTest, PlacesAChangeOfOneSourceWhileAnotherIsInsideABulk) {
+    const struct {
+        const char* name;
+        std::function<void(List&, List&)> change;
+    } cases[] = {
+        {"the first adds in a bulk, the second adds", [](List& a, List& b) {
+             a.bulk([&] {
+                 a.add(9);
+                 b.add(6);
+             });
+         }},
+        {"the first removes in a bulk, the second removes", [](List& a, List& b) {
+             a.bulk([&] {
+                 a.removeAt(0);
+                 b.removeAt(0);
+             });
+         }},
+        {"the first inserts in a bulk, the second updates", [](List& a, List& b) {
+             a.bulk([&] {
+                 a.insert(0, 7);
+                 b.update(1, 8);
+             });
+         }},
+        {"the first clears in a bulk, the second adds", [](List& a, List& b) {
+             a.bulk([&] {
+                 a.clear();
+                 b.add(6);
+             });
+         }},
+        {"the second adds in a bulk, the first removes", [](List& a, List& b) {
+             b.bulk([&] {
+                 b.add(6);
+                 a.removeAt(0);
+             });
+         }},
+        {"the second's bulk ends inside the first's", [](List& a, List& b) {
+             a.bulk([&] {
+                 a.add(9);
+                 b.bulk([&] {
+                     b.insert(0, 6);
+                     a.add(10);
+                 });
+                 b.removeAt(2);
+             });
+         }},
+    };
+    for (const auto& c : cases) {
+        const auto first = List::create({1, 2, 3});
+        const auto second = List::create({4, 5});
+        SortedOverJoin view(first, second);
+        EXPECT_NO_THROW(c.change(*first, *second)) << c.name;
+        EXPECT_EQ(LumTest::itemsOf(view.join), joined(*first, *second)) << c.name;
+        EXPECT_EQ(LumTest::itemsOf(view.sorted), view.expected()) << c.name;
+        EXPECT_EQ(view.shadow.mirror(), view.expected()) << c.name;
+    }
+}
+
+TEST(ConcatedSeqTest, JoinsASequenceWithItself) {
+    const struct {
+        const char* name;
+        std::function<void(List&)> change;
+    } cases[] = {
+        {"add", [](List& s) { s.add(9); }},
+        {"insert at front", [](List& s) { s.insert(0, 0); }},
+        {"remove last", [](List& s) { s.removeAt(s.count() - 1); }},
+        {"update", [](List& s) { s.update(0, 7); }},
+        {"a bulk", [](List& s) {
+             s.bulk([&] {
+                 s.insert(0, 8);
+                 s.removeAt(2);
+                 s.add(0);
+             });
+         }},
+        {"clear", [](List& s) { s.clear(); }},
+    };
+    for (const auto& c : cases) {
+        const auto source = List::create({1, 2, 3});
+        SortedOverJoin view(source, source);
+        EXPECT_NO_THROW(c.change(*source)) << c.name;
+        EXPECT_EQ(LumTest::itemsOf(view.join), joined(*source, *source)) << c.name;
+        EXPECT_EQ(view.shadow.mirror(), view.expected()) << c.name;
+    }
 }
 
 TEST(ConcatedSeqTest, ReadsItsSourcesLive) {

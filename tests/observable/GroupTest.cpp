@@ -215,6 +215,28 @@ TEST(GroupTest, AnInnerTransformShapesEveryNewGroup) {
     EXPECT_EQ(w.trail, (Strings{"+c", "-c"}));
 }
 
+// A sorted group moves an updated element as a removal and an addition; the
+// group is judged on what its filtered source holds, not on that removal.
+TEST(GroupTest, ASortedGroupStaysWhileAnUpdateMovesItsElement) {
+    const GroupCase cases[] = {
+        {"its only element moved", false, [](Texts& s) { s.update(0, "a9"); }, {}, {{"a", {"a9"}}, {"b", {"b1"}}}},
+        {"... in a bulk", false, [](Texts& s) { s.bulk([&] { s.update(0, "a9"); }); }, {},
+         {{"a", {"a9"}}, {"b", {"b1"}}}},
+        {"moved to another key", false, [](Texts& s) { s.update(0, "c1"); }, {"-a", "+c"},
+         {{"b", {"b1"}}, {"c", {"c1"}}}},
+        {"its only element removed", false, [](Texts& s) { s.removeAt(0); }, {"-a"}, {{"b", {"b1"}}}},
+    };
+    for (const auto& c : cases) {
+        const auto source = Texts::create({"a1", "b1"});
+        Watched w(Observable::groupBy(source, &keyOf, [](const SeqPtr<std::string>& group) {
+            return Observable::sortBy(group, [](const std::string& e) { return e; }, false);
+        }));
+        c.change(*source);
+        EXPECT_EQ(w.trail, c.trail) << c.name;
+        EXPECT_EQ(contentOf(w.groups), c.content) << c.name;
+    }
+}
+
 TEST(GroupTest, AGroupWrittenThroughTheIndexerIsStoredButNotWatched) {
     const auto source = Texts::create({"a1"});
     const auto groups = Group<std::string, std::string>::create(source, &keyOf);

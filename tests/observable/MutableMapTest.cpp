@@ -410,6 +410,19 @@ TEST(MutableMapTest, OverridesAreReachedThroughTheInterface) {
     EXPECT_EQ(IntMap::create()->initSize(), 0);
 }
 
+template <class M>
+concept StorageWritable = requires(M& m) { m.storage().clear(); };
+
+TEST(MutableMapTest, HandsOutItsStorageOnlyForReading) {
+    // A write through the storage would pass the live sequences and every
+    // listener by.
+    EXPECT_FALSE(StorageWritable<IntMap>);
+    EXPECT_FALSE(StorageWritable<Defaulted>);
+    Watched w({{"a", 1}, {"b", 2}});
+    EXPECT_EQ(w.map->storage().size(), 2u);
+    EXPECT_EQ(w.map->storage().at("b"), 2);
+}
+
 TEST(MutableMapTest, NeitherTheLiveSequencesNorListenersKeepTheMapAlive) {
     std::weak_ptr<IntMap> watch;
     SeqPtr<int> values;
