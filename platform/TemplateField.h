@@ -58,7 +58,10 @@ inline std::vector<float> floats(const nlohmann::json& json, std::size_t least, 
 template <DescribedRecord T>
 void readFields(const nlohmann::json& json, T& out, const TemplateReader& reader) {
     if (!json.is_object()) throw TemplateError("expected an object of fields");
-    for (const auto& [key, value] : json.items()) {
+    for (const auto& item : json.items()) {
+        // Named copies: the lambda below cannot capture structured bindings in every compiler.
+        const std::string& key = item.key();
+        const nlohmann::json& value = item.value();
         bool found = false;
         forEachField<T>([&](const auto& field) {
             using Member = typename std::remove_cvref_t<decltype(field)>::member_type;
