@@ -59,7 +59,7 @@ template <DescribedRecord T>
 void readFields(const nlohmann::json& json, T& out, const TemplateReader& reader) {
     if (!json.is_object()) throw TemplateError("expected an object of fields");
     for (const auto& item : json.items()) {
-        // Named copies: the lambda below cannot capture structured bindings in every compiler.
+        // Plain names: not every compiler lets the lambda below capture structured bindings.
         const std::string& key = item.key();
         const nlohmann::json& value = item.value();
         bool found = false;

@@ -114,11 +114,8 @@ protected:
 
 TEST_F(AuthoredPanelTest, APanelWrittenInJsonFollowsItsModel) {
     UIController& ui = UIController::instance();
-    ui.loadRoot("LocalUI/UIRoot");
-    const auto load = ui.loadPanel("UI/Bag/bag_panel");
-    for (int i = 0; i < 10 && !load.isCompleted(); ++i) frame();
-    ASSERT_TRUE(load.isSuccess());
-    copy = load.value();
+    copy = loadPanelUnderRoot("UI/Bag/bag_panel");
+    ASSERT_TRUE(copy);
 
     auto model = std::make_shared<BagPanel>();
     model->xp->setFill(0.4f);

@@ -22,7 +22,6 @@ private:
     ValueCallback fillChanged;
 };
 
-
 [[maybe_unused]] constexpr auto lumDescribe(std::type_identity<GuiImageFillBinder>) {
     using T = GuiImageFillBinder;
     return describeBinder<T>("LumHost.UI.GuiImageFillBinder", Platform::makeField<T>("myImage", &T::myImage));

@@ -19,7 +19,6 @@ protected:
     void awake() override;
 };
 
-
 LUM_RECORD(EnableOnAwake, "LumHost.UI.EnableOnAwake", "lum_ui", objectsToEnable)
 
 }  // namespace LumHost::UI

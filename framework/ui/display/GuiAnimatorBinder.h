@@ -51,7 +51,6 @@ private:
     ValueCallback triggerChanged;
 };
 
-
 [[maybe_unused]] constexpr auto lumDescribe(std::type_identity<GuiAnimatorBinder>) {
     using T = GuiAnimatorBinder;
     return describeBinder<T>("LumHost.UI.GuiAnimatorBinder", Platform::makeField<T>("myAnimator", &T::myAnimator),

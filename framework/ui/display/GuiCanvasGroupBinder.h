@@ -31,7 +31,6 @@ private:
     ValueCallback alphaChanged;
 };
 
-
 [[maybe_unused]] constexpr auto lumDescribe(std::type_identity<GuiCanvasGroupBinder>) {
     using T = GuiCanvasGroupBinder;
     return describeBinder<T>("LumHost.UI.GuiCanvasGroupBinder", Platform::makeField<T>("myGroup", &T::myGroup),

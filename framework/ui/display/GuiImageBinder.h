@@ -50,7 +50,6 @@ private:
     ValueCallback colorChanged;
 };
 
-
 [[maybe_unused]] constexpr auto lumDescribe(std::type_identity<GuiImageBinder>) {
     using T = GuiImageBinder;
     return describeBinder<T>("LumHost.UI.GuiImageBinder", Platform::makeField<T>("myImage", &T::myImage),

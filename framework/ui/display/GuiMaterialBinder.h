@@ -37,7 +37,6 @@ private:
     ValueCallback parameterChanged;
 };
 
-
 // The material itself is the raw image's, taken when the binder wakes.
 [[maybe_unused]] constexpr auto lumDescribe(std::type_identity<GuiMaterialBinder>) {
     using T = GuiMaterialBinder;

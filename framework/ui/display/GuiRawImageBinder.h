@@ -72,7 +72,6 @@ private:
     ValueCallback colorChanged;
 };
 
-
 // The descriptor of a raw image binder class: the raw image's settings, then
 // the class's own fields.
 template <class T, class... Fields>

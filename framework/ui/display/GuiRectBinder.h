@@ -29,7 +29,6 @@ private:
     ValueCallback worldPositionChanged;
 };
 
-
 [[maybe_unused]] constexpr auto lumDescribe(std::type_identity<GuiRectBinder>) {
     using T = GuiRectBinder;
     return describeBinder<T>("LumHost.UI.GuiRectBinder", Platform::makeField<T>("myRectTransform", &T::myRectTransform),

@@ -24,7 +24,6 @@ public:
     }
 };
 
-
 [[maybe_unused]] constexpr auto lumDescribe(std::type_identity<ScaleTweenBinder>) {
     using T = ScaleTweenBinder;
     return describeTweenBinder<T>("LumHost.UI.ScaleTweenBinder", Platform::makeField<T>("scaleCurveX", &T::scaleCurveX),

@@ -22,7 +22,6 @@ private:
     std::size_t listener = 0;
 };
 
-
 LUM_RECORD(TransformSizeUpdate, "LumHost.UI.TransformSizeUpdate", "lum_ui")
 
 }  // namespace LumHost::UI

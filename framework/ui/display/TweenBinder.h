@@ -50,7 +50,6 @@ private:
     ValueCallback resetChanged;
 };
 
-
 // The descriptor of a tween binder class: the tween's id, then the class's
 // own fields (its curves).
 template <class T, class... Fields>

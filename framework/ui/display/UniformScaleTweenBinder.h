@@ -17,7 +17,6 @@ public:
     }
 };
 
-
 [[maybe_unused]] constexpr auto lumDescribe(std::type_identity<UniformScaleTweenBinder>) {
     using T = UniformScaleTweenBinder;
     return describeTweenBinder<T>("LumHost.UI.UniformScaleTweenBinder",

@@ -34,7 +34,6 @@ protected:
     void doChangeState(const std::string& state) override;
 };
 
-
 [[maybe_unused]] constexpr auto lumDescribe(std::type_identity<GuiStatefulImageBinder>) {
     using T = GuiStatefulImageBinder;
     return describeBinder<T>("LumHost.UI.GuiStatefulImageBinder", Platform::makeField<T>("myImage", &T::myImage),
