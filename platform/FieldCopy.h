@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/CloneMap.h"
+#include "platform/Material.h"
 
 namespace Platform {
 
@@ -25,6 +26,15 @@ template <std::derived_from<Object> T>
 struct FieldCopy<std::weak_ptr<T>> {
     static void copy(std::weak_ptr<T>& to, const std::weak_ptr<T>& from, const CloneMap& map) {
         to = map.remap(from.lock());
+    }
+};
+
+// A material is a value its holder owns: a copied widget draws with a copy,
+// so that changing one copy's parameters leaves the others alone.
+template <>
+struct FieldCopy<std::shared_ptr<Material>> {
+    static void copy(std::shared_ptr<Material>& to, const std::shared_ptr<Material>& from, const CloneMap& /*map*/) {
+        to = from ? std::make_shared<Material>(*from) : nullptr;
     }
 };
 

@@ -58,7 +58,10 @@ inline std::vector<float> floats(const nlohmann::json& json, std::size_t least, 
 template <DescribedRecord T>
 void readFields(const nlohmann::json& json, T& out, const TemplateReader& reader) {
     if (!json.is_object()) throw TemplateError("expected an object of fields");
-    for (const auto& [key, value] : json.items()) {
+    for (const auto& item : json.items()) {
+        // Plain names: not every compiler lets the lambda below capture structured bindings.
+        const std::string& key = item.key();
+        const nlohmann::json& value = item.value();
         bool found = false;
         forEachField<T>([&](const auto& field) {
             using Member = typename std::remove_cvref_t<decltype(field)>::member_type;
@@ -226,6 +229,20 @@ struct TemplateField<Material> {
     static void read(const nlohmann::json& json, Material& out, const TemplateReader& reader);
 };
 
+// An inline material that the holder owns; null for none.
+template <>
+struct TemplateField<std::shared_ptr<Material>> {
+    static void read(const nlohmann::json& json, std::shared_ptr<Material>& out, const TemplateReader& reader) {
+        if (json.is_null()) {
+            out = nullptr;
+            return;
+        }
+        Material material;
+        TemplateField<Material>::read(json, material, reader);
+        out = std::make_shared<Material>(std::move(material));
+    }
+};
+
 template <class E, class A>
     requires TemplateReadable<E>
 struct TemplateField<std::vector<E, A>> {
@@ -257,6 +274,22 @@ struct TemplateField<T> {
         T value{};
         detail::readFields(json, value, reader);
         out = std::move(value);
+    }
+};
+
+// An unchanging value held by pointer (a curve, a described struct): the
+// value's own form, shared by every copy; null for none.
+template <TemplateReadable T>
+    requires(!std::derived_from<T, Object>)
+struct TemplateField<std::shared_ptr<const T>> {
+    static void read(const nlohmann::json& json, std::shared_ptr<const T>& out, const TemplateReader& reader) {
+        if (json.is_null()) {
+            out = nullptr;
+            return;
+        }
+        T value{};
+        TemplateField<T>::read(json, value, reader);
+        out = std::make_shared<const T>(std::move(value));
     }
 };
 

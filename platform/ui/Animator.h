@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/Behaviour.h"
+#include "platform/reflection/FieldDescriptor.h"
 
 namespace Platform {
 
@@ -23,6 +24,8 @@ struct AnimatorState {
     std::string next;
 };
 
+LUM_VALUE_RECORD(AnimatorState, "Platform.AnimatorState", "platform", name, length, loop, next)
+
 // A move between states set off by a trigger: from a state (empty: from any
 // state) to another.
 struct AnimatorTransition {
@@ -30,6 +33,8 @@ struct AnimatorTransition {
     std::string trigger;
     std::string to;
 };
+
+LUM_VALUE_RECORD(AnimatorTransition, "Platform.AnimatorTransition", "platform", from, trigger, to)
 
 // The states and transitions an animator plays; it starts in the first state.
 struct AnimatorController {
@@ -42,6 +47,8 @@ struct AnimatorController {
         return nullptr;
     }
 };
+
+LUM_VALUE_RECORD(AnimatorController, "Platform.AnimatorController", "platform", states, transitions)
 
 // What an animator plays now on a layer.
 struct AnimatorStateInfo {
@@ -104,5 +111,9 @@ private:
     std::map<std::string, std::int32_t> ints_;
     std::map<std::string, bool> bools_;
 };
+
+// A template gives the controller inline ({"states": [...], "transitions":
+// [...]}); copies share it, as it never changes.
+LUM_RECORD(Animator, "Platform.Animator", "platform", controller, speed)
 
 }  // namespace Platform

@@ -2,6 +2,7 @@
 
 #include "platform/Behaviour.h"
 #include "platform/SceneObject.h"
+#include "platform/reflection/FieldDescriptor.h"
 
 namespace Platform {
 
@@ -38,5 +39,7 @@ private:
         return true;
     }
 };
+
+LUM_RECORD(CanvasGroup, "Platform.CanvasGroup", "platform", alpha, interactable, blocksRaycasts)
 
 }  // namespace Platform

@@ -6,6 +6,7 @@
 #include "platform/Behaviour.h"
 #include "platform/SceneObject.h"
 #include "platform/Vector2.h"
+#include "platform/reflection/FieldDescriptor.h"
 #include "platform/ui/RectTransform.h"
 
 namespace Platform {
@@ -43,5 +44,7 @@ public:
         }
     }
 };
+
+LUM_RECORD(GridLayoutGroup, "Platform.GridLayoutGroup", "platform", cellSize, spacing, constraintCount)
 
 }  // namespace Platform

@@ -6,6 +6,7 @@
 #include "platform/Color.h"
 #include "platform/Material.h"
 #include "platform/Texture2D.h"
+#include "platform/reflection/FieldDescriptor.h"
 
 namespace Platform {
 
@@ -19,5 +20,8 @@ public:
     Color color = Color::white();
     std::shared_ptr<Material> material = std::make_shared<Material>("Default UI Material");
 };
+
+// A template gives the material inline; every copy of the widget gets its own.
+LUM_RECORD(RawImage, "Platform.RawImage", "platform", texture, color, material)
 
 }  // namespace Platform

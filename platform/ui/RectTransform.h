@@ -7,6 +7,7 @@
 
 #include "platform/Component.h"
 #include "platform/Vector2.h"
+#include "platform/reflection/FieldDescriptor.h"
 
 namespace Platform {
 
@@ -37,6 +38,7 @@ public:
 
 private:
     friend class LayoutRebuilder;
+    friend constexpr auto lumDescribe(std::type_identity<RectTransform>);
 
     Vector2 anchoredPosition_ = Vector2::zero();
     Vector2 sizeDelta_ = {100.0f, 100.0f};
@@ -44,6 +46,14 @@ private:
     std::size_t nextId_ = 1;
     int rebuildMarks_ = 0;
 };
+
+// A template sets the placement before anyone listens, so no listener is told.
+[[maybe_unused]] constexpr auto lumDescribe(std::type_identity<RectTransform>) {
+    using T = RectTransform;
+    return makeRecordDescriptor<T>(TypeKind::Reference, "Platform.RectTransform", "platform",
+                                   makeField<T, Vector2>("anchoredPosition", &T::anchoredPosition_),
+                                   makeField<T, Vector2>("sizeDelta", &T::sizeDelta_));
+}
 
 inline void RectTransform::setSizeDelta(Vector2 size) {
     if (size == sizeDelta_) return;

@@ -44,6 +44,18 @@ protected:
         if (!path.empty()) engine.resources().add(path, built);
         return built;
     }
+
+    // The panel at path, loaded through UIController::loadPanel under a root
+    // copied from "LocalUI/UIRoot", after the frames the load takes; none
+    // (and a test failure) when the load fails.
+    std::shared_ptr<Platform::SceneObject> loadPanelUnderRoot(const std::string& path) {
+        auto& ui = LumHost::UI::UIController::instance();
+        ui.loadRoot("LocalUI/UIRoot");
+        const auto load = ui.loadPanel(path);
+        for (int i = 0; i < 10 && !load.isCompleted(); ++i) frame();
+        EXPECT_TRUE(load.isSuccess()) << path;
+        return load.isSuccess() ? load.value() : nullptr;
+    }
 };
 
 }  // namespace UiTest

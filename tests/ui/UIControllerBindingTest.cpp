@@ -98,11 +98,8 @@ protected:
 
 TEST_F(UIControllerBindingTest, APanelFromATemplateFollowsItsModelUnderTheVirtualClock) {
     UIController& ui = UIController::instance();
-    ui.loadRoot("LocalUI/UIRoot");
-    const auto load = ui.loadPanel("UI/Shop/shop_panel");
-    for (int i = 0; i < 10 && !load.isCompleted(); ++i) frame();
-    ASSERT_TRUE(load.isSuccess());
-    copy = load.value();
+    copy = loadPanelUnderRoot("UI/Shop/shop_panel");
+    ASSERT_TRUE(copy);
 
     auto model = std::make_shared<ShopPanel>();
     model->set("title", "Shop");

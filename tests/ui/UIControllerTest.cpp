@@ -11,6 +11,7 @@
 #include "framework/ui/panel/LumUIPanel.h"
 #include "framework/ui/panel/UIController.h"
 #include "platform/EngineLogCapture.h"
+#include "platform/Object.h"
 #include "tests/support/LogCapture.h"
 #include "tests/ui/PanelFixture.h"
 
@@ -145,6 +146,40 @@ TEST_F(UIControllerTest, AMissingTemplateFailsTheLoadAndKeepsTheRoot) {
     EXPECT_EQ(ui.uiRoot()->transform()->childCount(), 0);
     const auto logs = engineLog.logs();
     EXPECT_NE(std::find(logs.begin(), logs.end(), "LocalUI/Missing"), logs.end());
+}
+
+// A load finishes frames after it starts; a root cleared or destroyed in
+// between must fail the load, not receive the copy.
+TEST_F(UIControllerTest, ARootTakenAwayDuringALoadFailsIt) {
+    using TakeAway = std::function<void(UIController&)>;
+    const std::vector<std::pair<const char*, TakeAway>> cases{
+        {"root cleared", [](UIController& c) { c.setUiRoot(nullptr); }},
+        {"root destroyed", [](UIController& c) { Platform::destroyImmediate(c.uiRoot()); }},
+    };
+    // A path of its own per load: the asset manager serves a loaded one at once.
+    const std::vector<std::pair<const char*, std::function<PanelFuture(const std::string&)>>> loads{
+        {"loadPanel", [this](const std::string& path) { return ui.loadPanel(path); }},
+        {"loadLocalPanel", [this](const std::string& path) { return ui.loadLocalPanel(path); }},
+    };
+    int loadCount = 0;
+    for (const auto& [how, takeAway] : cases) {
+        for (const auto& [name, load] : loads) {
+            SCOPED_TRACE(std::string(how) + ", " + name);
+            const std::string path = "UI/Shop/shop_panel_" + std::to_string(++loadCount);
+            static_cast<void>(templateOf(kShopJson, path));
+            loadRoot();
+            const auto root = ui.uiRoot();
+            LumTest::LogCapture log;
+            const PanelFuture future = load(path);
+            ASSERT_FALSE(future.isCompleted());
+            takeAway(ui);
+            settle(future);
+            EXPECT_EQ(failureOf(future), UIController::kRootGone);
+            EXPECT_EQ(root->transform()->childCount(), 0);
+            const Lines errors = log.errors();
+            EXPECT_NE(std::find(errors.begin(), errors.end(), UIController::kRootGone), errors.end());
+        }
+    }
 }
 
 class TestPopup final : public LumHost::UI::PopupPanelElement {

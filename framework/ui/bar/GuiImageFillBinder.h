@@ -22,4 +22,9 @@ private:
     ValueCallback fillChanged;
 };
 
+[[maybe_unused]] constexpr auto lumDescribe(std::type_identity<GuiImageFillBinder>) {
+    using T = GuiImageFillBinder;
+    return describeBinder<T>("LumHost.UI.GuiImageFillBinder", Platform::makeField<T>("myImage", &T::myImage));
+}
+
 }  // namespace LumHost::UI

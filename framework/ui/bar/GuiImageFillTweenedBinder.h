@@ -32,4 +32,10 @@ private:
     ValueCallback rateChanged;
 };
 
+[[maybe_unused]] constexpr auto lumDescribe(std::type_identity<GuiImageFillTweenedBinder>) {
+    using T = GuiImageFillTweenedBinder;
+    return describeBinder<T>("LumHost.UI.GuiImageFillTweenedBinder", Platform::makeField<T>("myImage", &T::myImage),
+                             Platform::makeField<T>("fillRate", &T::fillRate));
+}
+
 }  // namespace LumHost::UI

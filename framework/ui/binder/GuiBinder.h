@@ -78,4 +78,10 @@ template <class T, class... Fields>
         Platform::makeField<T, bool>("canSetActive", &T::canSetActive), fields...);
 }
 
+// A plain binder only shows and hides its object by "enable": on a panel's
+// root it is how the panel follows `showPanel` and `hidePanel`.
+[[maybe_unused]] constexpr auto lumDescribe(std::type_identity<GuiBinder>) {
+    return describeBinder<GuiBinder>("LumHost.UI.GuiBinder");
+}
+
 }  // namespace LumHost::UI

@@ -5,6 +5,7 @@
 
 #include "platform/Behaviour.h"
 #include "platform/SceneObject.h"
+#include "platform/reflection/FieldDescriptor.h"
 
 namespace LumHost::UI {
 
@@ -17,5 +18,7 @@ public:
 protected:
     void awake() override;
 };
+
+LUM_RECORD(EnableOnAwake, "LumHost.UI.EnableOnAwake", "lum_ui", objectsToEnable)
 
 }  // namespace LumHost::UI

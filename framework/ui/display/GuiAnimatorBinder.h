@@ -51,4 +51,14 @@ private:
     ValueCallback triggerChanged;
 };
 
+[[maybe_unused]] constexpr auto lumDescribe(std::type_identity<GuiAnimatorBinder>) {
+    using T = GuiAnimatorBinder;
+    return describeBinder<T>("LumHost.UI.GuiAnimatorBinder", Platform::makeField<T>("myAnimator", &T::myAnimator),
+                             Platform::makeField<T>("canChangeState", &T::canChangeState),
+                             Platform::makeField<T>("canChangeParameter", &T::canChangeParameter),
+                             Platform::makeField<T>("canChangeSpeed", &T::canChangeSpeed),
+                             Platform::makeField<T>("canSetTrigger", &T::canSetTrigger),
+                             Platform::makeField<T>("callbackOnFinish", &T::callbackOnFinish));
+}
+
 }  // namespace LumHost::UI

@@ -31,4 +31,11 @@ private:
     ValueCallback alphaChanged;
 };
 
+[[maybe_unused]] constexpr auto lumDescribe(std::type_identity<GuiCanvasGroupBinder>) {
+    using T = GuiCanvasGroupBinder;
+    return describeBinder<T>("LumHost.UI.GuiCanvasGroupBinder", Platform::makeField<T>("myGroup", &T::myGroup),
+                             Platform::makeField<T>("canChangeInteractable", &T::canChangeInteractable),
+                             Platform::makeField<T>("canChangeAlpha", &T::canChangeAlpha));
+}
+
 }  // namespace LumHost::UI

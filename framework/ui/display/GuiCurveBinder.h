@@ -24,4 +24,10 @@ private:
     ValueCallback inputChanged;
 };
 
+[[maybe_unused]] constexpr auto lumDescribe(std::type_identity<GuiCurveBinder>) {
+    using T = GuiCurveBinder;
+    return describeBinder<T>("LumHost.UI.GuiCurveBinder", Platform::makeField<T>("curve", &T::curve),
+                             Platform::makeField<T>("outputName", &T::outputName));
+}
+
 }  // namespace LumHost::UI

@@ -50,4 +50,11 @@ private:
     ValueCallback colorChanged;
 };
 
+[[maybe_unused]] constexpr auto lumDescribe(std::type_identity<GuiImageBinder>) {
+    using T = GuiImageBinder;
+    return describeBinder<T>("LumHost.UI.GuiImageBinder", Platform::makeField<T>("myImage", &T::myImage),
+                             Platform::makeField<T>("canChangeSprite", &T::canChangeSprite),
+                             Platform::makeField<T>("canChangeColor", &T::canChangeColor));
+}
+
 }  // namespace LumHost::UI

@@ -37,4 +37,13 @@ private:
     ValueCallback parameterChanged;
 };
 
+// The material itself is the raw image's, taken when the binder wakes.
+[[maybe_unused]] constexpr auto lumDescribe(std::type_identity<GuiMaterialBinder>) {
+    using T = GuiMaterialBinder;
+    return describeRawImageBinder<T>("LumHost.UI.GuiMaterialBinder",
+                                     Platform::makeField<T>("canChangeTilingScale", &T::canChangeTilingScale),
+                                     Platform::makeField<T>("canChangeTilingOffset", &T::canChangeTilingOffset),
+                                     Platform::makeField<T>("canChangeParameter", &T::canChangeParameter));
+}
+
 }  // namespace LumHost::UI

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "framework/foundation/concurrent/Future.h"
 #include "framework/foundation/concurrent/Promise.h"
@@ -70,5 +71,22 @@ private:
     ValueCallback textureChanged;
     ValueCallback colorChanged;
 };
+
+// The descriptor of a raw image binder class: the raw image's settings, then
+// the class's own fields.
+template <class T, class... Fields>
+[[nodiscard]] constexpr auto describeRawImageBinder(std::string_view className, Fields... fields) {
+    return describeBinder<T>(className,
+        Platform::makeField<T, std::shared_ptr<Platform::RawImage>>("myRawImage", &T::myRawImage),
+        Platform::makeField<T, bool>("canChangeTexture", &T::canChangeTexture),
+        Platform::makeField<T, bool>("canChangeColor", &T::canChangeColor),
+        Platform::makeField<T, bool>("setColors", &T::setColors),
+        Platform::makeField<T, Platform::Color>("emptyColor", &T::emptyColor),
+        Platform::makeField<T, Platform::Color>("activeColor", &T::activeColor), fields...);
+}
+
+[[maybe_unused]] constexpr auto lumDescribe(std::type_identity<GuiRawImageBinder>) {
+    return describeRawImageBinder<GuiRawImageBinder>("LumHost.UI.GuiRawImageBinder");
+}
 
 }  // namespace LumHost::UI

@@ -29,4 +29,11 @@ private:
     ValueCallback worldPositionChanged;
 };
 
+[[maybe_unused]] constexpr auto lumDescribe(std::type_identity<GuiRectBinder>) {
+    using T = GuiRectBinder;
+    return describeBinder<T>("LumHost.UI.GuiRectBinder", Platform::makeField<T>("myRectTransform", &T::myRectTransform),
+                             Platform::makeField<T>("canChangeLocalPosition", &T::canChangeLocalPosition),
+                             Platform::makeField<T>("canChangeWorldPosition", &T::canChangeWorldPosition));
+}
+
 }  // namespace LumHost::UI

@@ -24,4 +24,11 @@ public:
     }
 };
 
+[[maybe_unused]] constexpr auto lumDescribe(std::type_identity<ScaleTweenBinder>) {
+    using T = ScaleTweenBinder;
+    return describeTweenBinder<T>("LumHost.UI.ScaleTweenBinder", Platform::makeField<T>("scaleCurveX", &T::scaleCurveX),
+                                  Platform::makeField<T>("scaleCurveY", &T::scaleCurveY),
+                                  Platform::makeField<T>("scaleCurveZ", &T::scaleCurveZ));
+}
+
 }  // namespace LumHost::UI

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/Behaviour.h"
+#include "platform/reflection/FieldDescriptor.h"
 #include "platform/ui/RectTransform.h"
 
 namespace LumHost::UI {
@@ -20,5 +21,7 @@ private:
     std::shared_ptr<Platform::RectTransform> rect;
     std::size_t listener = 0;
 };
+
+LUM_RECORD(TransformSizeUpdate, "LumHost.UI.TransformSizeUpdate", "lum_ui")
 
 }  // namespace LumHost::UI

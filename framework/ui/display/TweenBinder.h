@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "framework/ui/binder/GuiBinder.h"
 #include "platform/AnimationCurve.h"
@@ -48,5 +49,12 @@ private:
     ValueCallback playChanged;
     ValueCallback resetChanged;
 };
+
+// The descriptor of a tween binder class: the tween's id, then the class's
+// own fields (its curves).
+template <class T, class... Fields>
+[[nodiscard]] constexpr auto describeTweenBinder(std::string_view className, Fields... fields) {
+    return describeBinder<T>(className, Platform::makeField<T, std::string>("tweenId", &T::tweenId), fields...);
+}
 
 }  // namespace LumHost::UI

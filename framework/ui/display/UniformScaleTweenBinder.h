@@ -17,4 +17,10 @@ public:
     }
 };
 
+[[maybe_unused]] constexpr auto lumDescribe(std::type_identity<UniformScaleTweenBinder>) {
+    using T = UniformScaleTweenBinder;
+    return describeTweenBinder<T>("LumHost.UI.UniformScaleTweenBinder",
+                                  Platform::makeField<T>("scaleCurve", &T::scaleCurve));
+}
+
 }  // namespace LumHost::UI

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/ui/font/CustomSystemLanguage.h"
+#include "platform/reflection/FieldDescriptor.h"
 
 namespace LumHost::UI {
 
@@ -15,6 +16,8 @@ struct FontPair {
     [[nodiscard]] friend bool operator==(const FontPair&, const FontPair&) = default;
 };
 
+LUM_VALUE_RECORD(FontPair, "LumHost.UI.FontPair", "lum_ui", originalFont, newFont)
+
 // The replacements one language needs.
 struct FontChangeSetting {
     Brask::Quarvel::CustomSystemLanguage language{};
@@ -22,5 +25,8 @@ struct FontChangeSetting {
 
     [[nodiscard]] friend bool operator==(const FontChangeSetting&, const FontChangeSetting&) = default;
 };
+
+// In a template the language is its number.
+LUM_VALUE_RECORD(FontChangeSetting, "LumHost.UI.FontChangeSetting", "lum_ui", language, fontPairs)
 
 }  // namespace LumHost::UI

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "framework/foundation/LogUtil.h"
+#include "framework/foundation/LumException.h"
 #include "framework/foundation/NoDestructor.h"
 #include "framework/foundation/concurrent/FuturesWithProgress.h"
 #include "framework/host/assets/AssetManager.h"
@@ -67,6 +68,11 @@ void UIController::loadRoot(const std::string& path) {
 }
 
 SceneObjectPtr UIController::instantiatePanel(const SceneObjectPtr& panelTemplate) const {
+    // Loads finish frames after they start; the root may be gone by then.
+    if (!Platform::exists(uiRoot_)) {
+        LumEngine::LogUtil::logError(kRootGone);
+        throw LumEngine::InvalidOperationException(kRootGone);
+    }
     SceneObjectPtr copy = Platform::instantiate(panelTemplate, uiRoot_->transform(), false);
     // The copy's LumUIPanel claims the object's name: exactly the template's.
     copy->setName(panelTemplate->name());

@@ -28,6 +28,7 @@ public:
     using PanelPromise = LumEngine::concurrent::Promise<std::shared_ptr<LumUIPanel>>;
 
     static constexpr const char* kRootMissing = "UI Root has not been loaded yet";
+    static constexpr const char* kRootGone = "UI Root was taken away before the panel was copied";
 
     explicit UIController(Token) {}
     UIController(const UIController&) = delete;
@@ -66,8 +67,9 @@ public:
     [[nodiscard]] LumEngine::concurrent::Future<SceneObjectPtr> loadBundlePanel(const std::string& path,
                                                                               Assets::IResourceLoader& loader);
     // Every panel load fails with kRootMissing (also logged) before the
-    // root exists, and with the load's or the copy's error otherwise; a
-    // load's error is logged too.
+    // root exists, with kRootGone (also logged) when the root was cleared or
+    // destroyed while the template loaded, and with the load's or the copy's
+    // error otherwise; a load's error is logged too.
 
     // The popups now shown, the latest on top.
     [[nodiscard]] PopupUIStack& popupUIStack() const { return PopupUIStack::instance(); }
@@ -77,7 +79,8 @@ public:
     void forceCleanUpPopups();
 
     // The copy step of the panel loads: a copy of panelTemplate under the
-    // root, named exactly like the template. Throws for no template.
+    // root, named exactly like the template. Throws for no template, and
+    // InvalidOperationException (kRootGone, logged) without a live root.
     [[nodiscard]] SceneObjectPtr instantiatePanel(const SceneObjectPtr& panelTemplate) const;
 
 private:

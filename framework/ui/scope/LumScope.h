@@ -9,6 +9,7 @@
 #include "framework/ui/scope/BehaviourScope.h"
 #include "framework/ui/scope/MapScope.h"
 #include "framework/ui/scope/PropertyChangeBoardcaster.h"
+#include "platform/reflection/FieldDescriptor.h"
 
 namespace LumHost::UI {
 
@@ -64,5 +65,7 @@ private:
     std::unique_ptr<AdaptorScope> adaptor_;
     LumEngine::observable::PropertyMapPtr merged_;
 };
+
+LUM_RECORD(LumScope, "LumHost.UI.LumScope", "lum_ui", id)
 
 }  // namespace LumHost::UI

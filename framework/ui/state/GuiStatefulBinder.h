@@ -17,4 +17,8 @@ protected:
     void doChangeState(const std::string& state) override;
 };
 
+[[maybe_unused]] constexpr auto lumDescribe(std::type_identity<GuiStatefulBinder>) {
+    return describeBinder<GuiStatefulBinder>("LumHost.UI.GuiStatefulBinder");
+}
+
 }  // namespace LumHost::UI

@@ -17,6 +17,8 @@ struct SpriteState {
     std::shared_ptr<Platform::Sprite> sprite;
 };
 
+LUM_VALUE_RECORD(SpriteState, "LumHost.UI.SpriteState", "lum_ui", stateName, sprite)
+
 // Gives its image the sprite of the first entry that lists the state and
 // enables it; a state no entry lists clears and disables the image. Edits of
 // `sprites` after creation are not seen.
@@ -31,5 +33,11 @@ protected:
     [[nodiscard]] StateDict generateStateDict() override;
     void doChangeState(const std::string& state) override;
 };
+
+[[maybe_unused]] constexpr auto lumDescribe(std::type_identity<GuiStatefulImageBinder>) {
+    using T = GuiStatefulImageBinder;
+    return describeBinder<T>("LumHost.UI.GuiStatefulImageBinder", Platform::makeField<T>("myImage", &T::myImage),
+                             Platform::makeField<T>("sprites", &T::sprites));
+}
 
 }  // namespace LumHost::UI
