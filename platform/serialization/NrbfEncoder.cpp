@@ -1,6 +1,7 @@
 #include "platform/serialization/NrbfEncoder.h"
 
 #include <limits>
+#include <string>
 
 #include "platform/serialization/SerializationError.h"
 
@@ -70,7 +71,10 @@ void Encoder::classRecord(std::int32_t id, const ClassLayout& layout) {
     for (const MemberSpec& member : layout.members) {
         if (member.binaryType == BinaryType::Class) (void)library(member.library);
     }
-    const auto [known, added] = classes_.try_emplace(layout.name, id);
+    // Records of one class can differ in their members (an empty dictionary
+    // has no pairs member): each shape is a class layout of its own.
+    const auto [known, added] =
+        classes_.try_emplace(layout.name + '\0' + std::to_string(layout.members.size()), id);
     if (!added) {
         byte(static_cast<std::uint8_t>(RecordType::ClassWithId));
         int32(id);
@@ -88,11 +92,11 @@ void Encoder::classRecord(std::int32_t id, const ClassLayout& layout) {
     if (own != 0) int32(own);
 }
 
-void Encoder::binaryArray(std::int32_t id, std::uint32_t length, const MemberSpec& element) {
+void Encoder::binaryArray(std::int32_t id, std::uint32_t length, const MemberSpec& element, BinaryArrayType shape) {
     if (element.binaryType == BinaryType::Class) (void)library(element.library);
     byte(static_cast<std::uint8_t>(RecordType::BinaryArray));
     int32(id);
-    byte(static_cast<std::uint8_t>(BinaryArrayType::Single));
+    byte(static_cast<std::uint8_t>(shape));
     int32(1);
     int32(static_cast<std::int32_t>(length));
     byte(static_cast<std::uint8_t>(element.binaryType));
@@ -129,6 +133,26 @@ void Encoder::string(std::string_view value) {
     byte(static_cast<std::uint8_t>(RecordType::BinaryObjectString));
     int32(id);
     text(value);
+}
+
+void Encoder::stringRecord(std::int32_t id, std::string_view value) {
+    strings_.try_emplace(std::string(value), id);
+    byte(static_cast<std::uint8_t>(RecordType::BinaryObjectString));
+    int32(id);
+    text(value);
+}
+
+void Encoder::character(char16_t unit) {
+    if (unit < 0x80) {
+        byte(static_cast<std::uint8_t>(unit));
+    } else if (unit < 0x800) {
+        byte(static_cast<std::uint8_t>(0xC0 | unit >> 6));
+        byte(static_cast<std::uint8_t>(0x80 | (unit & 0x3F)));
+    } else {
+        byte(static_cast<std::uint8_t>(0xE0 | unit >> 12));
+        byte(static_cast<std::uint8_t>(0x80 | (unit >> 6 & 0x3F)));
+        byte(static_cast<std::uint8_t>(0x80 | (unit & 0x3F)));
+    }
 }
 
 void Encoder::reference(std::int32_t id) {

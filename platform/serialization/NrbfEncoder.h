@@ -54,12 +54,19 @@ public:
     void classRecord(std::int32_t id, const ClassLayout& layout);
     // An array of `length` elements of the given declared type; the elements
     // follow from the caller.
-    void binaryArray(std::int32_t id, std::uint32_t length, const MemberSpec& element);
+    void binaryArray(std::int32_t id, std::uint32_t length, const MemberSpec& element,
+                     BinaryArrayType shape = BinaryArrayType::Single);
     void primitiveArray(std::int32_t id, std::uint32_t length, PrimitiveType element);
     void stringArray(std::int32_t id, std::uint32_t length);
 
     // A text member or element: the string record the first time, else a reference.
     void string(std::string_view text);
+    // A text that is an object of its own (a root).
+    void stringRecord(std::int32_t id, std::string_view text);
+    // A Char: its UTF-16 unit as UTF-8, one to three bytes.
+    void character(char16_t unit);
+    // A Decimal: its text, length-prefixed.
+    void decimal(std::string_view text) { this->text(text); }
     void reference(std::int32_t id);
     void null() { byte(static_cast<std::uint8_t>(RecordType::ObjectNull)); }
     // `count` null elements as one record (none for 0).

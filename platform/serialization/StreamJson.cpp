@@ -267,22 +267,4 @@ private:
 
 std::string streamJson(const RecordGraph& graph) { return Renderer(graph).render(); }
 
-std::string simpleTypeName(std::string_view name) {
-    const std::string bare = bareTypeName(name);
-    std::string out;
-    out.reserve(bare.size());
-    std::size_t segment = 0;  // where the current name began in `out`
-    for (const char c : bare) {
-        if (c == '[' || c == ']' || c == ',') {
-            out += c;
-            segment = out.size();
-        } else if (c == '.') {
-            out.resize(segment);
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
 }  // namespace Platform::Nrbf

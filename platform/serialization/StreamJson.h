@@ -23,9 +23,4 @@ namespace Platform::Nrbf {
 // output far beyond the size of the stream.
 [[nodiscard]] std::string streamJson(const RecordGraph& graph);
 
-// The class name after its namespace and generic arguments' libraries:
-// "System.Collections.Generic.List`1[[Fixture.Item, gen]]" is "List`1[[Item]]",
-// "Brask.Quarvel.Slot[]" is "Slot[]".
-[[nodiscard]] std::string simpleTypeName(std::string_view name);
-
 }  // namespace Platform::Nrbf

@@ -15,9 +15,6 @@
 // layout.
 namespace Platform::Nrbf {
 
-inline constexpr std::string_view kDictionaryClassPrefix = "System.Collections.Generic.Dictionary`2[[";
-inline constexpr std::string_view kKeyValuePairClassPrefix = "System.Collections.Generic.KeyValuePair`2[[";
-
 // Ticks in the low 62 bits of a stored DateTime, its kind in the top two.
 inline constexpr std::uint64_t kDateTimeTicksMask = (std::uint64_t{1} << 62) - 1;
 inline constexpr std::int64_t kDateTimeMaxTicks = 3'155'378'975'999'999'999;
