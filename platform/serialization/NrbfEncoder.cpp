@@ -13,8 +13,8 @@ std::int32_t Encoder::nextId() {
 }
 
 std::int32_t Encoder::objectId() {
-    lastWasText_ = false;
-    return nextId();
+    lastMet_ = nextId();
+    return lastMet_;
 }
 
 void Encoder::header(std::int32_t rootId) {
@@ -117,19 +117,13 @@ void Encoder::stringArray(std::int32_t id, std::uint32_t length) {
 }
 
 void Encoder::string(std::string_view value) {
-    if (lastWasText_ && lastText_ == value) {
-        reference(lastTextId_);
+    const auto found = strings_.find(std::string(value));
+    if (found != strings_.end()) {
+        referenceAgain(found->second);
         return;
     }
-    const std::int32_t id = nextId();
-    const auto [found, added] = strings_.try_emplace(std::string(value), id);
-    lastWasText_ = true;
-    lastText_ = value;
-    lastTextId_ = found->second;
-    if (!added) {
-        reference(found->second);
-        return;
-    }
+    const std::int32_t id = objectId();
+    strings_.emplace(std::string(value), id);
     byte(static_cast<std::uint8_t>(RecordType::BinaryObjectString));
     int32(id);
     text(value);
@@ -153,6 +147,12 @@ void Encoder::character(char16_t unit) {
         byte(static_cast<std::uint8_t>(0x80 | (unit >> 6 & 0x3F)));
         byte(static_cast<std::uint8_t>(0x80 | (unit & 0x3F)));
     }
+}
+
+void Encoder::referenceAgain(std::int32_t id) {
+    if (id != lastMet_) (void)nextId();
+    lastMet_ = id;
+    reference(id);
 }
 
 void Encoder::reference(std::int32_t id) {

@@ -18,6 +18,7 @@
 #include "platform/TimeSpan.h"
 #include "platform/reflection/FieldDescriptor.h"
 #include "platform/serialization/Array.h"
+#include "platform/serialization/Dictionary.h"
 #include "platform/serialization/NrbfFormat.h"
 
 // How C++ member types map to the platform's types in a stream: primitives,

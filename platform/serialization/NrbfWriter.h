@@ -49,9 +49,10 @@ template <class M>
 template <class U>
 [[nodiscard]] MemberSpec arrayMemberSpec(std::string_view name) {
     using E = Held<U>;
-    if constexpr (PrimitiveMember<E> || std::is_same_v<E, char16_t>) {
-        return {std::string(name), BinaryType::PrimitiveArray,
-                PrimitiveMember<E> ? primitiveTypeOf<E>() : PrimitiveType::Char, {}, {}};
+    if constexpr (PrimitiveMember<E>) {
+        return {std::string(name), BinaryType::PrimitiveArray, primitiveTypeOf<E>(), {}, {}};
+    } else if constexpr (std::is_same_v<E, char16_t>) {
+        return {std::string(name), BinaryType::PrimitiveArray, PrimitiveType::Char, {}, {}};
     } else if constexpr (std::is_same_v<E, std::string>) {
         return {std::string(name), BinaryType::StringArray, PrimitiveType::Null, {}, {}};
     } else if constexpr (libraryOf<E>() == kCoreLibrary) {
@@ -305,7 +306,7 @@ private:
             }
             const auto [known, added] = sharedIds_.try_emplace(static_cast<const void*>(value.get()), 0);
             if (!added) {
-                encoder_.reference(known->second);
+                encoder_.referenceAgain(known->second);
                 return;
             }
             known->second = encoder_.objectId();
@@ -428,8 +429,10 @@ private:
             queue_.push_back({known->second, &comparer, [](ObjectWriter& writer, const void* p, std::int32_t objectId) {
                                   writer.encoder_.classRecord(objectId, *static_cast<const ClassLayout*>(p));
                               }});
+            encoder_.reference(known->second);
+        } else {
+            encoder_.referenceAgain(known->second);
         }
-        encoder_.reference(known->second);
         encoder_.primitive(empty ? 0 : dictionaryHashSize(dictionary.size()));
         if (empty) return;
         const std::int32_t pairs = encoder_.objectId();

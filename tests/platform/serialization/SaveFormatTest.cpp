@@ -1,0 +1,206 @@
+// The save payloads' encoding against streams written by the platform's own
+// serialiser (tests/fixtures/nrbf-save): each decodes into the game's kind of
+// C++ types, and what our writer makes of it reads as the same content.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/serialization/BinarySerializer.h"
+#include "platform/serialization/StreamJson.h"
+#include "tests/platform/serialization/SaveFixtureTypes.h"
+
+namespace {
+
+using namespace SaveFixture;
+using Platform::BinarySerializer;
+using Platform::DateTimeKind;
+using Platform::SerializationError;
+
+template <class T>
+std::string jsonOf(const T& value) {
+    return Platform::Nrbf::streamJson(Platform::Nrbf::readRecordGraph(BinarySerializer::serialize(value)));
+}
+
+// Decodes the fixture as a `T`, writes it again and compares: the JSON of our
+// bytes with the fixture's JSON, and our bytes with the fixture's.
+struct Rewritten {
+    std::string json;
+    bool sameBytes = false;
+};
+
+template <class T>
+Rewritten rewrite(std::string_view name) {
+    const auto bytes = fixtureBytes(name);
+    const T value = BinarySerializer::deserialize<T>(bytes);
+    const auto ours = BinarySerializer::serialize(value);
+    return {Platform::Nrbf::streamJson(Platform::Nrbf::readRecordGraph(ours)), ours == bytes};
+}
+
+void breakRing(Nested& nested) {
+    if (nested.ring && nested.ring->next) nested.ring->next->next.reset();
+}
+
+template <>
+Rewritten rewrite<Nested>(std::string_view name) {
+    const auto bytes = fixtureBytes(name);
+    Nested value = BinarySerializer::deserialize<Nested>(bytes);
+    const auto ours = BinarySerializer::serialize(value);
+    breakRing(value);
+    return {Platform::Nrbf::streamJson(Platform::Nrbf::readRecordGraph(ours)), ours == bytes};
+}
+
+struct FixtureCase {
+    std::string name;
+    std::function<Rewritten(std::string_view)> rewrite;
+    bool sameBytes;  // false where the comment says why not
+};
+
+TEST(SaveFormatTest, EveryFixtureDecodesAndOurWriterKeepsItsContent) {
+    const std::vector<FixtureCase> cases = {
+        {"version_root", rewrite<std::string>, true},
+        {"int_root", rewrite<std::int32_t>, true},
+        {"long_root", rewrite<std::int64_t>, true},
+        {"double_root", rewrite<double>, true},
+        {"bigint_root", rewrite<mpz_class>, true},
+        {"datetime_root", rewrite<DateTime>, true},
+        {"timespan_root", rewrite<TimeSpan>, true},
+        {"decimal_root", rewrite<Decimal>, true},
+        {"guid_root", rewrite<Guid>, true},
+        {"currency_dict", rewrite<Dictionary<std::string, mpz_class>>, true},
+        // The platform's Version counts every change, the removal too; ours
+        // counts the entries.
+        {"int_dict", rewrite<Dictionary<std::string, std::int32_t>>, false},
+        {"enum_dict", rewrite<Dictionary<Resource, std::int32_t>>, true},
+        {"empty_dict", rewrite<Dictionary<std::string, std::int32_t>>, true},
+        // A map does not remember that it was once filled: written like empty_dict.
+        {"cleared_dict", rewrite<Dictionary<std::string, std::int32_t>>, false},
+        {"times", rewrite<Times>, true},
+        {"inventory", rewrite<Inventory>, true},
+        {"arrays", rewrite<Arrays>, true},
+        {"nested", rewrite<Nested>, true},
+        {"purchase_like", rewrite<PurchaseHistory>, true},
+        // Our descriptors name the Fixture classes; the stream's are renamed.
+        {"renamed_types", rewrite<Profile>, false},
+    };
+    for (const FixtureCase& c : cases) {
+        const Rewritten rewritten = c.rewrite(c.name);
+        EXPECT_EQ(rewritten.json, fixtureJson(c.name)) << c.name;
+        EXPECT_EQ(rewritten.sameBytes, c.sameBytes) << c.name;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+std::string errorOf(auto&& read) {
+    try {
+        read();
+    } catch (const SerializationError& e) {
+        return e.what();
+    }
+    return "no error";
+}
+
+TEST(SaveFormatTest, DatesSpansGuidsDecimalsAndCharsKeepWhatTheStreamHolds) {
+    const Times times = BinarySerializer::deserialize<Times>(fixtureBytes("times"));
+    EXPECT_EQ(times.utc.kind(), DateTimeKind::Utc);
+    EXPECT_EQ(times.local.kind(), DateTimeKind::Local);
+    EXPECT_EQ(times.local.ticks(), 639035300770171313);  // not converted
+    EXPECT_EQ(times.unspecified.kind(), DateTimeKind::Unspecified);
+    EXPECT_EQ(times.min.ticks(), 0);
+    EXPECT_EQ(times.max.ticks(), DateTime::kMaxTicks);
+    EXPECT_EQ(times.negativeSpan.ticks(), -93471751842311);
+    EXPECT_EQ(times.id.toString(), "a1e29231-cf63-f0c5-e71d-98afd125a33a");
+    EXPECT_TRUE(times.emptyId.isEmpty());
+    EXPECT_EQ(times.scaled.toString(), "1.500");
+    EXPECT_EQ(times.scaled, Decimal::tryParse("1.5"));
+    EXPECT_EQ(times.tiny.toString(), "-0.0001");
+    EXPECT_EQ(times.largest.toString(), "79228162514264337593543950335");
+    EXPECT_EQ(times.letter, u'Q');
+    EXPECT_EQ(times.euro, u'\u20ac');
+
+    EXPECT_EQ(BinarySerializer::deserialize<DateTime>(fixtureBytes("datetime_root")).kind(), DateTimeKind::Utc);
+    EXPECT_EQ(BinarySerializer::deserialize<Decimal>(fixtureBytes("decimal_root")).toString(), "4728.75");
+    EXPECT_EQ(BinarySerializer::deserialize<std::string>(fixtureBytes("version_root")), "1.4.2");
+}
+
+TEST(SaveFormatTest, ListElementsKeepTheirDerivedClass) {
+    const Inventory items = BinarySerializer::deserialize<Inventory>(fixtureBytes("inventory"));
+    ASSERT_EQ(items.size(), 5u);
+    const auto* tower = dynamic_cast<const TowerItem*>(items[0].get());
+    ASSERT_NE(tower, nullptr);
+    EXPECT_EQ(tower->skin, "gold");
+    EXPECT_EQ(tower->count, 1);  // from "Item+<Count>k__BackingField"
+    EXPECT_EQ(tower->upgrades, (std::vector<std::int32_t>{1, 2, 56}));
+    const auto* manager = dynamic_cast<const ManagerItem*>(items[1].get());
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->resource, Resource::Hard);
+    EXPECT_EQ(items[2], nullptr);
+    EXPECT_EQ(typeid(*items[3]), typeid(Item));
+    EXPECT_EQ(items[3]->count, 5);  // from "<Count>k__BackingField"
+}
+
+struct Bare {
+    std::int32_t level = 0;
+};
+LUM_RECORD(Bare, "Fixture.Item", kLibrary, level)
+
+TEST(SaveFormatTest, AnElementOfAnUnregisteredClassIsAnErrorNamingIt) {
+    EXPECT_EQ(errorOf([] {
+                  (void)BinarySerializer::deserialize<std::vector<std::shared_ptr<Bare>>>(fixtureBytes("inventory"));
+              }),
+              "cannot read System.Collections.Generic.List`1[[Fixture.Item]] at [0]: unregistered class "
+              "Fixture.TowerItem where Fixture.Item is declared");
+
+    struct Unregistered : TowerItem {};
+    Inventory items{std::make_shared<Unregistered>()};
+    EXPECT_NE(errorOf([&] { (void)BinarySerializer::serialize(items); }).find("is not registered"), std::string::npos);
+}
+
+struct SlotsByValue {
+    std::optional<Slot> favourite;
+    Dictionary<std::int32_t, std::optional<Slot>> byId;
+};
+LUM_RECORD(SlotsByValue, "Fixture.Nested", kLibrary, favourite, byId)
+
+struct LastNode {
+    std::optional<std::string> name;
+};
+LUM_RECORD(LastNode, "Fixture.Node", kLibrary, name)
+struct SecondNode {
+    std::optional<LastNode> next;
+};
+LUM_RECORD(SecondNode, "Fixture.Node", kLibrary, next)
+struct FirstNode {
+    std::optional<SecondNode> next;
+};
+LUM_RECORD(FirstNode, "Fixture.Node", kLibrary, next)
+struct RingByValue {
+    std::optional<FirstNode> ring;
+};
+LUM_RECORD(RingByValue, "Fixture.Nested", kLibrary, ring)
+
+TEST(SaveFormatTest, SharedInstancesBindToOneObjectAndCyclesToACycle) {
+    Nested nested = BinarySerializer::deserialize<Nested>(fixtureBytes("nested"));
+    const auto& left = *nested.groups.at("left");
+    EXPECT_EQ(left[1], nested.favourite);
+    EXPECT_EQ(nested.byId.at(7), nested.favourite);
+    EXPECT_EQ(nested.groups.at("right"), std::vector<std::shared_ptr<Slot>>{});
+    EXPECT_EQ(nested.groups.at("none"), std::nullopt);
+    EXPECT_EQ(nested.byId.at(-1), nullptr);
+    ASSERT_NE(nested.ring->next, nullptr);
+    EXPECT_EQ(nested.ring->next->next, nested.ring);
+    breakRing(nested);
+
+    // By value, the same object binds to equal copies, and a cycle is an error.
+    const auto copies = BinarySerializer::deserialize<SlotsByValue>(fixtureBytes("nested"));
+    EXPECT_EQ(copies.favourite, copies.byId.at(7));
+    EXPECT_NE(errorOf([] { (void)BinarySerializer::deserialize<RingByValue>(fixtureBytes("nested")); })
+                  .find("cyclic reference"),
+              std::string::npos);
+}
+
+}  // namespace
