@@ -250,3 +250,32 @@ TEST(BinarySerializerTest, ChainsDeeperThanTheLimitFailCleanly) {
 }
 
 }  // namespace
+
+namespace {
+
+// The row class as another tool names it: another namespace and library.
+struct ForeignRow {
+    std::int32_t level = 0;
+    std::optional<std::string> label;
+};
+LUM_RECORD(ForeignRow, "Other.Tool.Tables.NestedRow", "othertool, Version=2.1.0.0, Culture=neutral, PublicKeyToken=null",
+           level, label)
+
+struct ForeignTip {
+    std::int32_t id = 0;
+};
+LUM_RECORD(ForeignTip, "Other.Tool.Tables.TipRow", "othertool, Version=2.1.0.0, Culture=neutral, PublicKeyToken=null",
+           id)
+
+TEST(BinarySerializerTest, TableRowsBindByTheirSimpleClassName) {
+    const auto bytes = BinarySerializer::serialize(std::vector<ForeignRow>{{1, "one"}, {2, std::nullopt}});
+    const auto rows = BinarySerializer::deserializeList<NestedRow>(bytes);
+    ASSERT_TRUE(rows.has_value());
+    EXPECT_EQ(*rows, (std::vector<NestedRow>{{1, "one"}, {2, std::nullopt}}));
+    // Another simple name is another class.
+    EXPECT_FALSE(BinarySerializer::deserializeList<TipRow>(bytes).has_value());
+    EXPECT_NE(errorOf([&] { (void)BinarySerializer::deserialize<std::vector<ForeignTip>>(bytes); }).find("expected"),
+              std::string::npos);
+}
+
+}  // namespace

@@ -3,7 +3,9 @@
 // C++ types, and what our writer makes of it reads as the same content.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -201,6 +203,160 @@ TEST(SaveFormatTest, SharedInstancesBindToOneObjectAndCyclesToACycle) {
     EXPECT_NE(errorOf([] { (void)BinarySerializer::deserialize<RingByValue>(fixtureBytes("nested")); })
                   .find("cyclic reference"),
               std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// `bytes` with the first occurrence of `from` replaced by `to` (same length).
+std::vector<std::uint8_t> patched(std::vector<std::uint8_t> bytes, const std::vector<std::uint8_t>& from,
+                                  const std::vector<std::uint8_t>& to) {
+    const auto at = std::search(bytes.begin(), bytes.end(), from.begin(), from.end());
+    if (at == bytes.end() || from.size() != to.size()) throw std::logic_error("patch does not apply");
+    std::copy(to.begin(), to.end(), at);
+    return bytes;
+}
+
+std::vector<std::uint8_t> textBytes(std::string_view text) { return {text.begin(), text.end()}; }
+
+using IntDict = Dictionary<std::string, std::int32_t>;
+
+struct NamesAsNumbers {
+    Array<std::int32_t> names;
+};
+LUM_RECORD(NamesAsNumbers, "Fixture.Arrays", kLibrary, names)
+
+TEST(SaveFormatTest, MalformedDictionariesDatesAndArraysFailClearly) {
+    const auto intDict = fixtureBytes("int_dict");
+    // Comparer reference, then HashSize 7, then the reference to the pairs.
+    const std::vector<std::uint8_t> sizeAndPairs = {0x09, 2, 0, 0, 0, 7, 0, 0, 0, 0x09, 3, 0, 0, 0};
+    struct Case {
+        std::string what;
+        std::function<void()> read;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {"negative hash size",
+         [&] {
+             (void)BinarySerializer::deserialize<IntDict>(
+                 patched(intDict, sizeAndPairs, {0x09, 2, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0x09, 3, 0, 0, 0}));
+         },
+         "negative HashSize -1"},
+        {"pairs that are not an array",
+         [&] {
+             (void)BinarySerializer::deserialize<IntDict>(
+                 patched(intDict, sizeAndPairs, {0x09, 2, 0, 0, 0, 7, 0, 0, 0, 0x09, 2, 0, 0, 0}));
+         },
+         "KeyValuePairs is not an array of pairs"},
+        {"a duplicate key",
+         [] {
+             const auto bytes = BinarySerializer::serialize(IntDict{{"aa", 1}, {"ab", 2}});
+             (void)BinarySerializer::deserialize<IntDict>(patched(bytes, {2, 'a', 'b'}, {2, 'a', 'a'}));
+         },
+         "at [1]: duplicate key"},
+        {"a dictionary where a list is declared",
+         [&] { (void)BinarySerializer::deserialize<std::vector<std::int32_t>>(intDict); },
+         "expected System.Collections.Generic.List`1[[System.Int32]], found System.Collections.Generic.Dictionary"},
+        {"a date beyond the last day",
+         [] {
+             (void)BinarySerializer::deserialize<Times>(patched(fixtureBytes("times"),
+                                                                {0xFF, 0x3F, 0x37, 0xF4, 0x75, 0x28, 0xCA, 0x2B},
+                                                                {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x3F}));
+         },
+         "cannot read Fixture.Times at max: malformed System.DateTime: ticks 4611686018427387903 beyond the last day"},
+        {"a decimal that is no number",
+         [] {
+             (void)BinarySerializer::deserialize<Times>(
+                 patched(fixtureBytes("times"), textBytes("12.345"), textBytes("12.3x5")));
+         },
+         "at price: invalid decimal '12.3x5'"},
+        {"a corrupted array record",
+         [] {
+             (void)BinarySerializer::deserialize<Arrays>(
+                 patched(fixtureBytes("arrays"), {0x0F}, {0x06}));  // the first array record becomes a string
+         },
+         "binary stream: offset"},
+        {"an array of texts where numbers are declared",
+         [] { (void)BinarySerializer::deserialize<NamesAsNumbers>(fixtureBytes("arrays")); },
+         "at names[0]: expected Int32, found a string"},
+    };
+    for (const Case& c : cases) {
+        const std::string error = errorOf(c.read);
+        EXPECT_NE(error.find(c.error), std::string::npos) << c.what << ": " << error;
+    }
+}
+
+TEST(SaveFormatTest, AHashSizeOfZeroReadsEmptyAndOursIsAtLeastOneWithPairs) {
+    const auto intDict = fixtureBytes("int_dict");
+    const auto zero = patched(intDict, {0x09, 2, 0, 0, 0, 7, 0, 0, 0}, {0x09, 2, 0, 0, 0, 0, 0, 0, 0});
+    EXPECT_TRUE(BinarySerializer::deserialize<IntDict>(zero).empty());
+
+    for (const auto& [entries, buckets] : std::vector<std::pair<int, std::int32_t>>{
+             {1, 3}, {3, 3}, {4, 7}, {7, 7}, {8, 17}, {200, 431}, {1000, 1931}}) {
+        IntDict dict;
+        for (int i = 0; i < entries; ++i) dict.emplace("k" + std::to_string(i), i);
+        const auto graph = Platform::Nrbf::readRecordGraph(BinarySerializer::serialize(dict));
+        EXPECT_EQ(graph.primitive<std::int32_t>(*graph.member(graph.root(), "HashSize")), buckets) << entries;
+        EXPECT_TRUE(graph.member(graph.root(), "Comparer")->isRecord());
+        EXPECT_EQ(BinarySerializer::deserialize<IntDict>(BinarySerializer::serialize(dict)), dict);
+    }
+}
+
+struct AllKinds {
+    DateTime utc{639079090009570193, DateTimeKind::Utc};
+    DateTime local{1, DateTimeKind::Local};
+    std::vector<DateTime> dates{DateTime(), DateTime(DateTime::kMaxTicks, DateTimeKind::Utc)};
+    TimeSpan span{-5};
+    Guid guid = *Guid::tryParse("1828a3f0-e94b-eb91-81e3-12bcf19ac41a");
+    Decimal price = *Decimal::tryParse("-79228162514264337593543950.335");
+    Array<char16_t> chars{u'a', u'\u00e9', u'\u20ac', u'\uffff'};
+    Array<std::optional<Array<std::optional<std::string>>>> jagged{Array<std::optional<std::string>>{"x", std::nullopt},
+                                                                   std::nullopt, Array<std::optional<std::string>>{}};
+    Array<Slot> slots{{1, "one"}, {2, std::nullopt}};
+    Dictionary<Resource, mpz_class> stock{{Resource::Gems, mpz_class("-1000000000000000000000")}, {Resource::Soft, 0}};
+    Dictionary<std::int32_t, Dictionary<std::string, Decimal>> nested{{-1, {{"a", Decimal()}}}, {2, {}}};
+    Dictionary<std::string, DateTime> times{{"t", DateTime(7, DateTimeKind::Unspecified)}};
+    std::vector<std::shared_ptr<Item>> items;
+    friend bool operator==(const AllKinds&, const AllKinds&) = default;
+};
+LUM_RECORD(AllKinds, "Brask.Quarvel.AllKinds", "Game, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null", utc, local,
+           dates, span, guid, price, chars, jagged, slots, stock, nested, times, items)
+
+TEST(SaveFormatTest, EveryKindRoundTrips) {
+    AllKinds all;
+    auto tower = std::make_shared<TowerItem>();
+    tower->damage = 2.5f;
+    tower->skin = "gold";
+    tower->count = 3;
+    auto manager = std::make_shared<ManagerItem>();
+    manager->resource = Resource::Tickets;
+    all.items = {tower, nullptr, manager, tower, std::make_shared<Item>()};
+
+    const AllKinds back = BinarySerializer::deserialize<AllKinds>(BinarySerializer::serialize(all));
+    EXPECT_EQ(back.utc.kind(), DateTimeKind::Utc);
+    EXPECT_EQ(back.local.kind(), DateTimeKind::Local);
+    EXPECT_EQ(back.dates[1].kind(), DateTimeKind::Utc);
+    EXPECT_EQ(back.price.toString(), "-79228162514264337593543950.335");
+    EXPECT_EQ(back.chars, all.chars);
+    ASSERT_EQ(back.items.size(), 5u);
+    EXPECT_EQ(back.items[0], back.items[3]);  // one object, written once
+    EXPECT_EQ(*dynamic_cast<const TowerItem*>(back.items[0].get()), *tower);
+    EXPECT_EQ(*dynamic_cast<const ManagerItem*>(back.items[2].get()), *manager);
+    EXPECT_EQ(back.items[1], nullptr);
+    EXPECT_EQ(typeid(*back.items[4]), typeid(Item));
+    auto comparable = back;
+    comparable.items = all.items;
+    EXPECT_EQ(comparable, all);
+
+    // Roots of every scalar kind.
+    EXPECT_EQ(BinarySerializer::deserialize<char16_t>(BinarySerializer::serialize(u'\u20ac')), u'\u20ac');
+    EXPECT_EQ(BinarySerializer::deserialize<bool>(BinarySerializer::serialize(true)), true);
+    EXPECT_EQ(BinarySerializer::deserialize<Guid>(BinarySerializer::serialize(all.guid)), all.guid);
+    EXPECT_EQ(BinarySerializer::deserialize<Decimal>(BinarySerializer::serialize(all.price)).toString(),
+              all.price.toString());
+    EXPECT_EQ(BinarySerializer::deserialize<Array<std::int32_t>>(BinarySerializer::serialize(Array<std::int32_t>{1, 2})),
+              (Array<std::int32_t>{1, 2}));
 }
 
 }  // namespace
