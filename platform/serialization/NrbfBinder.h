@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -246,7 +247,8 @@ private:
         const DictionaryMembers pairs = checked([&] { return dictionaryMembers(graph_, record); });
         spend(pairs.pairCount);
         out.clear();
-        out.reserve(pairs.pairCount);
+        // A trailing run of nulls is not stored: it would fail at its first pair.
+        out.reserve(std::min(pairs.pairCount, pairs.pairs != nullptr ? pairs.pairs->count : 0));
         std::uint32_t i = 0;
         try {
             for (; i < pairs.pairCount; ++i) {

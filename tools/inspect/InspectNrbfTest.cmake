@@ -3,6 +3,8 @@
 # as the stream does (Brask.Quarvel) where the JSON names the originals
 # (Fixture). A stream that cannot be decoded is one line on standard error,
 # nothing on standard output, exit status 1.
+include(${CMAKE_CURRENT_LIST_DIR}/ExpectFailure.cmake)
+
 file(GLOB streams ${FIXTURES}/*.bytes)
 foreach(stream ${streams})
   get_filename_component(name ${stream} NAME_WE)
@@ -16,10 +18,4 @@ foreach(stream ${streams})
   endif()
 endforeach()
 
-execute_process(COMMAND ${INSPECT} nrbf ${FIXTURES}/README.md
-                OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
-string(REGEX MATCHALL "\n" breaks "${err}")
-list(LENGTH breaks lines)
-if(NOT status EQUAL 1 OR NOT out STREQUAL "" OR NOT lines EQUAL 1 OR NOT err MATCHES "README.md: binary stream: ")
-  message(FATAL_ERROR "README.md: status ${status}, output '${out}', errors '${err}'")
-endif()
+expect_one_line_failure(nrbf ${FIXTURES}/README.md)

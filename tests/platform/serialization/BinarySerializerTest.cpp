@@ -27,14 +27,7 @@ T roundTrip(const T& value) {
     return BinarySerializer::deserialize<T>(BinarySerializer::serialize(value));
 }
 
-std::string errorOf(auto&& read) {
-    try {
-        read();
-    } catch (const SerializationError& e) {
-        return e.what();
-    }
-    return "no error";
-}
+using Fixture::errorOf;
 
 TEST(BinarySerializerTest, FixtureRowsBindToTheirTypes) {
     const std::vector<BasicRow> rows = basicRows();

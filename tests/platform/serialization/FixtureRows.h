@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/reflection/FieldDescriptor.h"
+#include "platform/serialization/SerializationError.h"
 
 // The row types of the shared table fixtures (written by the platform's own
 // serialiser), described as the game describes its rows.
@@ -83,6 +84,17 @@ inline std::vector<std::uint8_t> readFile(const std::filesystem::path& path) {
 inline std::string readText(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The message of the SerializationError that `read` throws; "no error" when
+// it returns.
+inline std::string errorOf(auto&& read) {
+    try {
+        read();
+    } catch (const Platform::SerializationError& e) {
+        return e.what();
+    }
+    return "no error";
 }
 
 inline std::vector<std::uint8_t> fixtureBytes(std::string_view name) {

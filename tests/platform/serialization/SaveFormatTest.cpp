@@ -32,24 +32,20 @@ struct Rewritten {
     bool sameBytes = false;
 };
 
-template <class T>
-Rewritten rewrite(std::string_view name) {
-    const auto bytes = fixtureBytes(name);
-    const T value = BinarySerializer::deserialize<T>(bytes);
-    const auto ours = BinarySerializer::serialize(value);
-    return {Platform::Nrbf::streamJson(Platform::Nrbf::readRecordGraph(ours)), ours == bytes};
-}
-
 void breakRing(Nested& nested) {
     if (nested.ring && nested.ring->next) nested.ring->next->next.reset();
 }
 
-template <>
-Rewritten rewrite<Nested>(std::string_view name) {
+template <class T>
+void breakCycles(T&) {}
+void breakCycles(Nested& nested) { breakRing(nested); }
+
+template <class T>
+Rewritten rewrite(std::string_view name) {
     const auto bytes = fixtureBytes(name);
-    Nested value = BinarySerializer::deserialize<Nested>(bytes);
+    T value = BinarySerializer::deserialize<T>(bytes);
     const auto ours = BinarySerializer::serialize(value);
-    breakRing(value);
+    breakCycles(value);
     return {Platform::Nrbf::streamJson(Platform::Nrbf::readRecordGraph(ours)), ours == bytes};
 }
 
@@ -97,14 +93,7 @@ TEST(SaveFormatTest, EveryFixtureDecodesAndOurWriterKeepsItsContent) {
 
 namespace {
 
-std::string errorOf(auto&& read) {
-    try {
-        read();
-    } catch (const SerializationError& e) {
-        return e.what();
-    }
-    return "no error";
-}
+using Fixture::errorOf;
 
 TEST(SaveFormatTest, DatesSpansGuidsDecimalsAndCharsKeepWhatTheStreamHolds) {
     const Times times = BinarySerializer::deserialize<Times>(fixtureBytes("times"));
