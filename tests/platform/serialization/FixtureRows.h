@@ -71,10 +71,27 @@ struct Lonely {
 };
 LUM_RECORD(Lonely, "Fixture.Lonely", kLibrary, id)
 
-// The table fixtures, copied into the repository (tests/fixtures/README.md).
-inline std::filesystem::path fixtureDirectory() {
-    return std::filesystem::path(__FILE__).parent_path() / "../../fixtures/nrbf";
+// The repository's tests/fixtures. This header's path serves where it is
+// absolute; a compiler cache may make it relative to the build folder, so
+// otherwise the folders above the test program are searched.
+inline std::filesystem::path fixturesRoot() {
+    static const std::filesystem::path root = [] {
+        namespace fs = std::filesystem;
+        const fs::path beside = fs::path(__FILE__).parent_path() / "../../fixtures";
+        std::error_code error;
+        if (beside.is_absolute() && fs::is_directory(beside, error)) return beside;
+        for (fs::path dir = fs::read_symlink("/proc/self/exe", error).parent_path(); !dir.empty();
+             dir = dir.parent_path()) {
+            if (fs::is_directory(dir / "tests/fixtures", error)) return dir / "tests/fixtures";
+            if (dir == dir.root_path()) break;
+        }
+        return beside;
+    }();
+    return root;
 }
+
+// The table fixtures, copied into the repository (tests/fixtures/README.md).
+inline std::filesystem::path fixtureDirectory() { return fixturesRoot() / "nrbf"; }
 
 inline std::vector<std::uint8_t> readFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);

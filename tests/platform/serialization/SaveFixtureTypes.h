@@ -162,9 +162,7 @@ struct Profile {
 };
 LUM_RECORD(Profile, "Fixture.Profile", kLibrary, name, items, stock, slots)
 
-inline std::filesystem::path fixtureDirectory() {
-    return std::filesystem::path(__FILE__).parent_path() / "../../fixtures/nrbf-save";
-}
+inline std::filesystem::path fixtureDirectory() { return Fixture::fixturesRoot() / "nrbf-save"; }
 
 inline std::vector<std::uint8_t> fixtureBytes(std::string_view name) {
     return Fixture::readFile(fixtureDirectory() / (std::string(name) + ".bytes"));
