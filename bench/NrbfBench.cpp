@@ -1,8 +1,10 @@
 // Decoding a 20,000-row table file (the shared fixture many_rows, or rows of
 // the same shape written here when it is missing), against a plain read of
-// the same bytes from disk. Prints both throughputs and their ratio.
+// the same bytes from disk. Prints both throughputs and their ratio, and the
+// cold first decode of the process (what start-up pays) beside the warm ones.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -93,17 +95,32 @@ void WriteRows(benchmark::State& state) {
 }
 BENCHMARK(WriteRows)->Unit(benchmark::kMillisecond);
 
+// The first decode of the process (graph and rows, as DecodeRows), before any
+// benchmark has warmed the allocator and the decoder's buffers.
+double coldDecodeSeconds() {
+    const auto& bytes = tableBytes();
+    const auto start = std::chrono::steady_clock::now();
+    const auto rows = Platform::BinarySerializer::deserializeList<Fixture::BasicRow>(bytes);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    if (!rows || rows->size() != 20000) std::fprintf(stderr, "cold decode: wrong row count\n");
+    return took.count();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    return LumBench::runWithSummary(argc, argv, [](const LumBench::RunSeconds& seconds) {
+    (void)tableBytes();  // read (or generated) before the clock starts
+    const double cold = coldDecodeSeconds();
+    return LumBench::runWithSummary(argc, argv, [cold](const LumBench::RunSeconds& seconds) {
         const auto read = seconds.find("ReadFile");
         if (read == seconds.end() || read->second <= 0) return;
         const double megabytes = static_cast<double>(tableBytes().size()) / 1e6;
-        std::printf("\n%-12s %10s %10s %14s\n", "", "ms", "MB/s", "time / read");
-        for (const auto& [name, time] : seconds) {
-            std::printf("%-12s %10.2f %10.1f %14.2f\n", name.c_str(), time * 1e3, megabytes / time,
-                        time / read->second);
-        }
+        std::printf("\n%-16s %10s %10s %14s\n", "", "ms", "MB/s", "time / read");
+        const auto row = [&](const std::string& name, double time) {
+            std::printf("%-16s %10.2f %10.1f %14.2f\n", name.c_str(), time * 1e3, megabytes / time, time / read->second);
+        };
+        for (const auto& [name, time] : seconds) row(name, time);
+        row("ColdDecodeRows", cold);
+        std::printf("cold first decode: %.1f MB/s (goal: at least 300)\n", megabytes / cold);
     });
 }

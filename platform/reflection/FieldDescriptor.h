@@ -46,10 +46,21 @@ struct EnumDescriptor {
     std::string_view library;
 };
 
-template <class T, class Member>
-[[nodiscard]] constexpr FieldDescriptor<T, Member> makeField(std::string_view name, Member T::*member) {
-    return {name, member};
+// A field of `T` stored under `name`; the member may be one that `T`
+// inherits from a base class.
+template <class T, class Member, class Owner>
+    requires std::is_base_of_v<Owner, T>
+[[nodiscard]] constexpr FieldDescriptor<T, Member> makeField(std::string_view name, Member Owner::*member) {
+    return {name, static_cast<Member T::*>(member)};
 }
+
+// The record classes derived from a base record class that a stream may hold
+// where the base is declared (see LUM_DERIVED_RECORDS).
+template <class Base, class... Derived>
+    requires(std::is_base_of_v<Base, Derived> && ...)
+struct DerivedRecords {
+    using base = Base;
+};
 
 template <class T, class... Members>
 [[nodiscard]] constexpr RecordDescriptor<T, Members...> makeRecordDescriptor(
@@ -77,6 +88,18 @@ template <class T>
 concept DescribedEnum = std::is_enum_v<T> && requires {
     { lumDescribe(std::type_identity<T>{}) } -> std::same_as<EnumDescriptor<T>>;
 };
+
+namespace detail {
+template <class D>
+inline constexpr bool isDerivedRecords = false;
+template <class Base, class... Derived>
+inline constexpr bool isDerivedRecords<DerivedRecords<Base, Derived...>> = true;
+}  // namespace detail
+
+// A record class whose derived classes are registered with LUM_DERIVED_RECORDS.
+template <class T>
+concept HasDerivedRecords =
+    requires { lumDerived(std::type_identity<T>{}); } && detail::isDerivedRecords<decltype(lumDerived(std::type_identity<T>{}))>;
 
 // The descriptor of a described record or enumeration.
 template <class T>
@@ -119,6 +142,16 @@ constexpr void forEachField(Fn&& fn) {
 // The same for a struct-like record (stored in place, never null).
 #define LUM_VALUE_RECORD(Type, className, library, ...) \
     LUM_DETAIL_RECORD(Value, Type, className, library, __VA_ARGS__)
+
+// Registers the record classes derived from `Base` that a stream may hold
+// where a `Base` is declared (as std::shared_ptr<Base>): LUM_DERIVED_RECORDS(Base,
+// Derived1, Derived2). Each derived class is described on its own, its
+// inherited fields named as the platform names them. Place it after the
+// types, in their namespace.
+#define LUM_DERIVED_RECORDS(Base, ...)                                                                   \
+    [[maybe_unused]] constexpr ::Platform::DerivedRecords<Base, __VA_ARGS__> lumDerived(std::type_identity<Base>) { \
+        return {};                                                                                        \
+    }
 
 // Describes an enumeration: LUM_ENUM_RECORD(Type, "Full.Enum.Name", "Library, ...").
 #define LUM_ENUM_RECORD(Type, className, library)                                               \

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -11,6 +13,7 @@
 #include "platform/serialization/NrbfTypes.h"
 #include "platform/serialization/RecordGraph.h"
 #include "platform/serialization/SerializationError.h"
+#include "platform/serialization/SystemRecords.h"
 
 namespace Platform::Nrbf {
 
@@ -31,13 +34,19 @@ inline constexpr bool alwaysFalse = false;
 }  // namespace detail
 
 // Fills C++ values from a record graph through the compiled-in descriptors:
-// a record binds to the type whose class name it carries, member by member
-// name. Extra members in the stream are ignored; a missing or mistyped member,
-// a wrong class, a cycle or too deep a chain fails with SerializationError.
-// A null binds to an empty std::optional, or to a default value otherwise.
-// An object referenced from several places is bound at each; the work that
-// sharing may multiply is bounded by the size of the graph. One binder serves
-// one read.
+// a record binds to the type whose simple class name (after the namespace,
+// whatever the library) it carries, member by member name; where a
+// std::shared_ptr<Base> is declared, to the registered derived class it names
+// (an unregistered one fails, naming it). Extra members in the stream are
+// ignored; a missing or mistyped member, a wrong class, a malformed platform
+// record, a cycle through values or too deep a chain fails with
+// SerializationError. A null binds to an empty std::optional or shared
+// pointer, or to a default value otherwise. A boxed primitive binds where its
+// primitive is declared (a scalar root). An object referenced from several
+// places is bound once into a std::shared_ptr and shared, and at each place
+// otherwise; the work that sharing may multiply is bounded by the size of the
+// graph. Cycles through shared pointers bind as cycles: the caller breaks
+// them (a failed read breaks those it made). One binder serves one read.
 class Binder {
 public:
     explicit Binder(const RecordGraph& graph)
@@ -52,24 +61,36 @@ public:
         try {
             bind(Value::record(graph_.rootIndex()), out, 0);
         } catch (detail::BindFailure& failure) {
+            breakShared();
             std::string path = std::move(failure.path);
             if (!path.empty() && path.front() == '.') path.erase(0, 1);
             throw SerializationError("cannot read " + bareTypeNameOf<T>() + (path.empty() ? "" : " at " + path) +
                                      ": " + failure.problem);
+        } catch (...) {
+            breakShared();
+            throw;
         }
     }
 
-    // Whether the root is a class record of `T` (by its bare class name).
+    // Whether the root is a class record of `T` (by its simple class name).
     template <class T>
     [[nodiscard]] bool rootIs() const {
         const Record& root = graph_.root();
-        return root.kind == RecordKind::Class && bareTypeName(graph_.classInfo(root).name) == bareTypeNameOf<T>();
+        return root.kind == RecordKind::Class && simpleTypeName(graph_.classInfo(root).name) == simpleTypeNameOf<T>();
     }
 
 private:
     struct ClassBinding {
         const void* type = nullptr;
         std::vector<std::uint32_t> members;
+    };
+
+    // The object a record was bound to as a std::shared_ptr.
+    struct SharedObject {
+        const void* type = nullptr;
+        std::shared_ptr<void> object;
+        void* concrete = nullptr;
+        void (*clear)(void*) = nullptr;  // drops what the object holds
     };
 
     template <class T>
@@ -80,10 +101,15 @@ private:
             } else {
                 bind(v, out.emplace(), depth);
             }
+        } else if constexpr (isSharedPtr<T>) {
+            bindShared(v, out, depth);
         } else if constexpr (PrimitiveMember<T>) {
             constexpr PrimitiveType want = primitiveTypeOf<T>();
-            if (!v.isPrimitive() || v.primitiveType() != want) mismatch(primitiveName(want), v);
-            out = graph_.template primitive<T>(v);
+            const Value raw = unboxed(v, want);
+            if (!raw.isPrimitive() || raw.primitiveType() != want) mismatch(primitiveName(want), raw);
+            out = graph_.template primitive<T>(raw);
+        } else if constexpr (SpecialPrimitive<T>) {
+            bindSpecial(v, out);
         } else if constexpr (DescribedEnum<T>) {
             bindEnum(v, out, depth);
         } else {
@@ -97,6 +123,13 @@ private:
                 if (record.kind != RecordKind::String) mismatch("a string", v);
                 spend(1 + record.count / 64);
                 out = graph_.text(record);
+            } else if constexpr (isArray<T>) {
+                if (record.kind == RecordKind::Class || record.kind == RecordKind::String) {
+                    mismatch(bareTypeNameOf<T>(), v);
+                }
+                enter(v.recordIndex(), depth);
+                bindElements(record, record.length, out, depth);
+                active_[v.recordIndex()] = 0;
             } else {
                 if (record.kind != RecordKind::Class) mismatch(bareTypeNameOf<T>(), v);
                 enter(v.recordIndex(), depth);
@@ -104,6 +137,11 @@ private:
                     bindBigInteger(record, out);
                 } else if constexpr (isVector<T>) {
                     bindList(record, out, depth);
+                } else if constexpr (isDictionary<T>) {
+                    bindDictionary(record, out, depth);
+                } else if constexpr (std::is_same_v<T, Guid>) {
+                    requireClass<Guid>(record);
+                    out = checked([&] { return guidOf(graph_, record); });
                 } else if constexpr (DescribedRecord<T>) {
                     bindRecord(record, out, depth);
                 } else {
@@ -168,12 +206,17 @@ private:
         if (static_cast<std::uint32_t>(size) > array.length) {
             problem("list size " + std::to_string(size) + " exceeds its array of " + std::to_string(array.length));
         }
+        bindElements(array, static_cast<std::uint32_t>(size), out, depth);
+    }
+
+    // The first `count` elements of an array record.
+    template <class U>
+    void bindElements(const Record& array, std::uint32_t count, std::vector<U>& out, int depth) {
         // A run of nulls costs the stream a few bytes for any length.
-        if (static_cast<std::size_t>(size) > budget_) {
-            problem("a list of " + std::to_string(size) + " items is more than the stream holds");
-        }
-        spend(static_cast<std::size_t>(size));
-        out.resize(static_cast<std::size_t>(size));
+        if (count > budget_) problem("a list of " + std::to_string(count) + " items is more than the stream holds");
+        spend(count);
+        out.clear();
+        out.resize(count);
         if constexpr (PrimitiveMember<U> && !std::is_same_v<U, bool>) {
             if (array.kind == RecordKind::PrimitiveArray && array.elementType == primitiveTypeOf<U>() &&
                 std::endian::native == std::endian::little) {
@@ -183,7 +226,7 @@ private:
         }
         std::uint32_t i = 0;
         try {
-            for (; i < static_cast<std::uint32_t>(size); ++i) {
+            for (; i < count; ++i) {
                 if constexpr (std::is_same_v<U, bool>) {
                     bool element = false;
                     bind(graph_.element(array, i), element, depth + 1);
@@ -196,6 +239,175 @@ private:
             failure.path.insert(0, "[" + std::to_string(i) + "]");
             throw;
         }
+    }
+
+    template <class M>
+    void bindDictionary(const Record& record, M& out, int depth) {
+        requireClass<M>(record);
+        const DictionaryMembers pairs = checked([&] { return dictionaryMembers(graph_, record); });
+        spend(pairs.pairCount);
+        out.clear();
+        // A trailing run of nulls is not stored: it would fail at its first pair.
+        out.reserve(std::min(pairs.pairCount, pairs.pairs != nullptr ? pairs.pairs->count : 0));
+        std::uint32_t i = 0;
+        try {
+            for (; i < pairs.pairCount; ++i) {
+                const KeyValue pair = checked([&] { return keyValueAt(graph_, pairs, i); });
+                typename M::key_type key{};
+                typename M::mapped_type value{};
+                bind(pair.key, key, depth + 2);
+                bind(pair.value, value, depth + 2);
+                if (!out.emplace(std::move(key), std::move(value)).second) problem("duplicate key");
+            }
+        } catch (detail::BindFailure& failure) {
+            failure.path.insert(0, "[" + std::to_string(i) + "]");
+            throw;
+        }
+    }
+
+    // A boxed primitive's value where the primitive is declared; `v` otherwise.
+    Value unboxed(const Value& v, PrimitiveType want) {
+        if (!v.isRecord()) return v;
+        const Record& record = graph_.record(v.recordIndex());
+        if (record.kind != RecordKind::Class || graph_.classInfo(record).name != primitiveClassName(want)) return v;
+        return checked([&] { return boxedValueOf(graph_, record); });
+    }
+
+    template <SpecialPrimitive T>
+    void bindSpecial(const Value& v, T& out) {
+        constexpr PrimitiveType want = specialPrimitiveType<T>();
+        if (v.isRecord() && graph_.record(v.recordIndex()).kind == RecordKind::Class &&
+            graph_.classInfo(graph_.record(v.recordIndex())).name == primitiveClassName(want)) {
+            const Record& record = graph_.record(v.recordIndex());
+            if constexpr (std::is_same_v<T, DateTime>) {
+                out = dateTimeOf(checked([&] { return dateTimeDataOf(graph_, record); }));
+            } else if constexpr (std::is_same_v<T, TimeSpan>) {
+                out = TimeSpan(checked([&] { return timeSpanTicksOf(graph_, record); }));
+            } else if constexpr (std::is_same_v<T, Decimal>) {
+                out = checked([&] { return decimalOf(graph_, record); });
+            } else {
+                bindSpecial(checked([&] { return boxedValueOf(graph_, record); }), out);
+            }
+            return;
+        }
+        if (!v.isPrimitive() || v.primitiveType() != want) mismatch(primitiveName(want), v);
+        if constexpr (std::is_same_v<T, DateTime>) {
+            const auto data = graph_.primitive<std::uint64_t>(v);
+            checked([&] { checkDateTimeData(data); });
+            out = dateTimeOf(data);
+        } else if constexpr (std::is_same_v<T, TimeSpan>) {
+            out = TimeSpan(graph_.primitive<std::int64_t>(v));
+        } else if constexpr (std::is_same_v<T, Decimal>) {
+            const std::string_view text = graph_.decimalText(v);
+            const auto d = Decimal::tryParse(text);
+            if (!d) problem("invalid decimal '" + std::string(text) + "'");
+            out = *d;
+        } else {
+            out = graph_.primitive<char16_t>(v);
+        }
+    }
+
+    // A checked stored DateTime.
+    static DateTime dateTimeOf(std::uint64_t data) {
+        const auto ticks = static_cast<std::int64_t>(data & kDateTimeTicksMask);
+        switch (data >> 62) {
+            case 0: return DateTime(ticks, DateTimeKind::Unspecified);
+            case 1: return DateTime(ticks, DateTimeKind::Utc);
+            default: return DateTime(ticks, DateTimeKind::Local);
+        }
+    }
+
+    // Runs a check of the platform's layouts, its failure a binding failure
+    // at the current path.
+    template <class F>
+    static std::invoke_result_t<F> checked(F&& check) {
+        try {
+            return check();
+        } catch (const SerializationError& e) {
+            std::string_view what = e.what();
+            if (what.starts_with("binary stream: ")) what.remove_prefix(15);
+            problem(std::string(what));
+        }
+    }
+
+    template <class P>
+    void bindShared(const Value& v, P& out, int depth) {
+        using T = std::remove_const_t<typename P::element_type>;
+        if (v.isNull()) {
+            out.reset();
+            return;
+        }
+        if (!v.isRecord() || graph_.record(v.recordIndex()).kind != RecordKind::Class) {
+            mismatch(bareTypeNameOf<T>(), v);
+        }
+        spend(1);
+        if (depth > kMaxDepth) problem("objects nested deeper than " + std::to_string(kMaxDepth));
+        if (shared_.empty()) shared_.resize(graph_.recordCount());
+        SharedObject& slot = shared_[v.recordIndex()];
+        if (slot.object == nullptr) {
+            const Record& record = graph_.record(v.recordIndex());
+            const std::string& name = simpleName(record);
+            bool made = false;
+            if constexpr (!std::is_abstract_v<T>) {
+                if (name == simpleTypeNameOf<T>()) made = makeShared<T, T>(slot, record, depth);
+            }
+            if constexpr (HasDerivedRecords<T>) {
+                if (!made) made = makeDerived(lumDerived(std::type_identity<T>{}), slot, record, name, depth);
+            }
+            if (!made) {
+                problem("unregistered class " + graph_.classInfo(record).name + " where " + bareTypeNameOf<T>() +
+                        " is declared");
+            }
+        } else if (slot.type != &detail::typeTag<T>) {
+            problem("object " + std::to_string(graph_.record(v.recordIndex()).id) + " is read as two types");
+        }
+        out = std::static_pointer_cast<T>(slot.object);
+    }
+
+    template <class Base, class... Derived>
+    bool makeDerived(DerivedRecords<Base, Derived...>, SharedObject& slot, const Record& record, const std::string& name,
+                     int depth) {
+        return ((name == simpleTypeNameOf<Derived>() && makeShared<Base, Derived>(slot, record, depth)) || ...);
+    }
+
+    // Makes the object before binding its members, so references back to it
+    // from within bind to it.
+    template <class Declared, class Concrete>
+    bool makeShared(SharedObject& slot, const Record& record, int depth) {
+        auto object = std::make_shared<Concrete>();
+        slot.type = &detail::typeTag<Declared>;
+        slot.object = std::shared_ptr<Declared>(object);
+        slot.concrete = object.get();
+        slot.clear = [](void* p) { *static_cast<Concrete*>(p) = Concrete{}; };
+        bindRecord(record, *object, depth);
+        return true;
+    }
+
+    // After a failure: what the shared objects hold is dropped, so cycles
+    // among them do not outlive the read.
+    void breakShared() noexcept {
+        for (SharedObject& slot : shared_) {
+            if (slot.clear != nullptr) slot.clear(slot.concrete);
+        }
+        shared_.clear();
+    }
+
+    const std::string& simpleName(const Record& record) {
+        if (simpleNames_.empty()) simpleNames_.resize(graph_.classCount());
+        std::optional<std::string>& name = simpleNames_[record.classIndex];
+        if (!name) name = simpleTypeName(graph_.classInfo(record).name);
+        return *name;
+    }
+
+    // Checks that the record's class is `T`'s.
+    template <class T>
+    void requireClass(const Record& record) {
+        ClassBinding& binding = bindings_[record.classIndex];
+        if (binding.type == &detail::typeTag<T>) return;
+        if (simpleName(record) != simpleTypeNameOf<T>()) {
+            problem("expected " + bareTypeNameOf<T>() + ", found " + graph_.classInfo(record).name);
+        }
+        binding.type = &detail::typeTag<T>;
     }
 
     template <DescribedEnum E>
@@ -240,14 +452,7 @@ private:
         ClassBinding& binding = bindings_[record.classIndex];
         if (binding.type == &detail::typeTag<T>) return binding;
         const ClassInfo& info = graph_.classInfo(record);
-        const bool named = [&] {
-            if constexpr (isVector<T>) {
-                return bareTypeName(info.name) == bareTypeNameOf<T>();
-            } else {
-                return info.name == typeName<T>();
-            }
-        }();
-        if (!named) problem("expected " + bareTypeNameOf<T>() + ", found " + info.name);
+        if (simpleName(record) != simpleTypeNameOf<T>()) problem("expected " + bareTypeNameOf<T>() + ", found " + info.name);
         std::vector<std::uint32_t> members;
         const auto require = [&](std::string_view name) {
             for (std::size_t i = 0; i < info.memberNames.size(); ++i) {
@@ -296,6 +501,8 @@ private:
     const RecordGraph& graph_;
     std::vector<std::uint8_t> active_;
     std::vector<ClassBinding> bindings_;
+    std::vector<SharedObject> shared_;
+    std::vector<std::optional<std::string>> simpleNames_;
     std::size_t budget_;
 };
 

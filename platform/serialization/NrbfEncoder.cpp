@@ -1,6 +1,7 @@
 #include "platform/serialization/NrbfEncoder.h"
 
 #include <limits>
+#include <string>
 
 #include "platform/serialization/SerializationError.h"
 
@@ -12,8 +13,8 @@ std::int32_t Encoder::nextId() {
 }
 
 std::int32_t Encoder::objectId() {
-    lastWasText_ = false;
-    return nextId();
+    lastMet_ = nextId();
+    return lastMet_;
 }
 
 void Encoder::header(std::int32_t rootId) {
@@ -70,7 +71,10 @@ void Encoder::classRecord(std::int32_t id, const ClassLayout& layout) {
     for (const MemberSpec& member : layout.members) {
         if (member.binaryType == BinaryType::Class) (void)library(member.library);
     }
-    const auto [known, added] = classes_.try_emplace(layout.name, id);
+    // Records of one class can differ in their members (an empty dictionary
+    // has no pairs member): each shape is a class layout of its own.
+    const auto [known, added] =
+        classes_.try_emplace(layout.name + '\0' + std::to_string(layout.members.size()), id);
     if (!added) {
         byte(static_cast<std::uint8_t>(RecordType::ClassWithId));
         int32(id);
@@ -88,11 +92,11 @@ void Encoder::classRecord(std::int32_t id, const ClassLayout& layout) {
     if (own != 0) int32(own);
 }
 
-void Encoder::binaryArray(std::int32_t id, std::uint32_t length, const MemberSpec& element) {
+void Encoder::binaryArray(std::int32_t id, std::uint32_t length, const MemberSpec& element, BinaryArrayType shape) {
     if (element.binaryType == BinaryType::Class) (void)library(element.library);
     byte(static_cast<std::uint8_t>(RecordType::BinaryArray));
     int32(id);
-    byte(static_cast<std::uint8_t>(BinaryArrayType::Single));
+    byte(static_cast<std::uint8_t>(shape));
     int32(1);
     int32(static_cast<std::int32_t>(length));
     byte(static_cast<std::uint8_t>(element.binaryType));
@@ -113,22 +117,42 @@ void Encoder::stringArray(std::int32_t id, std::uint32_t length) {
 }
 
 void Encoder::string(std::string_view value) {
-    if (lastWasText_ && lastText_ == value) {
-        reference(lastTextId_);
+    const auto found = strings_.find(std::string(value));
+    if (found != strings_.end()) {
+        referenceAgain(found->second);
         return;
     }
-    const std::int32_t id = nextId();
-    const auto [found, added] = strings_.try_emplace(std::string(value), id);
-    lastWasText_ = true;
-    lastText_ = value;
-    lastTextId_ = found->second;
-    if (!added) {
-        reference(found->second);
-        return;
-    }
+    const std::int32_t id = objectId();
+    strings_.emplace(std::string(value), id);
     byte(static_cast<std::uint8_t>(RecordType::BinaryObjectString));
     int32(id);
     text(value);
+}
+
+void Encoder::stringRecord(std::int32_t id, std::string_view value) {
+    strings_.try_emplace(std::string(value), id);
+    byte(static_cast<std::uint8_t>(RecordType::BinaryObjectString));
+    int32(id);
+    text(value);
+}
+
+void Encoder::character(char16_t unit) {
+    if (unit < 0x80) {
+        byte(static_cast<std::uint8_t>(unit));
+    } else if (unit < 0x800) {
+        byte(static_cast<std::uint8_t>(0xC0 | unit >> 6));
+        byte(static_cast<std::uint8_t>(0x80 | (unit & 0x3F)));
+    } else {
+        byte(static_cast<std::uint8_t>(0xE0 | unit >> 12));
+        byte(static_cast<std::uint8_t>(0x80 | (unit >> 6 & 0x3F)));
+        byte(static_cast<std::uint8_t>(0x80 | (unit & 0x3F)));
+    }
+}
+
+void Encoder::referenceAgain(std::int32_t id) {
+    if (id != lastMet_) (void)nextId();
+    lastMet_ = id;
+    reference(id);
 }
 
 void Encoder::reference(std::int32_t id) {

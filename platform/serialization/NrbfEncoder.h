@@ -32,7 +32,8 @@ struct ClassLayout {
 
 // Emits the records of one stream in the platform's own way: one id counter
 // shared by objects, structs (negated) and libraries, which also moves on
-// when a text already written is met again (unless it was the text met last);
+// when a text or object already met is met again (unless it was the one met
+// last);
 // a library record before the first record that needs it; a class layout
 // once, then its id; each distinct text once, then references to it; runs of
 // nulls in arrays.
@@ -54,13 +55,22 @@ public:
     void classRecord(std::int32_t id, const ClassLayout& layout);
     // An array of `length` elements of the given declared type; the elements
     // follow from the caller.
-    void binaryArray(std::int32_t id, std::uint32_t length, const MemberSpec& element);
+    void binaryArray(std::int32_t id, std::uint32_t length, const MemberSpec& element,
+                     BinaryArrayType shape = BinaryArrayType::Single);
     void primitiveArray(std::int32_t id, std::uint32_t length, PrimitiveType element);
     void stringArray(std::int32_t id, std::uint32_t length);
 
     // A text member or element: the string record the first time, else a reference.
     void string(std::string_view text);
+    // A text that is an object of its own (a root).
+    void stringRecord(std::int32_t id, std::string_view text);
+    // A Char: its UTF-16 unit as UTF-8, one to three bytes.
+    void character(char16_t unit);
+    // A Decimal: its text, length-prefixed.
+    void decimal(std::string_view text) { this->text(text); }
     void reference(std::int32_t id);
+    // A reference to object `id`, met before.
+    void referenceAgain(std::int32_t id);
     void null() { byte(static_cast<std::uint8_t>(RecordType::ObjectNull)); }
     // `count` null elements as one record (none for 0).
     void nulls(std::uint32_t count);
@@ -96,9 +106,7 @@ private:
     std::vector<std::pair<std::string, std::int32_t>> libraries_;
     std::unordered_map<std::string, std::int32_t> classes_;
     std::unordered_map<std::string, std::int32_t> strings_;
-    bool lastWasText_ = false;
-    std::string lastText_;
-    std::int32_t lastTextId_ = 0;
+    std::int32_t lastMet_ = 0;
 };
 
 }  // namespace Platform::Nrbf

@@ -80,6 +80,8 @@ inline constexpr std::string_view kNumericsLibrary =
 inline constexpr std::string_view kBigIntegerClass = "System.Numerics.BigInteger";
 inline constexpr std::string_view kListClassPrefix = "System.Collections.Generic.List`1[[";
 inline constexpr std::string_view kStringClass = "System.String";
+inline constexpr std::string_view kDictionaryClassPrefix = "System.Collections.Generic.Dictionary`2[[";
+inline constexpr std::string_view kKeyValuePairClassPrefix = "System.Collections.Generic.KeyValuePair`2[[";
 
 // A usable primitive code (not Null, String or the unused 4).
 [[nodiscard]] constexpr bool isValuePrimitive(std::uint8_t code) noexcept {

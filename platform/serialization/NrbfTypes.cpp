@@ -74,4 +74,22 @@ std::string bareTypeName(std::string_view name) {
     return out;
 }
 
+std::string simpleTypeName(std::string_view name) {
+    const std::string bare = bareTypeName(name);
+    std::string out;
+    out.reserve(bare.size());
+    std::size_t segment = 0;  // where the current name began in `out`
+    for (const char c : bare) {
+        if (c == '[' || c == ']' || c == ',') {
+            out += c;
+            segment = out.size();
+        } else if (c == '.') {
+            out.resize(segment);
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 }  // namespace Platform::Nrbf

@@ -2,19 +2,32 @@
 
 #include <gmpxx.h>
 
+#include <tsl/ordered_map.h>
+
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
 
+#include "platform/DateTime.h"
+#include "platform/Decimal.h"
+#include "platform/Guid.h"
+#include "platform/TimeSpan.h"
 #include "platform/reflection/FieldDescriptor.h"
+#include "platform/serialization/Array.h"
+#include "platform/serialization/Dictionary.h"
 #include "platform/serialization/NrbfFormat.h"
 
 // How C++ member types map to the platform's types in a stream: primitives,
-// text, big integers, lists (std::vector), described records and enumerations,
-// and std::optional of any of them for a member that may be null.
+// char16_t (Char), text, big integers, DateTime, TimeSpan, Guid, Decimal,
+// lists (std::vector), arrays (Platform::Array), dictionaries
+// (tsl::ordered_map, in insertion order), described records and
+// enumerations, std::optional of any of them for a member that may be null,
+// and std::shared_ptr of a record for an object that may be shared (or, with
+// LUM_DERIVED_RECORDS, of one of its derived classes).
 namespace Platform::Nrbf {
 
 template <class T>
@@ -28,6 +41,21 @@ template <class U>
 inline constexpr bool isOptional<std::optional<U>> = true;
 
 template <class T>
+inline constexpr bool isArray = false;
+template <class U>
+inline constexpr bool isArray<Array<U>> = true;
+
+template <class T>
+inline constexpr bool isSharedPtr = false;
+template <class U>
+inline constexpr bool isSharedPtr<std::shared_ptr<U>> = true;
+
+template <class T>
+inline constexpr bool isDictionary = false;
+template <class K, class V, class H, class E, class A, class C, class I>
+inline constexpr bool isDictionary<tsl::ordered_map<K, V, H, E, A, C, I>> = true;
+
+template <class T>
 struct UnwrapOptional {
     using type = T;
 };
@@ -38,6 +66,23 @@ struct UnwrapOptional<std::optional<T>> {
 // `T`, or the type an optional `T` holds.
 template <class T>
 using Unwrapped = typename UnwrapOptional<T>::type;
+
+// `T` without an optional or shared pointer around it (the record a nullable
+// slot holds).
+template <class T>
+struct HeldType {
+    using type = T;
+};
+template <class T>
+struct HeldType<std::optional<T>> {
+    using type = typename HeldType<T>::type;
+};
+template <class T>
+struct HeldType<std::shared_ptr<T>> {
+    using type = std::remove_const_t<T>;
+};
+template <class T>
+using Held = typename HeldType<T>::type;
 
 template <class T>
 inline constexpr bool isCharacterType =
@@ -50,6 +95,20 @@ concept PrimitiveMember = std::is_arithmetic_v<T> && !isCharacterType<T> && (siz
 
 template <class T>
 concept BigIntegerMember = std::is_same_v<T, mpz_class>;
+
+// Values the stream holds as primitives of their own code: a UTF-16 unit
+// (char16_t), DateTime, TimeSpan and Decimal (stored as its text).
+template <class T>
+concept SpecialPrimitive = std::is_same_v<T, char16_t> || std::is_same_v<T, DateTime> ||
+                           std::is_same_v<T, TimeSpan> || std::is_same_v<T, Decimal>;
+
+template <SpecialPrimitive T>
+[[nodiscard]] constexpr PrimitiveType specialPrimitiveType() noexcept {
+    if constexpr (std::is_same_v<T, char16_t>) return PrimitiveType::Char;
+    if constexpr (std::is_same_v<T, DateTime>) return PrimitiveType::DateTime;
+    if constexpr (std::is_same_v<T, TimeSpan>) return PrimitiveType::TimeSpan;
+    if constexpr (std::is_same_v<T, Decimal>) return PrimitiveType::Decimal;
+}
 
 template <PrimitiveMember T>
 [[nodiscard]] constexpr PrimitiveType primitiveTypeOf() noexcept {
@@ -75,13 +134,15 @@ template <PrimitiveMember T>
 // A member type the serialiser can read and write.
 template <class T>
 inline constexpr bool isSerializable = [] {
-    if constexpr (isOptional<T>) {
+    if constexpr (isOptional<T> || isVector<T> || isArray<T>) {
         return isSerializable<typename T::value_type>;
-    } else if constexpr (isVector<T>) {
-        return isSerializable<typename T::value_type>;
+    } else if constexpr (isSharedPtr<T>) {
+        return DescribedRecord<std::remove_const_t<typename T::element_type>>;
+    } else if constexpr (isDictionary<T>) {
+        return isSerializable<typename T::key_type> && isSerializable<typename T::mapped_type>;
     } else {
-        return PrimitiveMember<T> || std::is_same_v<T, std::string> || BigIntegerMember<T> || DescribedEnum<T> ||
-               DescribedRecord<T>;
+        return PrimitiveMember<T> || SpecialPrimitive<T> || std::is_same_v<T, std::string> || BigIntegerMember<T> ||
+               std::is_same_v<T, Guid> || DescribedEnum<T> || DescribedRecord<T>;
     }
 }();
 
@@ -94,15 +155,18 @@ template <class T>
     } else if constexpr (DescribedRecord<T>) {
         return descriptorOf<T>().kind == TypeKind::Value;
     } else {
-        return PrimitiveMember<T> || BigIntegerMember<T> || DescribedEnum<T>;
+        return PrimitiveMember<T> || SpecialPrimitive<T> || BigIntegerMember<T> || std::is_same_v<T, Guid> ||
+               DescribedEnum<T>;
     }
 }
 
 // The library of `T` as the stream names it.
 template <class T>
 [[nodiscard]] constexpr std::string_view libraryOf() noexcept {
-    if constexpr (isOptional<T>) {
+    if constexpr (isOptional<T> || isArray<T>) {
         return libraryOf<typename T::value_type>();
+    } else if constexpr (isSharedPtr<T>) {
+        return libraryOf<std::remove_const_t<typename T::element_type>>();
     } else if constexpr (DescribedRecord<T> || DescribedEnum<T>) {
         return descriptorOf<T>().library;
     } else if constexpr (BigIntegerMember<T>) {
@@ -130,10 +194,21 @@ template <class T>
     static const std::string name = [] {
         if constexpr (isOptional<T>) {
             return typeName<typename T::value_type>();
+        } else if constexpr (isSharedPtr<T>) {
+            return typeName<std::remove_const_t<typename T::element_type>>();
         } else if constexpr (isVector<T>) {
             return std::string(kListClassPrefix) + qualifiedTypeName<typename T::value_type>() + "]]";
+        } else if constexpr (isArray<T>) {
+            return typeName<typename T::value_type>() + "[]";
+        } else if constexpr (isDictionary<T>) {
+            return std::string(kDictionaryClassPrefix) + qualifiedTypeName<typename T::key_type>() + "],[" +
+                   qualifiedTypeName<typename T::mapped_type>() + "]]";
         } else if constexpr (PrimitiveMember<T>) {
             return std::string(primitiveClassName(primitiveTypeOf<T>()));
+        } else if constexpr (SpecialPrimitive<T>) {
+            return std::string(primitiveClassName(specialPrimitiveType<T>()));
+        } else if constexpr (std::is_same_v<T, Guid>) {
+            return std::string(Guid::fullName);
         } else if constexpr (std::is_same_v<T, std::string>) {
             return std::string(kStringClass);
         } else if constexpr (BigIntegerMember<T>) {
@@ -154,6 +229,19 @@ template <class T>
 template <class T>
 [[nodiscard]] const std::string& bareTypeNameOf() {
     static const std::string name = bareTypeName(typeName<T>());
+    return name;
+}
+
+// The class name after its namespace and generic arguments' libraries:
+// "System.Collections.Generic.List`1[[Fixture.Item, gen]]" is "List`1[[Item]]",
+// "Brask.Quarvel.Slot[]" is "Slot[]". Records are bound by this name, so
+// streams that other tools wrote under other namespaces or libraries read.
+[[nodiscard]] std::string simpleTypeName(std::string_view name);
+
+// The simple name of `T` (see simpleTypeName).
+template <class T>
+[[nodiscard]] const std::string& simpleTypeNameOf() {
+    static const std::string name = simpleTypeName(typeName<T>());
     return name;
 }
 

@@ -14,114 +14,6 @@ namespace Platform::Nrbf {
 
 namespace {
 
-// The platform's general format with `precision` significant digits: plain
-// notation for exponents from -4 to precision - 1, else "d.dddE+XX".
-std::string generalText(double value, int precision) {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific,
-                                      precision - 1);
-    std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
-    std::string out;
-    if (text.front() == '-') {
-        out += '-';
-        text.remove_prefix(1);
-    }
-    const std::size_t e = text.find('e');
-    std::string digits;
-    for (const char c : text.substr(0, e)) {
-        if (c != '.') digits += c;
-    }
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-    const std::string_view exponentText = text.substr(e + 1);
-    int exponent = 0;
-    std::from_chars(exponentText.data() + 1, exponentText.data() + exponentText.size(), exponent);
-    if (exponentText.front() == '-') exponent = -exponent;
-
-    if (exponent > -5 && exponent < precision) {
-        if (exponent >= 0) {
-            const auto whole = static_cast<std::size_t>(exponent) + 1;
-            if (digits.size() <= whole) {
-                out += digits;
-                out.append(whole - digits.size(), '0');
-            } else {
-                out.append(digits, 0, whole);
-                out += '.';
-                out.append(digits, whole);
-            }
-        } else {
-            out += "0.";
-            out.append(static_cast<std::size_t>(-exponent - 1), '0');
-            out += digits;
-        }
-        return out;
-    }
-    out += digits.front();
-    if (digits.size() > 1) {
-        out += '.';
-        out.append(digits, 1);
-    }
-    out += exponent < 0 ? "E-" : "E+";
-    const int magnitude = std::abs(exponent);
-    if (magnitude < 10) out += '0';
-    out += std::to_string(magnitude);
-    return out;
-}
-
-template <class F>
-std::optional<std::string> specialText(F value) {
-    if (std::isnan(value)) return "NaN";
-    if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
-    if (value == 0) return std::signbit(value) ? "-0" : "0";
-    return std::nullopt;
-}
-
-template <class F>
-std::string roundTrip(F value, int shortPrecision, int longPrecision) {
-    if (auto special = specialText(value)) return *special;
-    std::string text = generalText(static_cast<double>(value), shortPrecision);
-    F back{};
-    std::from_chars(text.data(), text.data() + text.size(), back);
-    if (back == value) return text;
-    return generalText(static_cast<double>(value), longPrecision);
-}
-
-void appendUnit(std::string& out, std::uint32_t unit) {
-    static constexpr char hex[] = "0123456789abcdef";
-    out += "\\u";
-    for (int shift = 12; shift >= 0; shift -= 4) out += hex[(unit >> shift) & 0xF];
-}
-
-void appendCodePoint(std::string& out, char32_t code) {
-    switch (code) {
-        case '"': out += "\\\""; return;
-        case '\\': out += "\\\\"; return;
-        case '\n': out += "\\n"; return;
-        case '\r': out += "\\r"; return;
-        case '\t': out += "\\t"; return;
-        case '\b': out += "\\b"; return;
-        case '\f': out += "\\f"; return;
-        default: break;
-    }
-    if (code < 0x20) {
-        appendUnit(out, code);
-    } else if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x10000) {
-        appendUnit(out, code);
-    } else {
-        const char32_t offset = code - 0x10000;
-        appendUnit(out, 0xD800 + (offset >> 10));
-        appendUnit(out, 0xDC00 + (offset & 0x3FF));
-    }
-}
-
-void appendString(std::string& out, std::string_view text) {
-    out += '"';
-    std::size_t pos = 0;
-    while (pos < text.size()) appendCodePoint(out, nextCodePoint(text, pos));
-    out += '"';
-}
-
 struct ListShape {
     Value items;
     std::uint32_t size = 0;
@@ -209,10 +101,10 @@ private:
             case PrimitiveType::Double: number(roundTripText(graph_.primitive<double>(v))); return;
             case PrimitiveType::Char:
                 out += '"';
-                appendCodePoint(out, graph_.primitive<char16_t>(v));
+                appendJsonCodePoint(out, graph_.primitive<char16_t>(v));
                 out += '"';
                 return;
-            case PrimitiveType::Decimal: appendString(out, graph_.decimalText(v)); return;
+            case PrimitiveType::Decimal: appendJsonString(out, graph_.decimalText(v)); return;
             case PrimitiveType::Byte:
             case PrimitiveType::UInt16:
             case PrimitiveType::UInt32: out += std::to_string(graph_.primitive<std::uint32_t>(v)); return;
@@ -227,7 +119,7 @@ private:
     // JSON has no form for the non-finite values: they go as strings.
     void number(const std::string& text) {
         if (text.back() == 'N' || text.back() == 'y') {
-            appendString(out, text);
+            appendJsonString(out, text);
         } else {
             out += text;
         }
@@ -237,7 +129,7 @@ private:
         const Record& rec = graph_.record(index);
         if (rec.kind == RecordKind::String) {
             checkSize();
-            appendString(out, graph_.text(rec));
+            appendJsonString(out, graph_.text(rec));
             return;
         }
         if (isArray(rec)) {
@@ -271,7 +163,7 @@ private:
             out += '{';
             for (std::size_t i = 0; i < members.size(); ++i) {
                 if (i != 0) out += ',';
-                appendString(out, info.memberNames[i]);
+                appendJsonString(out, info.memberNames[i]);
                 out += ':';
                 value(members[i], depth + 1);
             }
@@ -321,9 +213,5 @@ std::string valueJson(const RecordGraph& graph, const Value& value) {
     renderer.value(value, 0);
     return std::move(renderer.out);
 }
-
-std::string roundTripText(float value) { return roundTrip(value, 7, 9); }
-
-std::string roundTripText(double value) { return roundTrip(value, 15, 17); }
 
 }  // namespace Platform::Nrbf

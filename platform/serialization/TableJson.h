@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/serialization/JsonText.h"
 #include "platform/serialization/RecordGraph.h"
 
 // The generic JSON view of a stream, for looking into table files without
@@ -18,13 +19,5 @@ namespace Platform::Nrbf {
 
 // One value in the same form.
 [[nodiscard]] std::string valueJson(const RecordGraph& graph, const Value& value);
-
-// The platform's round-trip text of a float: the 7-digit general form when it
-// reads back as the same value, else 9 digits ("1.5", "77.1604156",
-// "3.40282347E+38"); "NaN", "Infinity", "-Infinity".
-[[nodiscard]] std::string roundTripText(float value);
-
-// The same for a double, with 15 and 17 digits.
-[[nodiscard]] std::string roundTripText(double value);
 
 }  // namespace Platform::Nrbf

@@ -1,35 +1,51 @@
 // inspect table FILE: prints the rows of a binary table file as JSON (see
-// tableJson); a file that cannot be read or decoded is one line on standard
-// error and exit status 1.
+// tableJson). inspect nrbf FILE: prints the whole object graph of any stream
+// (a save's payload, a table) as JSON (see streamJson). A file that cannot be
+// read or decoded is one line on standard error and exit status 1.
 #include <cstdio>
 #include <exception>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/serialization/NrbfReader.h"
+#include "platform/serialization/StreamJson.h"
 #include "platform/serialization/TableJson.h"
 
 namespace {
 
-constexpr std::string_view kUsage = "usage: inspect table FILE";
+constexpr std::string_view kUsage = "usage: inspect table|nrbf FILE";
 
-int inspectTable(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+// The whole file in one read.
+bool readWhole(const std::string& path, std::vector<std::uint8_t>& bytes) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) {
         std::cerr << path << ": cannot open the file\n";
-        return 1;
+        return false;
     }
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
+    const std::streamoff size = in.tellg();
+    in.seekg(0);
+    if (size < 0 || !in) {
         std::cerr << path << ": cannot read the file\n";
-        return 1;
+        return false;
     }
+    bytes.resize(static_cast<std::size_t>(size));
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) {
+        std::cerr << path << ": cannot read the file\n";
+        return false;
+    }
+    return true;
+}
+
+int inspect(std::string_view command, const std::string& path) {
+    std::vector<std::uint8_t> bytes;
+    if (!readWhole(path, bytes)) return 1;
     try {
-        std::cout << Platform::Nrbf::tableJson(Platform::Nrbf::readRecordGraph(bytes)) << '\n';
+        const Platform::Nrbf::RecordGraph graph = Platform::Nrbf::readRecordGraph(bytes);
+        std::cout << (command == "table" ? Platform::Nrbf::tableJson(graph) : Platform::Nrbf::streamJson(graph))
+                  << '\n';
     } catch (const std::exception& e) {
         std::cerr << path << ": " << e.what() << '\n';
         return 1;
@@ -41,9 +57,9 @@ int inspectTable(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3 || std::string_view(argv[1]) != "table") {
+    if (argc != 3 || (std::string_view(argv[1]) != "table" && std::string_view(argv[1]) != "nrbf")) {
         std::cerr << kUsage << '\n';
         return 2;
     }
-    return inspectTable(argv[2]);
+    return inspect(argv[1], argv[2]);
 }

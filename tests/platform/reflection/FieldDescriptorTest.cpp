@@ -60,4 +60,30 @@ TEST(FieldDescriptorTest, FieldsComeInDeclarationOrderWithTheirMembers) {
     EXPECT_EQ(count, 0);
 }
 
+struct Base {
+    virtual ~Base() = default;
+    int level = 0;
+};
+struct Derived : Base {
+    int extra = 0;
+};
+constexpr auto lumDescribe(std::type_identity<Derived>) {
+    return Platform::makeRecordDescriptor<Derived>(Platform::TypeKind::Reference, "Tests.Derived", "tests",
+                                                   Platform::makeField<Derived>("extra", &Derived::extra),
+                                                   Platform::makeField<Derived>("Base+level", &Base::level));
+}
+LUM_DERIVED_RECORDS(Base, Derived)
+
+TEST(FieldDescriptorTest, InheritedFieldsTakeTheirStreamNameAndDerivedClassesRegisterWithTheirBase) {
+    static_assert(Platform::HasDerivedRecords<Base>);
+    static_assert(!Platform::HasDerivedRecords<Derived>);
+    Derived d;
+    d.level = 4;
+    d.extra = 9;
+    std::vector<std::string> seen;
+    Platform::forEachField<Derived>(
+        [&](const auto& field) { seen.push_back(std::string(field.name) + "=" + std::to_string(d.*(field.member))); });
+    EXPECT_EQ(seen, (std::vector<std::string>{"extra=9", "Base+level=4"}));
+}
+
 }  // namespace

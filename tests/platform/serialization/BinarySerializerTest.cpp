@@ -27,14 +27,7 @@ T roundTrip(const T& value) {
     return BinarySerializer::deserialize<T>(BinarySerializer::serialize(value));
 }
 
-std::string errorOf(auto&& read) {
-    try {
-        read();
-    } catch (const SerializationError& e) {
-        return e.what();
-    }
-    return "no error";
-}
+using Fixture::errorOf;
 
 TEST(BinarySerializerTest, FixtureRowsBindToTheirTypes) {
     const std::vector<BasicRow> rows = basicRows();
@@ -246,6 +239,35 @@ TEST(BinarySerializerTest, ChainsDeeperThanTheLimitFailCleanly) {
     EXPECT_EQ(roundTrip(shallow), shallow);
     const auto deep = BinarySerializer::serialize(chain(200));
     EXPECT_NE(errorOf([&] { (void)BinarySerializer::deserialize<Node>(deep); }).find("objects nested deeper than 64"),
+              std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The row class as another tool names it: another namespace and library.
+struct ForeignRow {
+    std::int32_t level = 0;
+    std::optional<std::string> label;
+};
+LUM_RECORD(ForeignRow, "Other.Tool.Tables.NestedRow", "othertool, Version=2.1.0.0, Culture=neutral, PublicKeyToken=null",
+           level, label)
+
+struct ForeignTip {
+    std::int32_t id = 0;
+};
+LUM_RECORD(ForeignTip, "Other.Tool.Tables.TipRow", "othertool, Version=2.1.0.0, Culture=neutral, PublicKeyToken=null",
+           id)
+
+TEST(BinarySerializerTest, TableRowsBindByTheirSimpleClassName) {
+    const auto bytes = BinarySerializer::serialize(std::vector<ForeignRow>{{1, "one"}, {2, std::nullopt}});
+    const auto rows = BinarySerializer::deserializeList<NestedRow>(bytes);
+    ASSERT_TRUE(rows.has_value());
+    EXPECT_EQ(*rows, (std::vector<NestedRow>{{1, "one"}, {2, std::nullopt}}));
+    // Another simple name is another class.
+    EXPECT_FALSE(BinarySerializer::deserializeList<TipRow>(bytes).has_value());
+    EXPECT_NE(errorOf([&] { (void)BinarySerializer::deserialize<std::vector<ForeignTip>>(bytes); }).find("expected"),
               std::string::npos);
 }
 

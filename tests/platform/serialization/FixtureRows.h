@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/reflection/FieldDescriptor.h"
+#include "platform/serialization/SerializationError.h"
 #include "tests/support/FixtureDirectory.h"
 
 // The row types of the shared table fixtures (written by the platform's own
@@ -71,10 +72,11 @@ struct Lonely {
 };
 LUM_RECORD(Lonely, "Fixture.Lonely", kLibrary, id)
 
+// The repository's tests/fixtures.
+inline std::filesystem::path fixturesRoot() { return LumTest::fixtureRoot(); }
+
 // The table fixtures, copied into the repository (tests/fixtures/README.md).
-inline std::filesystem::path fixtureDirectory() {
-    return LumTest::fixtureRoot() / "nrbf";
-}
+inline std::filesystem::path fixtureDirectory() { return fixturesRoot() / "nrbf"; }
 
 inline std::vector<std::uint8_t> readFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -84,6 +86,17 @@ inline std::vector<std::uint8_t> readFile(const std::filesystem::path& path) {
 inline std::string readText(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The message of the SerializationError that `read` throws; "no error" when
+// it returns.
+inline std::string errorOf(auto&& read) {
+    try {
+        read();
+    } catch (const Platform::SerializationError& e) {
+        return e.what();
+    }
+    return "no error";
 }
 
 inline std::vector<std::uint8_t> fixtureBytes(std::string_view name) {

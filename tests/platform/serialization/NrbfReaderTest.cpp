@@ -229,15 +229,6 @@ struct Link {
 };
 LUM_RECORD(Link, "Tests.Link", kTests, id, next)
 
-std::string failureOf(auto&& read) {
-    try {
-        read();
-    } catch (const SerializationError& e) {
-        return e.what();
-    }
-    return "no error";
-}
-
 TEST(NrbfReaderTest, CyclesFailToBindAndToRender) {
     // The root list's only item is the list itself.
     const auto selfList = Stream()
@@ -252,7 +243,7 @@ TEST(NrbfReaderTest, CyclesFailToBindAndToRender) {
                               .reference(1)
                               .end()
                               .bytes;
-    EXPECT_THAT(failureOf([&] { (void)Platform::Nrbf::tableJson(readRecordGraph(selfList)); }),
+    EXPECT_THAT(Fixture::errorOf([&] { (void)Platform::Nrbf::tableJson(readRecordGraph(selfList)); }),
                 testing::HasSubstr("cyclic reference to object 1"));
 
     // A record whose nested list holds the record again.
@@ -271,9 +262,9 @@ TEST(NrbfReaderTest, CyclesFailToBindAndToRender) {
                               .reference(1)
                               .end()
                               .bytes;
-    EXPECT_EQ(failureOf([&] { (void)Platform::BinarySerializer::deserialize<Link>(selfLink); }),
+    EXPECT_EQ(Fixture::errorOf([&] { (void)Platform::BinarySerializer::deserialize<Link>(selfLink); }),
               "cannot read Tests.Link at next[0]: cyclic reference to object 1");
-    EXPECT_THAT(failureOf([&] { (void)Platform::BinarySerializer::deserialize<Fixture::NestedRow>(selfLink); }),
+    EXPECT_THAT(Fixture::errorOf([&] { (void)Platform::BinarySerializer::deserialize<Fixture::NestedRow>(selfLink); }),
                 testing::HasSubstr("expected Fixture.NestedRow, found Tests.Link"));
 }
 
@@ -297,9 +288,9 @@ TEST(NrbfReaderTest, SharedObjectsCannotMultiplyTheWorkWithoutBound) {
     const auto bytes = s.end().bytes;
     const auto graph = readRecordGraph(bytes);
     const std::string expands = "shared objects expand beyond the size of the stream";
-    EXPECT_THAT(failureOf([&] { (void)Platform::BinarySerializer::deserialize<Link>(bytes); }),
+    EXPECT_THAT(Fixture::errorOf([&] { (void)Platform::BinarySerializer::deserialize<Link>(bytes); }),
                 testing::HasSubstr(expands));
-    EXPECT_THAT(failureOf([&] { (void)Platform::Nrbf::valueJson(graph, Platform::Nrbf::Value::record(graph.rootIndex())); }),
+    EXPECT_THAT(Fixture::errorOf([&] { (void)Platform::Nrbf::valueJson(graph, Platform::Nrbf::Value::record(graph.rootIndex())); }),
                 testing::HasSubstr("the JSON view would grow far beyond the size of the stream"));
 
     // A list of two billion nulls takes a dozen bytes.
@@ -316,9 +307,9 @@ TEST(NrbfReaderTest, SharedObjectsCannotMultiplyTheWorkWithoutBound) {
                            .i32(0x7FFFFFFF)
                            .end()
                            .bytes;
-    EXPECT_THAT(failureOf([&] { (void)Platform::BinarySerializer::deserialize<std::vector<Fixture::NestedRow>>(nulls); }),
+    EXPECT_THAT(Fixture::errorOf([&] { (void)Platform::BinarySerializer::deserialize<std::vector<Fixture::NestedRow>>(nulls); }),
                 testing::HasSubstr("a list of 2147483647 items is more than the stream holds"));
-    EXPECT_THAT(failureOf([&] { (void)Platform::Nrbf::tableJson(readRecordGraph(nulls)); }),
+    EXPECT_THAT(Fixture::errorOf([&] { (void)Platform::Nrbf::tableJson(readRecordGraph(nulls)); }),
                 testing::HasSubstr("the JSON view would grow far beyond"));
 }
 
