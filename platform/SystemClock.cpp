@@ -33,6 +33,8 @@ DateTime SystemClock::utcNow() {
 
 DateTime SystemClock::now() { return utcNow().toLocalTime(); }
 
+DateTime SystemClock::today() { return now().date(); }
+
 void SystemClock::setFixedUtcNow(std::optional<DateTime> utc) {
     const std::scoped_lock lock(clockMutex());
     fixedUtc() = utc;

@@ -15,6 +15,8 @@ public:
     [[nodiscard]] static DateTime utcNow();
     // The current instant in the device's local time.
     [[nodiscard]] static DateTime now();
+    // Midnight of the device's local date now.
+    [[nodiscard]] static DateTime today();
 
     // A fixed instant (its ticks read as UTC) in place of the machine's clock; none puts
     // the machine's clock back.
