@@ -9,7 +9,7 @@
 namespace Brask::Quarvel {
 
 const std::shared_ptr<AudioController>& AudioController::instance() {
-    static const LumEngine::NoDestructor<std::shared_ptr<AudioController>> held(
+    static LumEngine::NoDestructor<std::shared_ptr<AudioController>> held(
         std::make_shared<AudioController>(Token{}));
     return *held;
 }

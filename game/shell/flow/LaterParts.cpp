@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "framework/foundation/concurrent/Futures.h"
-#include "platform/SystemClock.h"
 
 namespace Brask::Quarvel {
 
@@ -20,7 +19,6 @@ LaterParts::LaterParts()
     : save([] { return LumEngine::concurrent::Futures::success(LumEngine::Unit{}); }),
       watchTotalIdleCash([](const TextListener&) { return LumEngine::concurrent::RegistrationPtr{}; }),
       watchSoftCurrency([](const TextListener&) { return LumEngine::concurrent::RegistrationPtr{}; }),
-      synchronizedNow([] { return Platform::SystemClock::now(); }),
       synchronizeServerTime([] { return LumEngine::concurrent::Futures::success(true); }) {}
 
 LaterParts& LaterParts::instance() {

@@ -7,7 +7,6 @@
 #include "framework/foundation/Unit.h"
 #include "framework/foundation/concurrent/Future.h"
 #include "framework/foundation/concurrent/Registration.h"
-#include "platform/DateTime.h"
 #include "platform/TimeSpan.h"
 
 namespace Brask::Quarvel {
@@ -69,8 +68,6 @@ struct LaterParts {
     // soft-currency balance whenever that entry of the currency map is updated.
     std::function<LumEngine::concurrent::RegistrationPtr(TextListener)> watchSoftCurrency;
 
-    // SynchronizedTime `now`: the device clock corrected by the server time.
-    std::function<Platform::DateTime()> synchronizedNow;
     // ServerController `synchronizeServerTime`: true once the clock follows
     // the server; fails when the backend call fails.
     std::function<Future<bool>()> synchronizeServerTime;
