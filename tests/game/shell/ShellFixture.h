@@ -53,6 +53,7 @@ protected:
     }
     ~ShellFixture() override {
         resetAll();
+        LumEngine::LogUtil::resetToDefaults();
         Platform::SystemClock::setFixedUtcNow(std::nullopt);
         Platform::LocalTimeZone::setFixedOffset(std::nullopt);
     }
@@ -78,7 +79,6 @@ protected:
         LumHost::MainThreadExecutor::resetForTests();
         LumHost::RoutineExecutor::resetForTests();
         LumEngine::scheduler::SchedulerFactory::resetForTests();
-        LumEngine::LogUtil::resetToDefaults();
     }
 
     // The device clock moved on by seconds.
