@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include <fmt/format.h>
+#include <sstream>
 
 #include "platform/audio/AudioException.h"
 
@@ -38,11 +38,11 @@ bool AudioSystem::hasEvent(std::string_view path) const { return events_.contain
 
 void AudioSystem::requireEvent(const std::string& path, const char* verb) {
     if (!events_.contains(path)) {
-        record(fmt::format("{} {} failed", verb, path));
+        record(std::string(verb) + " " + path + " failed");
         throw AudioException("Event not found: " + path);
     }
     if (failCreate_.contains(path)) {
-        record(fmt::format("{} {} failed", verb, path));
+        record(std::string(verb) + " " + path + " failed");
         throw AudioException("Event could not be created: " + path);
     }
 }
@@ -63,11 +63,13 @@ void AudioSystem::playOneShot(const std::string& path, const Vector3& /*position
 void AudioSystem::setBusVolume(const std::string& path, float volume) {
     const auto at = buses_.find(path);
     if (at == buses_.end()) {
-        record(fmt::format("volume {} failed", path));
+        record("volume " + path + " failed");
         throw AudioException("Bus not found: " + path);
     }
     at->second = std::clamp(volume, 0.0f, 1.0f);
-    record(fmt::format("volume {} {}", path, at->second));
+    std::ostringstream line;
+    line << "volume " << path << ' ' << at->second;
+    record(line.str());
 }
 
 float AudioSystem::busVolume(const std::string& path) const {
