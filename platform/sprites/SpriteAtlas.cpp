@@ -19,7 +19,8 @@ float coordinate(const nlohmann::json& rect, std::size_t index) {
 
 std::shared_ptr<SpriteAtlas> SpriteAtlas::decode(std::string name, std::span<const std::uint8_t> bytes) {
     const auto json = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
-    if (json.is_discarded() || !json.is_object()) throw EngineException("Sprite atlas " + name + " is not a JSON object");
+    if (json.is_discarded() || !json.is_object())
+        throw EngineException("Sprite atlas " + name + " is not a JSON object");
     const auto list = json.find("sprites");
     if (list == json.end() || !list->is_array()) throw EngineException("Sprite atlas " + name + " has no sprite list");
     std::vector<std::shared_ptr<Sprite>> sprites;
@@ -38,9 +39,10 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::decode(std::string name, std::span<con
 
 void SpriteAtlas::registerBundleType() {
     if (AssetTypes::isKnown(kBundleType)) return;
-    AssetTypes::registerType(std::string(kBundleType), [](const std::string& name, std::span<const std::uint8_t> bytes) {
-        return std::static_pointer_cast<Object>(decode(name, bytes));
-    });
+    AssetTypes::registerType(std::string(kBundleType),
+                             [](const std::string& name, std::span<const std::uint8_t> bytes) {
+                                 return std::static_pointer_cast<Object>(decode(name, bytes));
+                             });
 }
 
 std::shared_ptr<Sprite> SpriteAtlas::getSprite(std::string_view spriteName) const {

@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "framework/foundation/LumException.h"
-#include "framework/foundation/NoDestructor.h"
+#include "game/shell/LazySingleton.h"
 #include "framework/foundation/concurrent/FuturesWithProgress.h"
 #include "framework/host/assets/AssetManager.h"
 #include "framework/host/bundle/AssetBundleLoader.h"
@@ -19,10 +19,6 @@ namespace {
 
 using LumEngine::concurrent::FuturesWithProgress;
 
-std::unique_ptr<SpriteAtlasManager>& slot() {
-    static LumEngine::NoDestructor<std::unique_ptr<SpriteAtlasManager>> held;
-    return *held;
-}
 
 std::string formatted(const char* pattern, const std::string& name) {
     return fmt::format(fmt::runtime(pattern), name);
@@ -31,12 +27,10 @@ std::string formatted(const char* pattern, const std::string& name) {
 }  // namespace
 
 SpriteAtlasManager& SpriteAtlasManager::instance() {
-    auto& held = slot();
-    if (!held) held = std::make_unique<SpriteAtlasManager>(Token{});
-    return *held;
+    return *LazySingleton<SpriteAtlasManager>::get([] { return std::make_unique<SpriteAtlasManager>(Token{}); });
 }
 
-void SpriteAtlasManager::resetForTests() { slot().reset(); }
+void SpriteAtlasManager::resetForTests() { LazySingleton<SpriteAtlasManager>::reset(); }
 
 SpriteAtlasManager::~SpriteAtlasManager() { release(); }
 
@@ -72,7 +66,8 @@ const SpriteAtlasManager::AtlasPtr* SpriteAtlasManager::find(const std::string& 
 
 SpriteAtlasManager::LoadSpriteAtlasTask& SpriteAtlasManager::ensureTask(const std::string& atlasName) {
     auto at = loadAtlasTasks_.find(atlasName);
-    if (at == loadAtlasTasks_.end()) at = loadAtlasTasks_.emplace(atlasName, LoadSpriteAtlasTask{atlasName, {}, {}}).first;
+    if (at == loadAtlasTasks_.end())
+        at = loadAtlasTasks_.emplace(atlasName, LoadSpriteAtlasTask{atlasName, {}, {}}).first;
     return at.value();
 }
 

@@ -2,16 +2,15 @@
 
 #include <exception>
 
-#include "framework/foundation/NoDestructor.h"
+#include "game/shell/LazySingleton.h"
 #include "platform/Debug.h"
 #include "platform/audio/AudioSystem.h"
 
 namespace Brask::Quarvel {
 
 const std::shared_ptr<AudioController>& AudioController::instance() {
-    static LumEngine::NoDestructor<std::shared_ptr<AudioController>> held(
-        std::make_shared<AudioController>(Token{}));
-    return *held;
+    return LazySingleton<AudioController, std::shared_ptr<AudioController>>::get(
+        [] { return std::make_shared<AudioController>(Token{}); });
 }
 
 void AudioController::playOneShot(const std::string& eventPath) {

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "framework/foundation/NoDestructor.h"
+#include "game/shell/LazySingleton.h"
 #include "game/shell/audio/AudioBuses.h"
 #include "game/shell/flow/DevStateMachine.h"
 #include "platform/Debug.h"
@@ -13,22 +13,15 @@ namespace Brask::Quarvel {
 
 namespace {
 
-std::unique_ptr<BGMController>& slot() {
-    static LumEngine::NoDestructor<std::unique_ptr<BGMController>> held;
-    return *held;
-}
-
 bool isValid(const BGMController::EventPtr& event) { return event && event->isValid(); }
 
 }  // namespace
 
 BGMController& BGMController::instance() {
-    auto& held = slot();
-    if (!held) held = std::make_unique<BGMController>(Token{});
-    return *held;
+    return *LazySingleton<BGMController>::get([] { return std::make_unique<BGMController>(Token{}); });
 }
 
-void BGMController::resetForTests() { slot().reset(); }
+void BGMController::resetForTests() { LazySingleton<BGMController>::reset(); }
 
 BGMController::~BGMController() {
     if (!listener_) return;

@@ -2,28 +2,17 @@
 
 #include <exception>
 
-#include "framework/foundation/NoDestructor.h"
+#include "game/shell/LazySingleton.h"
 #include "platform/Debug.h"
 #include "platform/audio/AudioSystem.h"
 
 namespace Brask::Quarvel {
 
-namespace {
-
-std::unique_ptr<VOController>& slot() {
-    static LumEngine::NoDestructor<std::unique_ptr<VOController>> held;
-    return *held;
-}
-
-}  // namespace
-
 VOController& VOController::instance() {
-    auto& held = slot();
-    if (!held) held = std::make_unique<VOController>(Token{});
-    return *held;
+    return *LazySingleton<VOController>::get([] { return std::make_unique<VOController>(Token{}); });
 }
 
-void VOController::resetForTests() { slot().reset(); }
+void VOController::resetForTests() { LazySingleton<VOController>::reset(); }
 
 void VOController::playGreeting(const std::string& eventPath) {
     stopGreeting();

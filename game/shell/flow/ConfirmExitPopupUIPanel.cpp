@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "framework/foundation/NoDestructor.h"
+#include "game/shell/LazySingleton.h"
 #include "framework/observable/ObservablePropertyMaps.h"
 #include "game/shell/atlas/SpriteAtlasManager.h"
 #include "game/shell/flow/LaterParts.h"
@@ -10,27 +10,19 @@
 
 namespace Brask::Quarvel {
 
-namespace {
-
-std::shared_ptr<ConfirmExitPopupUIPanel>& slot() {
-    static LumEngine::NoDestructor<std::shared_ptr<ConfirmExitPopupUIPanel>> held;
-    return *held;
-}
-
-}  // namespace
-
 ConfirmExitPopupUIPanel::ConfirmExitPopupUIPanel(Token) {}
 
 const std::shared_ptr<ConfirmExitPopupUIPanel>& ConfirmExitPopupUIPanel::instance() {
-    auto& held = slot();
-    if (!held) {
-        held = std::make_shared<ConfirmExitPopupUIPanel>(Token{});
-        held->mount(held);
-    }
-    return held;
+    return LazySingleton<ConfirmExitPopupUIPanel, std::shared_ptr<ConfirmExitPopupUIPanel>>::get([] {
+        auto panel = std::make_shared<ConfirmExitPopupUIPanel>(Token{});
+        panel->mount(panel);
+        return panel;
+    });
 }
 
-void ConfirmExitPopupUIPanel::resetForTests() { slot().reset(); }
+void ConfirmExitPopupUIPanel::resetForTests() {
+    LazySingleton<ConfirmExitPopupUIPanel, std::shared_ptr<ConfirmExitPopupUIPanel>>::reset();
+}
 
 void ConfirmExitPopupUIPanel::mount(const std::shared_ptr<ConfirmExitPopupUIPanel>& self) {
     const std::weak_ptr<ConfirmExitPopupUIPanel> weak = self;

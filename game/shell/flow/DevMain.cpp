@@ -123,8 +123,8 @@ void DevMain::update() {
 }
 
 void DevMain::runIdleCountdown() {
-    if (currentIdleThresholdInMinutes < 1 || !atLeast(DevStateMachine::instance().currentState(), TzState::Quarvel_Battle))
-        return;
+    const TzState state = DevStateMachine::instance().currentState();
+    if (currentIdleThresholdInMinutes < 1 || !atLeast(state, TzState::Quarvel_Battle)) return;
     const Platform::Input& input = Platform::Engine::current().input();
     if (input.anyKey() || input.touchCount() > 0) {
         idleTimer = thresholdSeconds();

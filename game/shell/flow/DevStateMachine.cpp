@@ -1,7 +1,7 @@
 #include "game/shell/flow/DevStateMachine.h"
 
 #include "framework/foundation/LumException.h"
-#include "framework/foundation/NoDestructor.h"
+#include "game/shell/LazySingleton.h"
 #include "framework/ui/element/PopupPanelElement.h"
 #include "framework/ui/panel/UIController.h"
 #include "game/shell/flow/LaterParts.h"
@@ -13,11 +13,6 @@ namespace Brask::Quarvel {
 
 namespace {
 
-std::unique_ptr<DevStateMachine>& slot() {
-    static LumEngine::NoDestructor<std::unique_ptr<DevStateMachine>> held;
-    return *held;
-}
-
 template <class... States>
 void registerAll(const std::shared_ptr<DevStateMachine::Machine>& machine) {
     (static_cast<void>(LumEngine::GameFlowState<TzState>::create<States>(machine)), ...);
@@ -26,12 +21,10 @@ void registerAll(const std::shared_ptr<DevStateMachine::Machine>& machine) {
 }  // namespace
 
 DevStateMachine& DevStateMachine::instance() {
-    auto& held = slot();
-    if (!held) held = std::make_unique<DevStateMachine>(Token{});
-    return *held;
+    return *LazySingleton<DevStateMachine>::get([] { return std::make_unique<DevStateMachine>(Token{}); });
 }
 
-void DevStateMachine::resetForTests() { slot().reset(); }
+void DevStateMachine::resetForTests() { LazySingleton<DevStateMachine>::reset(); }
 
 void DevStateMachine::init() {
     if (machine_) return;
@@ -53,7 +46,9 @@ DevStateMachine::Machine& DevStateMachine::requireMachine() const {
     return *machine_;
 }
 
-void DevStateMachine::goToState(TzState state, ParamPtr param) { requireMachine().changeState(state, std::move(param)); }
+void DevStateMachine::goToState(TzState state, ParamPtr param) {
+    requireMachine().changeState(state, std::move(param));
+}
 
 TzState DevStateMachine::currentState() const {
     if (!machine_) return TzState::None;

@@ -3,17 +3,9 @@
 #include <memory>
 
 #include "framework/foundation/concurrent/Futures.h"
+#include "game/shell/LazySingleton.h"
 
 namespace Brask::Quarvel {
-
-namespace {
-
-std::unique_ptr<LaterParts>& slot() {
-    static std::unique_ptr<LaterParts> held;
-    return held;
-}
-
-}  // namespace
 
 LaterParts::LaterParts()
     : save([] { return LumEngine::concurrent::Futures::success(LumEngine::Unit{}); }),
@@ -22,11 +14,9 @@ LaterParts::LaterParts()
       synchronizeServerTime([] { return LumEngine::concurrent::Futures::success(true); }) {}
 
 LaterParts& LaterParts::instance() {
-    auto& held = slot();
-    if (!held) held = std::make_unique<LaterParts>();
-    return *held;
+    return *LazySingleton<LaterParts>::get([] { return std::make_unique<LaterParts>(); });
 }
 
-void LaterParts::resetForTests() { slot().reset(); }
+void LaterParts::resetForTests() { LazySingleton<LaterParts>::reset(); }
 
 }  // namespace Brask::Quarvel

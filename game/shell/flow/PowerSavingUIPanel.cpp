@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "framework/foundation/NoDestructor.h"
+#include "game/shell/LazySingleton.h"
 #include "framework/observable/ObservablePropertyMaps.h"
 #include "game/shell/flow/DevStateMachine.h"
 #include "game/shell/flow/LaterParts.h"
@@ -10,27 +10,19 @@
 
 namespace Brask::Quarvel {
 
-namespace {
-
-std::shared_ptr<PowerSavingUIPanel>& slot() {
-    static LumEngine::NoDestructor<std::shared_ptr<PowerSavingUIPanel>> held;
-    return *held;
-}
-
-}  // namespace
-
 PowerSavingUIPanel::PowerSavingUIPanel(Token) {}
 
 const std::shared_ptr<PowerSavingUIPanel>& PowerSavingUIPanel::instance() {
-    auto& held = slot();
-    if (!held) {
-        held = std::make_shared<PowerSavingUIPanel>(Token{});
-        held->mount(held);
-    }
-    return held;
+    return LazySingleton<PowerSavingUIPanel, std::shared_ptr<PowerSavingUIPanel>>::get([] {
+        auto panel = std::make_shared<PowerSavingUIPanel>(Token{});
+        panel->mount(panel);
+        return panel;
+    });
 }
 
-void PowerSavingUIPanel::resetForTests() { slot().reset(); }
+void PowerSavingUIPanel::resetForTests() {
+    LazySingleton<PowerSavingUIPanel, std::shared_ptr<PowerSavingUIPanel>>::reset();
+}
 
 void PowerSavingUIPanel::mount(const std::shared_ptr<PowerSavingUIPanel>& self) {
     bg_->setSwipeCallback([] {
@@ -44,8 +36,8 @@ void PowerSavingUIPanel::mount(const std::shared_ptr<PowerSavingUIPanel>& self) 
         if (const auto panel = weak.lock()) panel->set(kCurrentCashKey, text);
     });
     idleCashReg = later.watchTotalIdleCash([weak](const std::string& text) {
-        if (stateNumber(DevStateMachine::instance().currentState()) < stateNumber(TzState::Quarvel_BattleInitialization))
-            return;
+        const TzState state = DevStateMachine::instance().currentState();
+        if (stateNumber(state) < stateNumber(TzState::Quarvel_BattleInitialization)) return;
         if (const auto panel = weak.lock()) panel->set(kIdleCashKey, text);
     });
 }
