@@ -147,7 +147,10 @@ TEST_F(ShellStatesTest, QuitSavesThenQuitsEvenWhenTheSaveFails) {
     EXPECT_FALSE(SpriteAtlasManager::instance().initialized());
     EXPECT_FALSE(engine.hasQuit());  // waits for the save
 
-    saveResult.reject("Device Disk Full");
+    // The save completes inside a frame: the app quits all the same.
+    (void)LumEngine::scheduler::SchedulerFactory::getScheduler()->addFrameTimeSchedule(
+        0.0f, [this] { saveResult.reject("Device Disk Full"); });
+    frame();
     EXPECT_TRUE(engine.hasQuit());
 }
 
