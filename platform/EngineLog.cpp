@@ -69,11 +69,22 @@ void EngineLog::setConsoleEcho(bool echo) {
     consoleEcho_ = echo;
 }
 
+LogType EngineLog::filterLogType() const {
+    const std::scoped_lock lock(mutex_);
+    return lowest_;
+}
+
+void EngineLog::setFilterLogType(LogType lowest) {
+    const std::scoped_lock lock(mutex_);
+    lowest_ = lowest;
+}
+
 void EngineLog::write(LogEntry entry) {
     std::vector<Listener> listeners;
     bool echo = false;
     {
         const std::scoped_lock lock(mutex_);
+        if (entry.type < lowest_) return;
         echo = consoleEcho_;
         listeners.reserve(listeners_.size());
         for (const auto& [id, listener] : listeners_) listeners.push_back(listener);

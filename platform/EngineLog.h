@@ -49,6 +49,11 @@ public:
     [[nodiscard]] bool consoleEcho() const;
     void setConsoleEcho(bool echo);
 
+    // Lines of a kind below lowest (in the order Log, Warning, Error,
+    // Exception) are dropped; Log at first, so every line passes.
+    [[nodiscard]] LogType filterLogType() const;
+    void setFilterLogType(LogType lowest);
+
 private:
     void write(LogEntry entry);
 
@@ -56,6 +61,7 @@ private:
     std::vector<std::pair<std::size_t, Listener>> listeners_;
     std::size_t nextListenerId_ = 1;
     bool consoleEcho_ = true;
+    LogType lowest_ = LogType::Log;
 };
 
 // The text of a captured exception: what() of a std::exception, else a fixed text.

@@ -1,0 +1,215 @@
+#include "game/shell/flow/DevMain.h"
+
+#include <cstdlib>
+#include <exception>
+
+#include <fmt/format.h>
+
+#include "framework/foundation/LogUtil.h"
+#include "framework/foundation/ToText.h"
+#include "framework/host/assets/AssetManager.h"
+#include "framework/host/bundle/EngineRequest.h"
+#include "framework/host/scheduler/InstallSchedulerFactory.h"
+#include "framework/host/time/SynchronizedTime.h"
+#include "framework/host/web/WebRequestClient.h"
+#include "framework/ui/display/GuiRawImageBinder.h"
+#include "framework/ui/input/GuiAudioManager.h"
+#include "game/shell/atlas/SpriteAtlasManager.h"
+#include "game/shell/audio/AudioController.h"
+#include "game/shell/flow/DevStateMachine.h"
+#include "game/shell/flow/LaterParts.h"
+#include "game/shell/flow/PlaceholderStates.h"
+#include "game/shell/preferences/PlayerPreferences.h"
+#include "platform/Debug.h"
+#include "platform/Engine.h"
+
+namespace Brask::Quarvel {
+
+namespace {
+
+DevMain* root = nullptr;
+
+const Platform::TimeSpan kIdleCashTrigger = Platform::TimeSpan::fromMinutes(DevMain::IdleCashTriggerTimeInMinutes);
+
+// The general text of a span: [-][d.]hh:mm:ss[.fffffff].
+std::string spanText(Platform::TimeSpan span) {
+    std::int64_t ticks = span.ticks();
+    const bool negative = ticks < 0;
+    const std::uint64_t magnitude =
+        negative ? std::uint64_t(0) - static_cast<std::uint64_t>(ticks) : static_cast<std::uint64_t>(ticks);
+    const auto perSecond = static_cast<std::uint64_t>(Platform::TimeSpan::kTicksPerSecond);
+    const std::uint64_t seconds = magnitude / perSecond;
+    const std::uint64_t fraction = magnitude % perSecond;
+    std::string text = negative ? "-" : "";
+    if (const std::uint64_t days = seconds / 86400; days > 0) text += fmt::format("{}.", days);
+    text += fmt::format("{:02}:{:02}:{:02}", seconds / 3600 % 24, seconds / 60 % 60, seconds % 60);
+    if (fraction != 0) text += fmt::format(".{:07}", fraction);
+    return text;
+}
+
+bool atLeast(TzState state, TzState bound) { return stateNumber(state) >= stateNumber(bound); }
+
+void logLine(const std::string& text) { Platform::Debug::log(text); }
+
+}  // namespace
+
+DevMain* DevMain::instance() noexcept { return root; }
+
+float DevMain::thresholdSeconds() const noexcept { return static_cast<float>(currentIdleThresholdInMinutes) * 60.0f; }
+
+void DevMain::ResetIdleCounter(bool debugCounter) { idleTimer = debugCounter ? 1.0f : thresholdSeconds(); }
+
+DevMain::TextureFuture DevMain::loadBundleImage(const std::string& path) {
+    return LumHost::Assets::AssetManager::instance()->loadAssetAsync<Platform::Texture2D>(path, false, true, true);
+}
+
+DevMain::TextureFuture DevMain::loadLocalImage(const std::string& path) {
+    return LumHost::loader::awaitEngineRequest<std::shared_ptr<Platform::Texture2D>>(
+        [&path] { return Platform::Engine::current().resources().loadAsync<Platform::Texture2D>(path); },
+        [](const Platform::ResourceRequest& request) {
+            return std::dynamic_pointer_cast<Platform::Texture2D>(request.asset());
+        });
+}
+
+void DevMain::awake() {
+    Platform::Engine& engine = Platform::Engine::current();
+    // Read first: debug and the authorization value decide what follows.
+    settings_ = GameSettings::loadFile(engine.device().readOnlyAssetsPath() / std::string(GameSettings::kFileName));
+    debug = settings_.debug;
+    serviceMode = settings_.serviceMode;
+
+    root = this;
+    engine.setTargetFrameRate(kTargetFrameRate);
+    LumEngine::LogUtil::setLoggers([](const LumEngine::LogValue& value) { Platform::Debug::log(value.text()); },
+                                   [](const LumEngine::LogValue& value) { Platform::Debug::logWarning(value.text()); },
+                                   [](const LumEngine::LogValue& value) { Platform::Debug::logError(value.text()); },
+                                   [](std::exception_ptr exception) { Platform::Debug::logException(exception); });
+    LumHost::scheduler::installSchedulerFactory();
+    engine.device().screen().setSleepTimeout(Platform::Screen::kNeverSleep);
+    buildBytes = false;
+    showTutorial = true;
+    loadBundle = true;
+    engine.log().setFilterLogType(debug ? Platform::LogType::Log : Platform::LogType::Error);
+    SpriteAtlasManager::instance().initialize();
+
+    auto& preferences = engine.device().preferences();
+    LaterParts::instance().setLanguage(preferences.getInt(
+        PlayerPreferences::OPTION_LANGUAGE, static_cast<std::int32_t>(engine.device().systemLanguage())));
+    DevStateMachine::instance().init();
+    applySettings();
+    LumHost::UI::GuiAudioManager::setAudioManager(AudioController::instance());
+    LumHost::UI::GuiRawImageBinder::setLoader(loadBundle ? &DevMain::loadBundleImage : &DevMain::loadLocalImage);
+
+    currentIdleThresholdInMinutes =
+        preferences.getInt(PlayerPreferences::OPTION_POWERSAVE, kDefaultIdleThresholdInMinutes);
+    idleTimer = thresholdSeconds();
+    created_ = true;
+}
+
+void DevMain::applySettings() {
+    LumHost::web::WebRequestClient::configure(settings_.web);
+    LumHost::web::WebRequestClient::instance()->setAuthorizationToken(settings_.web.defaultAuthorization);
+}
+
+void DevMain::start() {
+    if (created_) DevStateMachine::instance().start();
+}
+
+void DevMain::update() {
+    if (!created_) return;
+    runIdleCountdown();
+    if (Platform::Engine::current().input().backKeyDown()) DevStateMachine::instance().backButton();
+    onUpdate_.fire();
+}
+
+void DevMain::runIdleCountdown() {
+    const TzState state = DevStateMachine::instance().currentState();
+    if (currentIdleThresholdInMinutes < 1 || !atLeast(state, TzState::Quarvel_Battle)) return;
+    const Platform::Input& input = Platform::Engine::current().input();
+    if (input.anyKey() || input.touchCount() > 0) {
+        idleTimer = thresholdSeconds();
+        return;
+    }
+    idleTimer -= Platform::Engine::current().time().deltaTime();
+    if (idleTimer <= 0.0f && !LaterParts::instance().tutorialActive()) {
+        DevStateMachine::instance().goToState(TzState::Quarvel_PowerSaving);
+        idleTimer = thresholdSeconds();
+    }
+}
+
+void DevMain::onApplicationFocus(bool focused) {
+    logLine(fmt::format("Focus bool: {0}", LumEngine::toText(focused)));
+    if (!created_) return;
+    const DevStateMachine& machine = DevStateMachine::instance();
+    if (!machine.isInit()) return;
+    const TzState state = machine.currentState();
+    logLine(fmt::format("Current state: {0}, value: {1}, compare value: {2}", LumEngine::toText(state),
+                        stateNumber(state), stateNumber(TzState::Quarvel_IdleCashGain)));
+    if (focused)
+        onFocusRegained();
+    else
+        onFocusLost();
+}
+
+void DevMain::onFocusLost() {
+    lastOutFocusTime = SynchronizedTime::now();
+    const TzState state = DevStateMachine::instance().currentState();
+    LaterParts& later = LaterParts::instance();
+    if (state == TzState::Quarvel_Invasion) later.cancelInvasionDamage();
+    if (atLeast(state, TzState::Quarvel_PowerSaving)) {
+        later.setWorldLastCollected(later.currentMapId());
+        later.saveLocal();
+    }
+}
+
+void DevMain::onFocusRegained() {
+    LaterParts& later = LaterParts::instance();
+    const TzState state = DevStateMachine::instance().currentState();
+    if (later.tutorialActive() || !atLeast(state, TzState::Quarvel_IdleCashGain) || later.purchaseInProgress()) return;
+
+    const bool invasion = state == TzState::Quarvel_Invasion;
+    if (invasion || SynchronizedTime::timeSince(lastOutFocusTime) >= kIdleCashTrigger) {
+        later.showWaitPopup("LoadingLabel_Connecting");
+        later.synchronizeServerTime().onComplete([invasion](const auto& outcome) {
+            if (DevMain* const self = DevMain::instance()) self->afterReturn(invasion, !outcome.hasException());
+        });
+    }
+    logLine(fmt::format("offFocus Timestamp: {0}, On focusTimeStamp: {1}, duration: {2}", lastOutFocusTime.toString(),
+                        SynchronizedTime::now().toString(), spanText(SynchronizedTime::timeSince(lastOutFocusTime))));
+}
+
+void DevMain::afterReturn(bool invasion, bool synchronised) {
+    LaterParts& later = LaterParts::instance();
+    later.hideWaitPopup();
+    DevStateMachine& machine = DevStateMachine::instance();
+    if (invasion) {
+        if (!synchronised) {
+            if (const auto state = InvasionState::instance()) state->PhysicalBackButton();
+            return;
+        }
+        later.restartInvasionDamage();
+    }
+    const Platform::TimeSpan away = SynchronizedTime::timeSince(lastOutFocusTime);
+    later.checkNewSession(away);
+    if (away >= kIdleCashTrigger) machine.goToState(TzState::Quarvel_IdleCashGain);
+}
+
+void DevMain::onApplicationPause(bool paused) {
+    LaterParts& later = LaterParts::instance();
+    later.adPause(paused);
+    later.pauseAutoSave(paused);
+    if (!atLeast(DevStateMachine::instance().currentState(), TzState::TutorialCheck)) return;
+    if (paused)
+        later.scheduleOfflineNotification();
+    else
+        later.cancelAllNotifications();
+}
+
+void DevMain::onApplicationQuit() { LaterParts::instance().terminateAutoSave(); }
+
+void DevMain::onDestroy() {
+    SpriteAtlasManager::instance().release();
+    if (root == this) root = nullptr;
+}
+
+}  // namespace Brask::Quarvel

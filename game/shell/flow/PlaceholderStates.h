@@ -1,0 +1,80 @@
+#pragma once
+
+#include <memory>
+
+#include "framework/host/statemachine/StateParam.h"
+#include "game/shell/flow/QuarvelUIPanelGameState.h"
+#include "game/shell/flow/SingletonGameFlowState.h"
+#include "game/shell/flow/TzState.h"
+
+namespace Brask::Quarvel {
+
+// Stand-ins for the states that later parts of the game build: each takes
+// its number in the machine and does nothing on entry or exit. The code that
+// builds one replaces its alias below with the real class.
+
+template <TzState V>
+class PlaceholderStartupState final : public SingletonGameFlowState<PlaceholderStartupState<V>, TzState> {
+public:
+    [[nodiscard]] TzState gameState() const override { return V; }
+    void onEnter(const std::shared_ptr<LumEngine::StateParam>& /*param*/, TzState /*prevState*/) override {}
+    void onExit(TzState /*nextState*/) override {}
+};
+
+// A screen without bars, camera or panel.
+template <TzState V>
+class PlaceholderScreenState final : public QuarvelUIPanelGameState<PlaceholderScreenState<V>> {
+public:
+    using typename QuarvelUIPanelGameState<PlaceholderScreenState<V>>::PanelPtr;
+
+    [[nodiscard]] TzState gameState() const override { return V; }
+    [[nodiscard]] bool showMenuUI() const override { return false; }
+    [[nodiscard]] PanelPtr myPanel() const override { return nullptr; }
+    [[nodiscard]] bool enableMainCamera() const override { return false; }
+};
+
+// The start-up sequence.
+using DevBootstrappingState = PlaceholderStartupState<TzState::Bootstrapping>;
+using DevInfoLoadState = PlaceholderStartupState<TzState::InfoLoad>;
+using DevVersionCheckState = PlaceholderStartupState<TzState::VersionCheck>;
+using DevAssetBundleDownloadState = PlaceholderStartupState<TzState::AssetbundleDownload>;
+using DevUILoadState = PlaceholderStartupState<TzState::UILoad>;
+using DevSoundBankLoadState = PlaceholderStartupState<TzState::BankLoad>;
+using InitializationState = PlaceholderStartupState<TzState::Initialization>;
+using DevTutorialCheckState = PlaceholderStartupState<TzState::TutorialCheck>;
+
+// The mine and its battle.
+using BattleInitializationState = PlaceholderScreenState<TzState::Quarvel_BattleInitialization>;
+using IdleCashGainState = PlaceholderScreenState<TzState::Quarvel_IdleCashGain>;
+using BattleState = PlaceholderScreenState<TzState::Quarvel_Battle>;
+using BattleCleanUpState = PlaceholderScreenState<TzState::Quarvel_BattleCleanUp>;
+using BankManagerInventoryState = PlaceholderScreenState<TzState::Quarvel_BankManagerInventory>;
+using ElevatorManagerInventoryState = PlaceholderScreenState<TzState::Quarvel_ElevatorManagerInventory>;
+using BoostInventoryState = PlaceholderScreenState<TzState::Quarvel_BoostInventory>;
+using WeaponSelectionState = PlaceholderScreenState<TzState::Quarvel_WeaponSelection>;
+using OptionsState = PlaceholderScreenState<TzState::Quarvel_Options>;
+
+// Screens and progression.
+using TowerInventoryState = PlaceholderScreenState<TzState::Quarvel_TowerInventory>;
+using TowerUpgradeState = PlaceholderScreenState<TzState::Quarvel_TowerUpgrade>;
+using FloorUpgradeState = PlaceholderScreenState<TzState::Quarvel_FloorUpgrade>;
+using ElevatorUpgradeState = PlaceholderScreenState<TzState::Quarvel_ElevatorUpgrade>;
+using BankUpgradeState = PlaceholderScreenState<TzState::Quarvel_BankUpgrade>;
+using GachaState = PlaceholderScreenState<TzState::Quarvel_Gacha>;
+using WorldMapState = PlaceholderScreenState<TzState::Quarvel_WorldMap>;
+using PrestigeState = PlaceholderScreenState<TzState::Quarvel_Prestige>;
+using MineOverviewState = PlaceholderScreenState<TzState::Quarvel_MineOverview>;
+using SpaceShipState = PlaceholderScreenState<TzState::Quarvel_SpaceShip>;
+using ChestState = PlaceholderScreenState<TzState::Quarvel_Chest>;
+using ExpeditionState = PlaceholderScreenState<TzState::Quarvel_Expedition>;
+
+// Bounty missions and invasion.
+using BountyCombatInitializationState = PlaceholderScreenState<TzState::Quarvel_BountyCombatInitialization>;
+using BountyMissionCombatState = PlaceholderScreenState<TzState::Quarvel_BountyCombat>;
+using BountyMissionState = PlaceholderScreenState<TzState::Quarvel_BountyMission>;
+using InvasionState = PlaceholderScreenState<TzState::Quarvel_Invasion>;
+
+// Shop.
+using ShopState = PlaceholderScreenState<TzState::Quarvel_Shop>;
+
+}  // namespace Brask::Quarvel

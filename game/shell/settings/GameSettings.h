@@ -1,0 +1,65 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "framework/host/web/WebClientSettings.h"
+#include "game/shell/settings/ServiceMode.h"
+
+namespace Brask::Quarvel {
+
+// The keys of the outside SDKs. Secrets: never logged or shown.
+struct SdkSettings {
+    std::string attributionDevKey;
+    std::string attributionInviteTemplateId;
+    std::string packageIdentifier;
+    // The ad-mediation SDK's app key.
+    std::string adAppKey;
+};
+
+// The links the options and rating panels open.
+struct OptionLinks {
+    std::string reviewLink;
+    std::string facebookLink;
+    std::string instagramLink;
+    std::string discordLink;
+    std::string emailLink;
+    std::string privacyPolicyLink;
+    std::string termsOfUseLink;
+};
+
+// The game's settings, read once at start-up from one JSON file outside the
+// source (a sample is data/settings.json):
+//   {"serviceMode": "Development" | "Production", "debug": bool,
+//    "appVersion": text,
+//    "web": {"authorization": GUID text, "serviceHosts": [host, ...],
+//            "allowPlainHttp": bool, "timeoutSeconds": number},
+//    "sdk": {"attributionDevKey", "attributionInviteTemplateId",
+//            "packageIdentifier", "adAppKey": text},
+//    "links": {"reviewLink", "facebookLink", "instagramLink", "discordLink",
+//              "emailLink", "privacyPolicyLink", "termsOfUseLink": text}}
+// "web" and its "authorization" are required; everything else has a default
+// (Development, no debug, empty texts, no hosts, https only, 30 s).
+// Error texts name the file and the key, never a value.
+struct GameSettings {
+    static constexpr std::string_view kFileName = "settings.json";
+
+    ServiceMode serviceMode = ServiceMode::Development;
+    bool debug = false;
+    std::string appVersion;
+    // `defaultAuthorization` is the authorization value the root hands the
+    // shared web client.
+    LumHost::web::WebClientSettings web;
+    SdkSettings sdk;
+    OptionLinks links;
+
+    // Reads the file. Throws InvalidOperationException naming the file when it
+    // is missing or unreadable, and InvalidArgumentException naming the file
+    // (and the key) when it is malformed.
+    [[nodiscard]] static GameSettings loadFile(const std::filesystem::path& file);
+    // Reads JSON text; sourceName stands for the file in error texts.
+    [[nodiscard]] static GameSettings parse(std::string_view json, const std::string& sourceName);
+};
+
+}  // namespace Brask::Quarvel
