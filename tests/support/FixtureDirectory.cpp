@@ -2,6 +2,8 @@
 
 namespace LumTest {
 
-std::filesystem::path fixtureRoot() { return LUM_FIXTURE_ROOT; }
+std::filesystem::path fixtureRoot() { return sourceRoot() / "tests/fixtures"; }
+
+std::filesystem::path sourceRoot() { return LUM_SOURCE_ROOT; }
 
 }  // namespace LumTest

@@ -7,6 +7,7 @@
 
 #include "framework/foundation/LumException.h"
 #include "game/shell/settings/GameSettings.h"
+#include "tests/support/FixtureDirectory.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ std::string messageOf(const std::string& json) {
 }
 
 TEST(GameSettingsTest, TheSampleFileReadsWithoutSecrets) {
-    const auto sample = std::filesystem::path(__FILE__).parent_path() / "../../../../data/settings.json";
+    const auto sample = LumTest::sourceRoot() / "data/settings.json";
     const GameSettings settings = GameSettings::loadFile(sample);
     EXPECT_EQ(settings.serviceMode, ServiceMode::Development);
     EXPECT_EQ(settings.web.defaultAuthorization, "00000000-0000-0000-0000-000000000000");
