@@ -1,6 +1,7 @@
 # Project code builds warning-free; third-party headers come in as system includes.
+# The dev and tsan presets make warnings errors (CMAKE_COMPILE_WARNING_AS_ERROR).
 function(lum_project_target target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
 endfunction()
 
 # A library made of every source below the current folder: files are added by
