@@ -72,11 +72,6 @@ struct UrlFree {
     void operator()(CURLU* url) const noexcept { curl_url_cleanup(url); }
 };
 
-[[nodiscard]] std::string lowered(std::string text) {
-    std::ranges::transform(text, text.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
-    return text;
-}
-
 // What decides where an address leads, as libcurl reads it.
 struct Origin {
     std::string scheme;
@@ -97,8 +92,8 @@ struct Origin {
         return text;
     };
     Origin origin;
-    origin.scheme = lowered(part(CURLUPART_SCHEME, 0).value_or(""));
-    origin.host = lowered(part(CURLUPART_HOST, 0).value_or(""));
+    origin.scheme = part(CURLUPART_SCHEME, 0).value_or("");
+    origin.host = part(CURLUPART_HOST, 0).value_or("");
     origin.port = part(CURLUPART_PORT, CURLU_DEFAULT_PORT).value_or("");
     origin.user = part(CURLUPART_USER, 0).has_value();
     return origin;
@@ -189,10 +184,13 @@ std::optional<std::string> CurlTransport::refusedRedirect(std::string_view from,
                                                          bool credentials) {
     const auto source = originOf(from);
     const auto target = originOf(to);
-    if (!source || !target || (target->scheme != "http" && target->scheme != "https"))
+    const auto isScheme = [](const Origin& origin, std::string_view scheme) {
+        return equalsIgnoringCase(origin.scheme, scheme);
+    };
+    if (!source || !target || !(isScheme(*target, "http") || isScheme(*target, "https")))
         return "Redirect to an address other than http or https refused";
-    if (source->scheme == "https" && target->scheme == "http") return "Redirect from https to http refused";
-    if (credentials && (target->host != source->host || target->port != source->port))
+    if (isScheme(*source, "https") && isScheme(*target, "http")) return "Redirect from https to http refused";
+    if (credentials && !(equalsIgnoringCase(target->host, source->host) && target->port == source->port))
         return "Redirect of credentials to another host refused";
     return std::nullopt;
 }

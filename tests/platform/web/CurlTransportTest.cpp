@@ -141,6 +141,7 @@ TEST(CurlTransportRedirectTest, RefusesHttpsToHttpAndCredentialsLeavingTheirHost
         {"http://127.0.0.1:8080/a", "http://127.0.0.1:8081/a", true, elsewhere},
         {"https://api.example.com/a", "http://api.example.com/b", false, downgrade},
         {"https://api.example.com/a", "http://api.example.com/b", true, downgrade},
+        {"HTTPS://api.example.com/a", "HTTP://api.example.com/b", false, downgrade},
         {"https://api.example.com/a", "ftp://api.example.com/b", false, scheme},
         {"https://api.example.com/a", "file:///etc/passwd", false, scheme},
         {"https://api.example.com/a", "not an address", false, scheme},
