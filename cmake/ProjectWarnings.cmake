@@ -1,6 +1,7 @@
 # Project code builds warning-free; third-party headers come in as system includes.
+# The dev and tsan presets make warnings errors (CMAKE_COMPILE_WARNING_AS_ERROR).
 function(lum_project_target target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
 endfunction()
 
 # A library made of every source below the current folder: files are added by
@@ -35,5 +36,8 @@ function(lum_test_program name label)
   add_executable(${name} ${sources})
   lum_project_target(${name})
   target_link_libraries(${name} PRIVATE ${ARGN} lum_testsupport GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${name} PROPERTIES LABELS ${label} DISCOVERY_TIMEOUT 60)
+  # From the top of the build, where the compiler ran: under ccache's base
+  # folder __FILE__ is relative to it, and tests find their fixtures from it.
+  gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+                       PROPERTIES LABELS ${label} DISCOVERY_TIMEOUT 60)
 endfunction()

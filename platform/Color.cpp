@@ -25,7 +25,7 @@ int hexDigit(char c) {
 
 }  // namespace
 
-std::string Color::toString() const { return "RGBA(" + detail::fixedList({r, g, b, a}, 3) + ")"; }
+std::string Color::toString() const { return detail::fixedTuple("RGBA", {r, g, b, a}, 3); }
 
 std::string Color::toHexRgb() const {
     char buffer[8];

@@ -76,6 +76,6 @@ float Quaternion::angle(Quaternion a, Quaternion b) noexcept {
     return d > 1.0f - 1e-6f ? 0.0f : static_cast<float>(std::acos(static_cast<double>(d)) * 2.0 * kRadToDeg);
 }
 
-std::string Quaternion::toString() const { return "(" + detail::fixedList({x, y, z, w}, 5) + ")"; }
+std::string Quaternion::toString() const { return detail::fixedTuple("", {x, y, z, w}, 5); }
 
 }  // namespace Platform

@@ -18,8 +18,8 @@ void Vector3::orthoNormalize(Vector3& normal, Vector3& tangent) noexcept {
     }
 }
 
-std::string Vector2::toString() const { return "(" + detail::fixedList({x, y}, 2) + ")"; }
-std::string Vector3::toString() const { return "(" + detail::fixedList({x, y, z}, 2) + ")"; }
-std::string Vector4::toString() const { return "(" + detail::fixedList({x, y, z, w}, 2) + ")"; }
+std::string Vector2::toString() const { return detail::fixedTuple("", {x, y}, 2); }
+std::string Vector3::toString() const { return detail::fixedTuple("", {x, y, z}, 2); }
+std::string Vector4::toString() const { return detail::fixedTuple("", {x, y, z, w}, 2); }
 
 }  // namespace Platform

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
+#include <string>
 
 #include "framework/foundation/LumException.h"
 
@@ -34,10 +36,18 @@ std::string toFixed(double value, int decimals) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     if (decimals < 0) decimals = 0;
-    // glibc prints the exact binary value; round that decimal text by hand.
-    char buffer[512];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals + 30, std::fabs(value));
-    std::string digits(buffer);
+    // glibc prints the exact binary value; round that decimal text by hand,
+    // from guard digits past the kept ones. The text is sized from the value:
+    // a double reaches 309 digits before the point.
+    constexpr int kGuardDigits = 30;
+    if (decimals > std::numeric_limits<int>::max() - kGuardDigits)
+        throw ArgumentOutOfRangeException("Too many decimals: " + std::to_string(decimals));
+    const int precision = decimals + kGuardDigits;
+    const double magnitude = std::fabs(value);
+    const int length = std::snprintf(nullptr, 0, "%.*f", precision, magnitude);
+    if (length < 0) throw ArgumentOutOfRangeException("Too many decimals: " + std::to_string(decimals));
+    std::string digits(static_cast<std::size_t>(length), '\0');
+    std::snprintf(digits.data(), digits.size() + 1, "%.*f", precision, magnitude);
     const auto point = digits.find('.');
     std::string kept = digits.substr(0, point + 1 + static_cast<std::size_t>(decimals));
     const bool roundUp = digits[point + 1 + static_cast<std::size_t>(decimals)] >= '5';

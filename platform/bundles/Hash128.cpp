@@ -1,15 +1,13 @@
 #include "platform/bundles/Hash128.h"
 
+#include <nettle/sha2.h>
+
+#include <array>
 #include <optional>
 
 namespace Platform {
 
 namespace {
-
-constexpr std::uint64_t kFnvPrime = 0x100000001b3ULL;
-constexpr std::uint64_t kFnvOffset = 0xcbf29ce484222325ULL;
-// A second, unrelated start so the two halves do not agree.
-constexpr std::uint64_t kSecondOffset = 0x84222325cbf29ce4ULL;
 
 [[nodiscard]] std::optional<std::uint64_t> hexDigit(char c) noexcept {
     if (c >= '0' && c <= '9') return static_cast<std::uint64_t>(c - '0');
@@ -37,13 +35,14 @@ Hash128 Hash128::parse(std::string_view text) noexcept {
 }
 
 Hash128 Hash128::compute(std::span<const std::uint8_t> bytes) noexcept {
-    std::uint64_t high = kFnvOffset;
-    std::uint64_t low = kSecondOffset;
-    for (const std::uint8_t b : bytes) {
-        high = (high ^ b) * kFnvPrime;
-        low = (low ^ static_cast<std::uint8_t>(~b)) * kFnvPrime;
-    }
-    return {high, low};
+    sha256_ctx context;
+    sha256_init(&context);
+    sha256_update(&context, bytes.size(), bytes.data());
+    std::array<std::uint8_t, 16> digest{};
+    sha256_digest(&context, digest.size(), digest.data());
+    std::uint64_t parts[2] = {0, 0};
+    for (std::size_t i = 0; i < digest.size(); ++i) parts[i / 8] = (parts[i / 8] << 8) | digest[i];
+    return {parts[0], parts[1]};
 }
 
 std::string Hash128::toString() const {

@@ -19,8 +19,9 @@ public:
     // The value of 32 hexadecimal digits (either case); any other text gives
     // the invalid (all-zero) value, as the engine's parser does.
     [[nodiscard]] static Hash128 parse(std::string_view text) noexcept;
-    // A content hash of bytes (two 64-bit FNV-1a passes with different
-    // offsets); the packer uses it for bundle and type-tree hashes.
+    // A content hash of bytes: the first 128 bits of their SHA-256, so that
+    // a changed bundle gets a new version. The packer uses it for bundle and
+    // type-tree hashes.
     [[nodiscard]] static Hash128 compute(std::span<const std::uint8_t> bytes) noexcept;
 
     [[nodiscard]] constexpr bool isValid() const noexcept { return high_ != 0 || low_ != 0; }

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -21,12 +22,18 @@ namespace {
     return text;
 }
 
-// One exchange in flight: its easy handle and the header list it sends.
+constexpr int kMaxRedirects = 32;
+
+// One exchange in flight: its easy handle, the header list it sends and
+// where its redirects have led it.
 struct Transfer {
     std::shared_ptr<WebExchange> exchange;
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     char errorText[CURL_ERROR_SIZE] = {};
+    std::string url;
+    int redirects = 0;
+    bool credentials = false;
 
     Transfer() = default;
     Transfer(const Transfer&) = delete;
@@ -61,6 +68,71 @@ int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t upload
     return 0;
 }
 
+struct UrlFree {
+    void operator()(CURLU* url) const noexcept { curl_url_cleanup(url); }
+};
+
+// What decides where an address leads, as libcurl reads it.
+struct Origin {
+    std::string scheme;
+    std::string host;
+    std::string port;
+    bool user = false;
+};
+
+[[nodiscard]] std::optional<Origin> originOf(std::string_view url) {
+    const std::unique_ptr<CURLU, UrlFree> handle(curl_url());
+    if (!handle || curl_url_set(handle.get(), CURLUPART_URL, std::string(url).c_str(), 0) != CURLUE_OK)
+        return std::nullopt;
+    const auto part = [&handle](CURLUPart which, unsigned int flags) -> std::optional<std::string> {
+        char* value = nullptr;
+        if (curl_url_get(handle.get(), which, &value, flags) != CURLUE_OK) return std::nullopt;
+        std::string text(value);
+        curl_free(value);
+        return text;
+    };
+    Origin origin;
+    origin.scheme = part(CURLUPART_SCHEME, 0).value_or("");
+    origin.host = part(CURLUPART_HOST, 0).value_or("");
+    origin.port = part(CURLUPART_PORT, CURLU_DEFAULT_PORT).value_or("");
+    origin.user = part(CURLUPART_USER, 0).has_value();
+    return origin;
+}
+
+[[nodiscard]] bool carriesCredentials(const WebExchange& exchange) {
+    const auto origin = originOf(exchange.url);
+    return (origin && origin->user) || std::ranges::any_of(exchange.headers, [](const auto& header) {
+               return equalsIgnoringCase(header.first, "Authorization") ||
+                      equalsIgnoringCase(header.first, "Proxy-Authorization") ||
+                      equalsIgnoringCase(header.first, "Cookie");
+           });
+}
+
+[[nodiscard]] bool isRedirect(long code) noexcept {
+    return code == 301 || code == 302 || code == 303 || code == 307 || code == 308;
+}
+
+void setMethod(CURL* easy, const WebExchange& ex) {
+    if (ex.method == "HEAD") {
+        curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+    } else if (!ex.body.empty() || ex.method == "POST" || ex.method == "PUT") {
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(ex.body.size()));
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, ex.body.empty() ? "" : reinterpret_cast<const char*>(ex.body.data()));
+        if (ex.method != "POST") curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, ex.method.c_str());
+    } else if (ex.method != "GET") {
+        curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, ex.method.c_str());
+    }
+}
+
+// Where the answer sends the request on, if it is a redirect.
+[[nodiscard]] std::optional<std::string> redirectTarget(CURL* easy, long code) {
+    if (!isRedirect(code)) return std::nullopt;
+    char* location = nullptr;
+    if (curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &location) != CURLE_OK || location == nullptr)
+        return std::nullopt;
+    return std::string(location);
+}
+
 [[nodiscard]] std::pair<WebRequestResult, std::string> failureOf(CURLcode code, const char* detail) {
     switch (code) {
         case CURLE_OPERATION_TIMEDOUT: return {WebRequestResult::ConnectionError, std::string(kRequestTimeout)};
@@ -84,7 +156,44 @@ struct CurlTransport::Impl {
         curl_multi_remove_handle(multi, (*it)->easy);
         transfers.erase(it);
     }
+
+    // Sends the transfer on to location; the reason when it may not go.
+    [[nodiscard]] std::optional<std::string> follow(Transfer& transfer, long code, std::string location) {
+        if (transfer.redirects == kMaxRedirects) return curl_easy_strerror(CURLE_TOO_MANY_REDIRECTS);
+        if (auto refusal = refusedRedirect(transfer.url, location, transfer.credentials)) return refusal;
+        WebExchange& ex = *transfer.exchange;
+        CURL* easy = transfer.easy;
+        curl_multi_remove_handle(multi, easy);
+        ++transfer.redirects;
+        transfer.url = std::move(location);
+        curl_easy_setopt(easy, CURLOPT_URL, transfer.url.c_str());
+        if (ex.method != "HEAD" && (code == 303 || ((code == 301 || code == 302) && ex.method == "POST"))) {
+            curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, nullptr);
+            curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+        }
+        ex.data.clear();
+        ex.responseHeaders.clear();
+        ex.expectedBytes = 0;
+        ex.uploadedBytes = 0;
+        if (curl_multi_add_handle(multi, easy) != CURLM_OK) return "libcurl could not send the request";
+        return std::nullopt;
+    }
 };
+
+std::optional<std::string> CurlTransport::refusedRedirect(std::string_view from, std::string_view to,
+                                                         bool credentials) {
+    const auto source = originOf(from);
+    const auto target = originOf(to);
+    const auto isScheme = [](const Origin& origin, std::string_view scheme) {
+        return equalsIgnoringCase(origin.scheme, scheme);
+    };
+    if (!source || !target || !(isScheme(*target, "http") || isScheme(*target, "https")))
+        return "Redirect to an address other than http or https refused";
+    if (isScheme(*source, "https") && isScheme(*target, "http")) return "Redirect from https to http refused";
+    if (credentials && !(equalsIgnoringCase(target->host, source->host) && target->port == source->port))
+        return "Redirect of credentials to another host refused";
+    return std::nullopt;
+}
 
 CurlTransport::CurlTransport() : impl_(std::make_unique<Impl>()) {
     static const bool started = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
@@ -114,11 +223,12 @@ void CurlTransport::start(std::shared_ptr<WebExchange> exchange) {
     }
     transfer->headers = curl_slist_append(transfer->headers, "Expect:");
 
-    curl_easy_setopt(easy, CURLOPT_URL, ex.url.c_str());
+    transfer->url = ex.url;
+    transfer->credentials = carriesCredentials(ex);
+    curl_easy_setopt(easy, CURLOPT_URL, transfer->url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 32L);
+    // Each hop is checked in pump: libcurl would follow to any host.
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(ex.timeout.count()));
@@ -130,15 +240,7 @@ void CurlTransport::start(std::shared_ptr<WebExchange> exchange) {
     curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &onProgress);
     curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &ex);
     curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
-    if (ex.method == "HEAD") {
-        curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
-    } else if (!ex.body.empty() || ex.method == "POST" || ex.method == "PUT") {
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(ex.body.size()));
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, ex.body.empty() ? "" : reinterpret_cast<const char*>(ex.body.data()));
-        if (ex.method != "POST") curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, ex.method.c_str());
-    } else if (ex.method != "GET") {
-        curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, ex.method.c_str());
-    }
+    setMethod(easy, ex);
 
     if (curl_multi_add_handle(impl_->multi, easy) != CURLM_OK)
         return ex.finishFailed(WebRequestResult::ConnectionError, "libcurl could not send the request");
@@ -161,12 +263,19 @@ void CurlTransport::pump() {
         const auto it = std::ranges::find_if(impl_->transfers,
                                              [message](const auto& t) { return t->easy == message->easy_handle; });
         if (it == impl_->transfers.end()) continue;
-        WebExchange& ex = *(*it)->exchange;
+        Transfer& transfer = **it;
+        WebExchange& ex = *transfer.exchange;
         long code = 0;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_RESPONSE_CODE, &code);
+        curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &code);
         ex.responseCode = code;
         if (message->data.result == CURLE_OK) {
-            ex.finishAnswered();
+            if (auto location = redirectTarget(transfer.easy, code)) {
+                auto refusal = impl_->follow(transfer, code, std::move(*location));
+                if (!refusal) continue;
+                ex.finishFailed(WebRequestResult::ConnectionError, std::move(*refusal));
+            } else {
+                ex.finishAnswered();
+            }
         } else {
             auto [failure, text] = failureOf(message->data.result, (*it)->errorText);
             ex.finishFailed(failure, std::move(text));

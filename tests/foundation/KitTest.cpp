@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <string>
 
 #include "framework/foundation/EnumReflection.h"
 #include "framework/foundation/IntMath.h"
+#include "framework/foundation/LumException.h"
 #include "framework/foundation/ToText.h"
 #include "framework/foundation/TypeName.h"
 #include "framework/foundation/Unit.h"
@@ -59,6 +61,23 @@ TEST(ToTextTest, FixedDecimalsRoundHalfAwayFromZero) {
     } cases[] = {{0.25, 1, "0.3"}, {-0.25, 1, "-0.3"}, {2.5, 0, "3"},  {9.96, 1, "10.0"},
                  {0.04, 1, "0.0"}, {-0.04, 1, "0.0"},  {1.005, 2, "1.00"}, {12.0, 2, "12.00"}};
     for (const auto& c : cases) EXPECT_EQ(toFixed(c.value, c.decimals), c.text) << c.value;
+}
+
+TEST(ToTextTest, FixedDecimalsOfHugeValuesKeepEveryDigit) {
+    // Whole binary values: the exact digits, then zeros.
+    const auto exact = [](double value, int decimals) {
+        std::string text(static_cast<std::size_t>(std::snprintf(nullptr, 0, "%.*f", decimals, value)), '\0');
+        std::snprintf(text.data(), text.size() + 1, "%.*f", decimals, value);
+        return text;
+    };
+    for (const double value : {1e300, -1e300, std::numeric_limits<double>::max(), 0x1p100}) {
+        for (const int decimals : {0, 2, 250, 600}) {
+            const std::string text = toFixed(value, decimals);
+            EXPECT_EQ(text, exact(value, decimals)) << value << " " << decimals;
+        }
+    }
+    EXPECT_EQ(toFixed(0.5, 600), "0.5" + std::string(599, '0'));
+    EXPECT_THROW((void)toFixed(1.0, std::numeric_limits<int>::max()), ArgumentOutOfRangeException);
 }
 
 TEST(EnumReflectionTest, NamesValuesAndParsingFollowTheDeclaration) {

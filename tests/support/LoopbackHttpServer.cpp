@@ -40,6 +40,7 @@ struct LoopbackHttpServer::Impl {
             stopping.wait_for(lock, reply.delay, [this] { return stopped; });
         }
         out.status = reply.status;
+        for (const auto& [name, value] : reply.headers) out.set_header(name, value);
         out.set_content(reply.body, reply.contentType.c_str());
     }
 };

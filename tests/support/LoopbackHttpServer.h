@@ -36,6 +36,8 @@ public:
         std::string contentType = "application/json";
         // Waited on the server's thread before answering.
         std::chrono::milliseconds delay{0};
+        // Further header lines ("Location" of a redirect).
+        Headers headers{};
     };
 
     // Starts listening at once. Throws std::runtime_error when it cannot.

@@ -2,8 +2,9 @@
 
 #include <functional>
 #include <memory>
-#include <unordered_map>
 #include <utility>
+
+#include <tsl/ordered_map.h>
 
 #include "framework/foundation/LumException.h"
 #include "framework/foundation/concurrent/Registration.h"
@@ -12,8 +13,9 @@
 namespace LumEngine::concurrent {
 
 // Registration groups by key, each made on the first registration under its
-// key; itself a registration. Destroying the map destroys its groups, which
-// end their registrations.
+// key; itself a registration. Keys keep the order of their first
+// registration, the order in which `unregister` ends the groups. Destroying
+// the map destroys its groups, which end their registrations.
 template <class T, class Hash = std::hash<T>, class KeyEqual = std::equal_to<T>>
 class RegistrationGroupMap final : public Registration {
 public:
@@ -41,14 +43,14 @@ public:
         regs_.erase(found);
     }
 
-    // Ends every group, then empties the map.
+    // Ends every group in key order, then empties the map.
     void unregister() override {
         for (auto& [key, group] : regs_) group->unregister();
         regs_.clear();
     }
 
 private:
-    std::unordered_map<T, std::unique_ptr<RegistrationGroup>, Hash, KeyEqual> regs_;
+    tsl::ordered_map<T, std::unique_ptr<RegistrationGroup>, Hash, KeyEqual> regs_;
 };
 
 }  // namespace LumEngine::concurrent

@@ -3,8 +3,9 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <utility>
+
+#include <tsl/ordered_map.h>
 
 #include "framework/foundation/LumException.h"
 #include "framework/foundation/ToText.h"
@@ -12,9 +13,10 @@
 
 namespace LumEngine::concurrent {
 
-// One registration per key; itself a registration. Destroying the map without
-// `unregister` only lets go of its registrations, which then lapse as
-// released registrations do.
+// One registration per key; itself a registration. Keys keep the order in
+// which they were filed, the order in which `unregister` ends them.
+// Destroying the map without `unregister` only lets go of its registrations,
+// which then lapse as released registrations do.
 template <class T, class Hash = std::hash<T>, class KeyEqual = std::equal_to<T>>
 class RegistrationMap final : public Registration {
 public:
@@ -41,7 +43,7 @@ public:
         regs_.erase(found);
     }
 
-    // Ends every registration, then empties the map.
+    // Ends every registration in key order, then empties the map.
     void unregister() override {
         for (auto& [key, registration] : regs_) registration->unregister();
         regs_.clear();
@@ -54,7 +56,7 @@ private:
         return message;
     }
 
-    std::unordered_map<T, RegistrationPtr, Hash, KeyEqual> regs_;
+    tsl::ordered_map<T, RegistrationPtr, Hash, KeyEqual> regs_;
 };
 
 }  // namespace LumEngine::concurrent

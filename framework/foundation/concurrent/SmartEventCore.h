@@ -83,7 +83,15 @@ public:
         // A fire that the queue itself runs leaves the rest to that run, so a
         // long chain of refires does not nest; with errors to report it runs
         // the rest first, as the outermost fire would.
-        if (queued && (!draining_ || !errors.empty())) drain();
+        if (queued && (!draining_ || !errors.empty())) {
+            try {
+                drain();
+            } catch (...) {
+                // A deferred fire's failure leaves first; this fire's are logged, not lost.
+                log(errors);
+                throw;
+            }
+        }
         report(std::move(errors));
     }
 
@@ -207,13 +215,18 @@ private:
         }
     }
 
-    static void report(std::vector<std::exception_ptr> errors) {
-        if (errors.empty()) return;
-        if (errors.size() == 1) std::rethrow_exception(errors.front());
+    // Each error's full text as an error line, then the error itself.
+    static void log(const std::vector<std::exception_ptr>& errors) {
         for (const std::exception_ptr& error : errors) {
             LogUtil::logError(exceptionFullText(error));
             LogUtil::logException(error);
         }
+    }
+
+    static void report(std::vector<std::exception_ptr> errors) {
+        if (errors.empty()) return;
+        if (errors.size() == 1) std::rethrow_exception(errors.front());
+        log(errors);
         throw EventFireExecption(std::move(errors));
     }
 

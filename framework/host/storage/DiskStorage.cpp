@@ -10,6 +10,8 @@
 #include <system_error>
 #include <utility>
 
+#include <unistd.h>
+
 #include "framework/foundation/LogUtil.h"
 #include "framework/foundation/LumException.h"
 #include "framework/foundation/concurrent/FuturesWithProgress.h"
@@ -28,11 +30,35 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
+constexpr std::string_view kTemporaryMark = ".tmp";
+constexpr int kTemporaryNames = 100;
+
+// Whether file is named as createTemporaryBeside names its files: the target,
+// ".tmp" and the attempt's number.
+[[nodiscard]] bool isTemporaryName(const fs::path& file) {
+    const std::string name = file.filename().string();
+    const std::size_t mark = name.rfind(kTemporaryMark);
+    if (mark == std::string::npos || mark == 0) return false;
+    const std::string_view number = std::string_view(name).substr(mark + kTemporaryMark.size());
+    return !number.empty() && number.size() <= 2 &&
+           std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Whether path, with every link resolved, lies strictly below realRoot (itself
+// resolved). A path that cannot be resolved is not.
+[[nodiscard]] bool resolvesBelow(const fs::path& realRoot, const fs::path& path) {
+    std::error_code error;
+    const fs::path real = fs::weakly_canonical(path, error);
+    if (error) return false;
+    const auto [rootEnd, realAt] = std::mismatch(realRoot.begin(), realRoot.end(), real.begin(), real.end());
+    return rootEnd == realRoot.end() && realAt != real.end();
+}
+
 // A file beside target that did not exist before (never an existing one,
 // which may be another stored name), open for writing.
 std::pair<File, std::string> createTemporaryBeside(const std::string& target) {
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string name = target + ".tmp" + std::to_string(attempt);
+    for (int attempt = 0; attempt < kTemporaryNames; ++attempt) {
+        std::string name = target + std::string(kTemporaryMark) + std::to_string(attempt);
         errno = 0;
         if (std::FILE* file = std::fopen(name.c_str(), "wbx")) return {File(file), std::move(name)};
         if (errno != EEXIST)
@@ -74,6 +100,8 @@ void DiskStorage::initialize(std::string root) {
     std::error_code error;
     fs::create_directories(root_, error);
     if (error) throw LumException("Cannot make the storage folder " + root_ + ": " + error.message());
+    realRoot_ = fs::canonical(root_, error);
+    if (error) throw LumException("Cannot make the storage folder " + root_ + ": " + error.message());
     retriveKeys(root_);
 }
 
@@ -88,7 +116,10 @@ void DiskStorage::retriveKeys(const std::string& folder) {
         // Linked folders are not followed: a link back up would never end.
         if (entry.is_directory(ignored) && !entry.is_symlink(ignored)) {
             folders.push_back(entry.path());
-        } else if (entry.is_regular_file(ignored)) {
+        } else if (entry.is_regular_file(ignored) && !entry.is_symlink(ignored) && isTemporaryName(entry.path())) {
+            // Left by a write that never reached its rename.
+            fs::remove(entry.path(), ignored);
+        } else if (entry.is_regular_file(ignored) && isInside(entry.path())) {
             files.push_back(entry.path());
         }
     }
@@ -114,6 +145,8 @@ std::string DiskStorage::getFullNameOfFile(const std::string& path, const std::s
 
 bool DiskStorage::exists(const std::string& fullFileName) const { return fileNames_.contains(fullFileName); }
 
+bool DiskStorage::isInside(const std::filesystem::path& path) const { return resolvesBelow(realRoot_, path); }
+
 bool DiskStorage::exists(const std::string& path, const std::string& version) {
     try {
         return exists(getFullNameOfFile(path, version));
@@ -137,7 +170,10 @@ FutureWithProgress<Bytes> DiskStorage::getContent(const std::string& path, const
 }
 
 FutureWithProgress<Bytes> DiskStorage::readContent(const std::string& fullFileName) const {
-    // A recorded file may have been deleted or damaged behind the storage's back.
+    // A recorded file may have been deleted, damaged or linked elsewhere behind
+    // the storage's back.
+    if (!isInside(fullFileName))
+        return FuturesWithProgress::failure<Bytes>("Cannot read " + fullFileName + ": it lies outside " + root_);
     std::error_code error;
     const auto size = fs::file_size(fullFileName, error);
     if (error) return FuturesWithProgress::failure<Bytes>("Cannot read " + fullFileName + ": " + error.message());
@@ -177,6 +213,9 @@ void DiskStorage::writeContent(const std::string& fullFileName, const Bytes& bun
         throw InvalidArgumentException("Not a name of this storage: " + fullFileName);
     checkRange(bundleBytes, dataOffset, dataLength);
     const fs::path target(fullFileName);
+    // Before any folder is made: a linked folder may lead out of the root.
+    if (!isInside(target))
+        throw InvalidArgumentException("Not a name of this storage: " + fullFileName + " lies outside " + root_);
     std::error_code error;
     fs::create_directories(target.parent_path(), error);
     if (error) throw LumException("Cannot write " + fullFileName + ": " + error.message());
@@ -186,7 +225,8 @@ void DiskStorage::writeContent(const std::string& fullFileName, const Bytes& bun
     const auto length = static_cast<std::size_t>(dataLength);
     const bool written =
         length == 0 || std::fwrite(bundleBytes.data() + dataOffset, 1, length, file.get()) == length;
-    const bool flushed = written && std::fflush(file.get()) == 0;
+    // On disk before the rename, so a crash leaves the old content or the new.
+    const bool flushed = written && std::fflush(file.get()) == 0 && ::fsync(::fileno(file.get())) == 0;
     if (std::fclose(file.release()) != 0 || !flushed) throw LumException("Cannot write " + fullFileName);
     fs::rename(temporaryName, target, error);
     if (error) throw LumException("Cannot write " + fullFileName + ": " + error.message());

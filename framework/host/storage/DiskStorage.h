@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,7 +15,8 @@ namespace LumEngine::IO {
 // A folder of the app's writable storage (build its root from the device's
 // persistent data folder) with versioned file names and an in-memory set of
 // the names it holds. The folder tree is walked once, at creation; afterwards
-// only addContent adds names, so `exists` never touches the disk. Main
+// only addContent adds names, so `exists` never touches the disk. Nothing
+// is read or written through a link that leads out of the root. Main
 // thread only; reads and writes are synchronous.
 class DiskStorage : public IAssetStorage {
 protected:
@@ -24,8 +26,11 @@ public:
     static constexpr std::string_view fullName = "LumEngine.IO.DiskStorage";
 
     // A storage over root: the folder is made when missing (with its
-    // parents), then every file below it is recorded. Throws LumException
-    // when the folder cannot be made or listed.
+    // parents), then every file below it is recorded, except temporary files
+    // of an unfinished write (named as the target with ".tmp" and a number),
+    // which are removed, and links to files outside the root. Linked folders
+    // are not walked. Throws LumException when the folder cannot be made or
+    // listed.
     [[nodiscard]] static std::shared_ptr<DiskStorage> create(std::string root);
     // A storage without root: it holds nothing until `initialize`.
     [[nodiscard]] static std::shared_ptr<DiskStorage> create();
@@ -45,7 +50,8 @@ public:
     [[nodiscard]] virtual std::string getFullNameOfFile(const std::string& path, const std::string& version) const;
 
     // A completed future with the file's bytes when the name is recorded;
-    // else, or when the path is refused or the file cannot be read, a failed one.
+    // else, or when the path is refused or the file cannot be read (also
+    // when it has become a link out of the root), a failed one.
     [[nodiscard]] concurrent::FutureWithProgress<Bytes> getContent(const std::string& path,
                                                                   const std::string& version) override;
     // Writes a new name and records it once written; an existing one only
@@ -74,19 +80,23 @@ protected:
     // The bytes of a recorded file, read from disk.
     [[nodiscard]] concurrent::FutureWithProgress<Bytes> readContent(const std::string& fullFileName) const;
 
-    // Writes the range to a temporary file beside the target, then renames
-    // it over the target, so the target is either the old or the new content.
-    // Refuses a name outside the root.
+    // Writes the range to a temporary file beside the target, flushes it to
+    // the disk, then renames it over the target, so the target is either the
+    // old or the new content. Throws InvalidArgumentException for a name
+    // outside the root, also one reached through a linked folder.
     virtual void writeContent(const std::string& fullFileName, const Bytes& bundleBytes, std::int32_t dataOffset,
                               std::int32_t dataLength);
 
 private:
     void retriveKeys(const std::string& folder);
     void addRecord(const std::string& fullFileName);
+    // Whether path, with its links resolved, lies below the root.
+    [[nodiscard]] bool isInside(const std::filesystem::path& path) const;
 
     std::unordered_set<std::string> fileNames_;
     std::vector<std::string> fileNamesInOrder_;
     std::string root_;
+    std::filesystem::path realRoot_;  // root_ with its links resolved
 };
 
 }  // namespace LumEngine::IO

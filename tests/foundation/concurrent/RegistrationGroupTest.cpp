@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "framework/foundation/LumException.h"
@@ -29,6 +30,14 @@ bool isActive(const RegistrationPtr& registration) {
 // A registration whose end fails, to show where a container's loop stops.
 struct FailingRegistration final : Registration {
     void unregister() override { throw InvalidOperationException("cannot end"); }
+};
+
+// A registration that writes its name into a shared list when it is ended.
+struct RecordingRegistration final : Registration {
+    RecordingRegistration(std::vector<std::string>& list, std::string text) : ended(list), name(std::move(text)) {}
+    void unregister() override { ended.push_back(name); }
+    std::vector<std::string>& ended;
+    std::string name;
 };
 
 // An event with a counter per registration made through it.
@@ -148,6 +157,36 @@ TEST(RegistrationGroupMapTest, UnregisterByKeyEndsThatKeysGroupOnly) {
     const RegistrationPtr again = event.register_([](int) {});
     map.addRegistration("k", again);
     EXPECT_TRUE(isActive(again));
+}
+
+// Keys in an order no hash keeps; one key dropped and filed again goes last.
+TEST(RegistrationGroupMapTest, BothMapsEndTheirKeysInInsertionOrder) {
+    const std::vector<std::string> keys = {"zeta", "alpha", "m", "beta", "omega", "k1", "k10", "k2",
+                                           "delta", "a", "yy", "b", "gamma", "x", "epsilon", "c"};
+    std::vector<std::string> expected;
+    for (const std::string& key : keys)
+        if (key != "beta") expected.push_back(key);
+    expected.push_back("beta");
+
+    std::vector<std::string> ended;
+    RegistrationMap<std::string> map;
+    for (const std::string& key : keys) map.addRegistration(key, std::make_shared<RecordingRegistration>(ended, key));
+    map.unregister(std::string("beta"));
+    map.addRegistration("beta", std::make_shared<RecordingRegistration>(ended, "beta"));
+    ended.clear();
+    map.unregister();
+    EXPECT_EQ(ended, expected);
+
+    ended.clear();
+    RegistrationGroupMap<std::string> groups;
+    for (const std::string& key : keys) groups.addRegistration(key, std::make_shared<RecordingRegistration>(ended, key));
+    groups.unregister(std::string("beta"));
+    groups.addRegistration("beta", std::make_shared<RecordingRegistration>(ended, "beta"));
+    groups.addRegistration("zeta", std::make_shared<RecordingRegistration>(ended, "zeta again"));
+    ended.clear();
+    groups.unregister();
+    expected.insert(expected.begin() + 1, "zeta again");
+    EXPECT_EQ(ended, expected);
 }
 
 TEST(RegistrationGroupMapTest, DestroyingTheMapEndsItsGroups) {

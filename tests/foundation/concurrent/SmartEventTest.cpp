@@ -321,12 +321,17 @@ TEST(SmartEventTest, ExceptionOfADeferredFireLeavesTheOuterFireAfterTheRestOfThe
         if (v == 1) {
             event.fire(2);
             event.fire(3);
-            throw InvalidArgumentException("outer");  // not reported: the deferred one escapes first
+            throw InvalidArgumentException("outer");  // logged: the deferred one escapes first
         }
         if (v == 2) throw InvalidOperationException("deferred");
     });
     EXPECT_THROW(event.fire(1), InvalidOperationException);
     EXPECT_EQ(seen, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(log.errors(), (std::vector<std::string>{"LumEngine::InvalidArgumentException: outer"}));
+    const auto entries = log.entries();
+    ASSERT_FALSE(entries.empty());
+    EXPECT_EQ(entries.back().level, LogCapture::Level::Exception);
+    EXPECT_EQ(entries.back().text, "outer");
     // the event is idle and usable again
     event.fire(5);
     EXPECT_EQ(seen.back(), 5);

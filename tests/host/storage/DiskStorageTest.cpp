@@ -97,6 +97,45 @@ TEST_F(DiskStorageTest, UnknownOrVanishedFilesFailTheFuture) {
     EXPECT_TRUE(log.errors().empty());
 }
 
+TEST_F(DiskStorageTest, TemporaryFilesOfAnUnfinishedWriteAreRemovedNotRecorded) {
+    for (const char* name : {"towers=12.bytes.tmp0", "sub/x.tmp17", "notes.tmp", "x.tmpa", "plain"})
+        writeFile(fs::path(root) / name, "half");
+    const auto storage = DiskStorage::create(root);
+
+    EXPECT_EQ(storage->fileNames(), (Names{root + "/notes.tmp", root + "/plain", root + "/x.tmpa"}));
+    EXPECT_EQ(listTree(root), (Names{"notes.tmp", "plain", "sub", "x.tmpa"}));
+    storage->addContent("towers.bytes", "12", bytesOf("whole"), 0, 5, false);
+    EXPECT_EQ(storage->getContent("towers.bytes", "12").value(), bytesOf("whole"));
+}
+
+TEST_F(DiskStorageTest, LinksOutOfTheRootAreNeitherReadNorWrittenThrough) {
+    writeFile(outside / "secret", "secret");
+    writeFile(fs::path(root) / "real", "real");
+    fs::create_symlink(outside / "secret", fs::path(root) / "toSecret");
+    fs::create_symlink(fs::path(root) / "real", fs::path(root) / "toReal");
+    fs::create_directory_symlink(outside, fs::path(root) / "toOutside");
+    const auto storage = DiskStorage::create(root);
+
+    EXPECT_EQ(storage->fileNames(), (Names{root + "/real", root + "/toReal"}));
+    EXPECT_TRUE(storage->getContent("toSecret", "").isFailure());
+    EXPECT_EQ(storage->getContent("toReal", "").value(), bytesOf("real"));
+
+    // A recorded file that became a link out of the root after the walk.
+    fs::remove(fs::path(root) / "real");
+    fs::create_symlink(outside / "secret", fs::path(root) / "real");
+    const auto relinked = storage->getContent("real", "");
+    ASSERT_TRUE(relinked.isFailure());
+    EXPECT_EQ(messageOf(relinked), "Cannot read " + root + "/real: it lies outside " + root);
+
+    for (const char* path : {"toOutside/new", "toOutside/deep/new", "toSecret"}) {
+        EXPECT_THROW(storage->addContent(path, "", bytesOf("new"), 0, 3, true), LumEngine::InvalidArgumentException)
+            << path;
+        EXPECT_FALSE(storage->exists(path, "")) << path;
+    }
+    EXPECT_EQ(listTree(outside), (Names{"secret"}));
+    EXPECT_EQ(readFile(outside / "secret"), "secret");
+}
+
 struct FailingWrite {
     const char* name;
     const char* blocker;  // made below the root before the storage exists

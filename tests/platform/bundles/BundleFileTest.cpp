@@ -92,4 +92,20 @@ TEST(Hash128Test, ParsesAndPrintsThirtyTwoHexDigits) {
     EXPECT_TRUE(Hash128::compute({}).isValid());
 }
 
+TEST(Hash128Test, ComputeIsTheFirstHalfOfTheSha256) {
+    struct Case {
+        std::string bytes;
+        const char* hash;
+    };
+    const std::vector<Case> cases = {
+        {"", "e3b0c44298fc1c149afbf4c8996fb924"},
+        {"abc", "ba7816bf8f01cfea414140de5dae2223"},
+        {std::string(1'000'000, 'a'), "cdc76e5c9914fb9281a1c7e284d73e67"},
+    };
+    for (const Case& c : cases) {
+        const Bytes bytes(c.bytes.begin(), c.bytes.end());
+        EXPECT_EQ(Hash128::compute(bytes).toString(), c.hash) << c.bytes.size() << " bytes";
+    }
+}
+
 }  // namespace

@@ -2,9 +2,12 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/Engine.h"
+#include "platform/web/CurlTransport.h"
 #include "platform/web/Network.h"
 #include "platform/web/WebRequest.h"
 #include "tests/support/LoopbackHttpServer.h"
@@ -115,6 +118,100 @@ TEST_F(CurlTransportTest, SchemesOtherThanHttpAreRefused) {
     finish(request);
     EXPECT_TRUE(request->isNetworkError());
     EXPECT_EQ(server.requests().size(), 0u);
+}
+
+TEST(CurlTransportRedirectTest, RefusesHttpsToHttpAndCredentialsLeavingTheirHost) {
+    struct Case {
+        const char* from;
+        const char* to;
+        bool credentials;
+        std::optional<std::string> refusal;
+    };
+    const std::string downgrade = "Redirect from https to http refused";
+    const std::string elsewhere = "Redirect of credentials to another host refused";
+    const std::string scheme = "Redirect to an address other than http or https refused";
+    const std::vector<Case> cases = {
+        {"https://api.example.com/a", "https://api.example.com/b", true, std::nullopt},
+        {"https://api.example.com/a", "https://API.Example.com:443/b", true, std::nullopt},
+        {"http://127.0.0.1:8080/a", "http://127.0.0.1:8080/b", true, std::nullopt},
+        {"https://api.example.com/a", "https://cdn.example.com/b", false, std::nullopt},
+        {"http://api.example.com/a", "https://cdn.example.com/b", false, std::nullopt},
+        {"https://api.example.com/a", "https://cdn.example.com/b", true, elsewhere},
+        {"https://api.example.com/a", "https://api.example.com:8443/b", true, elsewhere},
+        {"http://127.0.0.1:8080/a", "http://127.0.0.1:8081/a", true, elsewhere},
+        {"https://api.example.com/a", "http://api.example.com/b", false, downgrade},
+        {"https://api.example.com/a", "http://api.example.com/b", true, downgrade},
+        {"HTTPS://api.example.com/a", "HTTP://api.example.com/b", false, downgrade},
+        {"https://api.example.com/a", "ftp://api.example.com/b", false, scheme},
+        {"https://api.example.com/a", "file:///etc/passwd", false, scheme},
+        {"https://api.example.com/a", "not an address", false, scheme},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " -> " + c.to + (c.credentials ? " with credentials" : ""));
+        EXPECT_EQ(CurlTransport::refusedRedirect(c.from, c.to, c.credentials), c.refusal);
+    }
+}
+
+TEST_F(CurlTransportTest, FollowsRedirectsOnTheSameHostAndAPostSeeOtherAsAGet) {
+    server.route("POST", "/submit", {303, "", "text/plain", 0ms, {{"Location", "/result"}}});
+    server.route("GET", "/result", {200, "done", "text/plain", 0ms});
+    server.route("GET", "/old", {301, "moved", "text/plain", 0ms, {{"Location", server.url("/result")}}});
+
+    const auto post = WebRequest::create(server.url("/submit"), "POST");
+    post->setRequestHeader("Authorization", "Bearer t");
+    post->setUploadData({'x'});
+    finish(post);
+    EXPECT_EQ(post->result(), WebRequestResult::Success);
+    EXPECT_EQ(post->responseCode(), 200);
+    EXPECT_EQ(post->text(), "done");
+
+    const auto moved = WebRequest::get(server.url("/old"));
+    finish(moved);
+    EXPECT_EQ(moved->text(), "done");
+
+    const auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 4u);
+    EXPECT_EQ(requests[1].method, "GET");
+    EXPECT_EQ(requests[1].path, "/result");
+    EXPECT_EQ(requests[1].body, "");
+    EXPECT_EQ(requests[1].header("Authorization"), "Bearer t");
+}
+
+TEST_F(CurlTransportTest, CredentialsFollowNoRedirectToAnotherHost) {
+    LoopbackHttpServer other;
+    other.route("GET", "/steal", {200, "taken", "text/plain", 0ms});
+    server.route("GET", "/jump", {302, "", "text/plain", 0ms, {{"Location", other.url("/steal")}}});
+
+    struct Case {
+        const char* header;  // nullptr: none
+        bool followed;
+    };
+    const std::vector<Case> cases = {{nullptr, true}, {"Authorization", false}, {"Cookie", false}};
+    std::size_t reached = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.header != nullptr ? c.header : "no credentials");
+        const auto request = WebRequest::get(server.url("/jump"));
+        if (c.header != nullptr) request->setRequestHeader(c.header, "secret");
+        finish(request);
+        if (c.followed) {
+            ++reached;
+            EXPECT_EQ(request->result(), WebRequestResult::Success);
+            EXPECT_EQ(request->text(), "taken");
+        } else {
+            EXPECT_TRUE(request->isNetworkError());
+            EXPECT_EQ(request->error(), "Redirect of credentials to another host refused");
+            EXPECT_EQ(request->responseCode(), 302);
+        }
+        EXPECT_EQ(other.requests().size(), reached);
+    }
+}
+
+TEST_F(CurlTransportTest, RedirectLoopsEndAfterThirtyTwoHops) {
+    server.route("GET", "/loop", {302, "", "text/plain", 0ms, {{"Location", "/loop"}}});
+    const auto request = WebRequest::get(server.url("/loop"));
+    finish(request);
+    EXPECT_TRUE(request->isNetworkError());
+    EXPECT_EQ(server.requests().size(), 33u);
 }
 
 }  // namespace
