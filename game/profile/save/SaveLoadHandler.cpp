@@ -177,7 +177,9 @@ Future<bool> SaveLoadHandler::requestSaveGame(bool saveToCloud) {
         if (owner.save) owner.save();
     const Future<bool> future = commitSaveRequest();
     Platform::Debug::log("Requested Save Game");
-    return LumHost::ThreadUtil::currentThreadResolve(future);
+    // Without a main-thread executor (tools) the future completes where the request does.
+    if (!MainThreadExecutor::sharedExecutor()) return future;
+    return ThreadUtil::currentThreadResolve(future);
 }
 
 void SaveLoadHandler::ProcessSaveRequest() {
