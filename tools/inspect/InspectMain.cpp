@@ -2,6 +2,8 @@
 // tableJson). inspect nrbf FILE: prints the whole object graph of any stream
 // (a save's payload, a table) as JSON (see streamJson). A file that cannot be
 // read or decoded is one line on standard error and exit status 1.
+// inspect save FILE: each entry of a save container (name, payload length,
+// payload graph as JSON; an undecodable payload is null with its error).
 #include <cstdio>
 #include <exception>
 #include <fstream>
@@ -10,13 +12,15 @@
 #include <string_view>
 #include <vector>
 
+#include "game/profile/save/SaveContainer.h"
+#include "platform/serialization/JsonText.h"
 #include "platform/serialization/NrbfReader.h"
 #include "platform/serialization/StreamJson.h"
 #include "platform/serialization/TableJson.h"
 
 namespace {
 
-constexpr std::string_view kUsage = "usage: inspect table|nrbf FILE";
+constexpr std::string_view kUsage = "usage: inspect table|nrbf|save FILE";
 
 // The whole file in one read.
 bool readWhole(const std::string& path, std::vector<std::uint8_t>& bytes) {
@@ -39,10 +43,35 @@ bool readWhole(const std::string& path, std::vector<std::uint8_t>& bytes) {
     return true;
 }
 
+std::string saveJson(const std::vector<std::uint8_t>& bytes) {
+    std::string out = "[";
+    bool first = true;
+    for (const Brask::Quarvel::SaveEntry& entry : Brask::Quarvel::decodeSaveContainer(bytes)) {
+        out += first ? "\n" : ",\n";
+        first = false;
+        out += "{\"name\":";
+        Platform::Nrbf::appendJsonString(out, entry.name);
+        out += ",\"length\":" + std::to_string(entry.payload.size()) + ",\"payload\":";
+        try {
+            out += Platform::Nrbf::streamJson(Platform::Nrbf::readRecordGraph(entry.payload));
+        } catch (const std::exception& e) {
+            out += "null,\"error\":";
+            Platform::Nrbf::appendJsonString(out, e.what());
+        }
+        out += "}";
+    }
+    return out + (first ? "]" : "\n]");
+}
+
 int inspect(std::string_view command, const std::string& path) {
     std::vector<std::uint8_t> bytes;
     if (!readWhole(path, bytes)) return 1;
     try {
+        if (command == "save") {
+            std::cout << saveJson(bytes) << '\n';
+            std::cout.flush();
+            return std::cout ? 0 : 1;
+        }
         const Platform::Nrbf::RecordGraph graph = Platform::Nrbf::readRecordGraph(bytes);
         std::cout << (command == "table" ? Platform::Nrbf::tableJson(graph) : Platform::Nrbf::streamJson(graph))
                   << '\n';
@@ -57,7 +86,8 @@ int inspect(std::string_view command, const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3 || (std::string_view(argv[1]) != "table" && std::string_view(argv[1]) != "nrbf")) {
+    const std::string_view command = argc == 3 ? std::string_view(argv[1]) : std::string_view();
+    if (command != "table" && command != "nrbf" && command != "save") {
         std::cerr << kUsage << '\n';
         return 2;
     }

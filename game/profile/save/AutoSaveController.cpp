@@ -1,0 +1,134 @@
+#include "game/profile/save/AutoSaveController.h"
+
+#include <chrono>
+#include <condition_variable>
+
+#include "framework/foundation/concurrent/Promise.h"
+#include "framework/host/thread/MainThreadExecutor.h"
+#include "framework/host/thread/ThreadUtil.h"
+#include "game/profile/save/SaveLoadHandler.h"
+#include "game/shell/flow/LaterParts.h"
+#include "platform/Debug.h"
+
+namespace Brask::Quarvel {
+namespace {
+
+using LumEngine::concurrent::Future;
+using LumEngine::concurrent::Promise;
+
+constexpr auto loopPause = std::chrono::milliseconds(200);
+
+void onSaveError(std::exception_ptr error) {
+    Platform::Debug::logException(error);
+    SaveLoadHandler::showPopup("Message_ErrorFailedToSave");
+}
+
+}  // namespace
+
+AutoSaveController& AutoSaveController::instance() {
+    static AutoSaveController controller;
+    return controller;
+}
+
+AutoSaveController::~AutoSaveController() { terminate(); }
+
+void AutoSaveController::init(bool cloudSave) {
+    timer_ = AUTOSAVE_PERIOD;
+    cloudsavePref_ = cloudSave;
+    ensureThreadStart();
+    initialized_ = true;
+}
+
+Future<bool> AutoSaveController::Save() {
+    resetTimer();
+    return cloudsavePref_ ? SaveLocalAndCloud() : SaveLocal();
+}
+
+Future<bool> AutoSaveController::SaveLocal() {
+    ensureThreadStart();
+    return SaveLoadHandler::requestSaveGame(false);
+}
+
+Future<bool> AutoSaveController::SaveLocalAndCloud() {
+    LaterParts::instance().showWaitPopup("LoadingLabel_Saving");
+    ensureThreadStart();
+    const Future<bool> saved = SaveLoadHandler::requestSaveGame(true);
+    const Promise<bool> done;
+    saved.onSuccess([done](const bool& value) {
+        LaterParts::instance().hideWaitPopup();
+        done.resolve(value);
+    });
+    saved.onFailure([done](std::exception_ptr error) {
+        LaterParts::instance().hideWaitPopup();
+        done.reject(std::move(error));
+    });
+    return done.future();
+}
+
+void AutoSaveController::onUpdate(float deltaTime) {
+    if (!initialized_) return;
+    timer_ -= deltaTime;
+    if (timer_ <= 0) {
+        timer_ = AUTOSAVE_PERIOD;
+        ensureThreadStart();
+        (void)SaveLoadHandler::requestSaveGame(cloudsavePref_);
+    }
+}
+
+void AutoSaveController::pause(bool isPaused) {
+    if (!isPaused) return;
+    terminate();
+    if (!savesOnPause_()) return;
+    SaveLoadHandler::ClearSaveQueue();
+    (void)SaveLoadHandler::requestSaveGame(false);
+    SaveLoadHandler::ProcessSaveRequest();
+}
+
+void AutoSaveController::terminate() {
+    std::jthread ending;
+    {
+        const std::scoped_lock lock(threadGuard_);
+        ending = std::move(thread_);
+    }
+    // The loop stops between requests, so the joined thread holds no save lock.
+    if (ending.joinable()) {
+        ending.request_stop();
+        ending.join();
+    }
+}
+
+void AutoSaveController::ensureThreadStart() {
+    const std::scoped_lock lock(threadGuard_);
+    if (thread_.joinable() && !threadEnded_) return;
+    if (thread_.joinable()) thread_.join();
+    threadEnded_ = false;
+    thread_ = std::jthread([this](std::stop_token stop) { saveLoop(std::move(stop)); });
+}
+
+bool AutoSaveController::threadRunning() const {
+    const std::scoped_lock lock(threadGuard_);
+    return thread_.joinable() && !threadEnded_;
+}
+
+void AutoSaveController::saveLoop(std::stop_token stop) {
+    std::mutex sleepGuard;
+    std::condition_variable_any wake;
+    try {
+        while (!stop.stop_requested()) {
+            SaveLoadHandler::ProcessSaveRequest();
+            std::unique_lock lock(sleepGuard);
+            wake.wait_for(lock, stop, loopPause, [] { return false; });
+        }
+    } catch (...) {
+        const std::exception_ptr error = std::current_exception();
+        if (LumHost::MainThreadExecutor::sharedExecutor()) {
+            LumHost::ThreadUtil::executeInMainThread([error] { onSaveError(error); });
+        } else {
+            onSaveError(error);
+        }
+    }
+    const std::scoped_lock lock(threadGuard_);
+    threadEnded_ = true;
+}
+
+}  // namespace Brask::Quarvel

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <mutex>
+#include <thread>
+
+#include "framework/foundation/concurrent/Future.h"
+
+namespace Brask::Quarvel {
+
+// The save thread and the game's ways to ask for a save: local, local and
+// cloud, a long timer of foreground play, and the synchronous save on pause.
+// Main thread only, except the thread's own loop.
+class AutoSaveController {
+public:
+    // 25 hours of summed frame time: the requested saves are the ones that matter.
+    static constexpr int AUTOSAVE_PERIOD = 90000;
+
+    [[nodiscard]] static AutoSaveController& instance();
+
+    AutoSaveController() = default;
+    AutoSaveController(const AutoSaveController&) = delete;
+    AutoSaveController& operator=(const AutoSaveController&) = delete;
+    ~AutoSaveController();
+
+    // Starts the timer and the thread; `cloudSave` is the "linkToCloud" preference.
+    void init(bool cloudSave);
+    // Whether pausing now saves synchronously (the in-game states do).
+    void setSavesOnPause(std::function<bool()> inGame) { savesOnPause_ = std::move(inGame); }
+
+    // Resets the timer, then a local and cloud save when the cloud link is on, else a local one.
+    [[nodiscard]] LumEngine::concurrent::Future<bool> Save();
+    [[nodiscard]] LumEngine::concurrent::Future<bool> SaveLocal();
+    // Shows the "LoadingLabel_Saving" popup until the save completes either way.
+    [[nodiscard]] LumEngine::concurrent::Future<bool> SaveLocalAndCloud();
+
+    void resetTimer() noexcept { timer_ = AUTOSAVE_PERIOD; }
+    [[nodiscard]] float timer() const noexcept { return timer_; }
+    [[nodiscard]] bool cloudsavePref() const noexcept { return cloudsavePref_; }
+    void setCloudsavePref(bool on) noexcept { cloudsavePref_ = on; }
+
+    // Per frame: counts the timer down and saves when it runs out.
+    void onUpdate(float deltaTime);
+    // On pause: stops the thread between requests, then (in game) drops the
+    // waiting requests "Cancelled" and writes a new save before returning.
+    void pause(bool isPaused);
+    // Stops the thread after the request in flight; waiting ones stay queued.
+    void terminate();
+    void ensureThreadStart();
+    [[nodiscard]] bool threadRunning() const;
+
+private:
+    void saveLoop(std::stop_token stop);
+
+    bool initialized_ = false;
+    bool cloudsavePref_ = true;
+    float timer_ = AUTOSAVE_PERIOD;
+    std::function<bool()> savesOnPause_ = [] { return false; };
+    mutable std::mutex threadGuard_;
+    std::jthread thread_;
+    bool threadEnded_ = true;
+};
+
+}  // namespace Brask::Quarvel

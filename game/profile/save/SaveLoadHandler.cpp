@@ -1,0 +1,290 @@
+#include "game/profile/save/SaveLoadHandler.h"
+
+#include <algorithm>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <stdexcept>
+
+#include "framework/foundation/LumException.h"
+#include "framework/foundation/concurrent/Promise.h"
+#include "framework/host/thread/MainThreadExecutor.h"
+#include "framework/host/thread/ThreadUtil.h"
+#include "game/profile/save/SaveContainer.h"
+#include "platform/Debug.h"
+#include "platform/serialization/NrbfReader.h"
+
+namespace Brask::Quarvel {
+namespace {
+
+using LumEngine::concurrent::Future;
+using LumEngine::concurrent::Promise;
+using LumHost::MainThreadExecutor;
+using LumHost::ThreadUtil;
+
+const VersionCode unversioned{1, 3, 5};
+constexpr std::string_view versionEntry = "Version";
+constexpr std::string_view skippableEntry = "Misc.byte";
+
+struct SaveRequest {
+    std::vector<SaveEntry> files;
+    bool saveToCloud = false;
+    Promise<bool> promise;
+};
+
+// Load order differs from save order.
+constexpr std::array loadOrder{SaveOwner::Profile,      SaveOwner::Inventory, SaveOwner::Weapons,
+                               SaveOwner::Achievements, SaveOwner::BountyMissions, SaveOwner::Chests,
+                               SaveOwner::MiscFlags,    SaveOwner::Notifier,  SaveOwner::DailyRewards,
+                               SaveOwner::Invasion,     SaveOwner::Community, SaveOwner::Analytics};
+constexpr std::array resetOrder{SaveOwner::Profile,        SaveOwner::Inventory, SaveOwner::Weapons,
+                                SaveOwner::Achievements,   SaveOwner::BountyMissions, SaveOwner::Chests,
+                                SaveOwner::Notifier,       SaveOwner::DailyRewards,   SaveOwner::Invasion};
+
+struct HandlerState {
+    std::filesystem::path folder = ".";
+    VersionCode appVersion = unversioned;
+    std::unique_ptr<SaveFileLayer> files = std::make_unique<DiskSaveFileLayer>();
+    std::function<void(const std::string&)> popup = [](const std::string& key) { Platform::Debug::log(key); };
+    std::array<SaveOwnerHooks, static_cast<std::size_t>(SaveOwner::Count)> owners;
+
+    std::mutex saveLock;    // one request, or one load, at a time on the files
+    std::mutex queueGuard;  // short: commits never wait for a request being written
+    std::deque<SaveRequest> saveQueue;
+    std::optional<SaveRequest> currentSaveRequest;
+    std::map<std::string, SaveLoadHandler::Bytes> dataBucket;
+    VersionCode version = unversioned;
+    bool loadFailed = false;
+};
+
+HandlerState& state() {
+    static HandlerState instance;
+    return instance;
+}
+
+std::filesystem::path pathOf(std::string_view name) { return state().folder / name; }
+
+// Log lines and popups from the save thread go to the main thread when it runs an executor.
+void postToMain(std::function<void()> action) {
+    if (MainThreadExecutor::sharedExecutor()) {
+        ThreadUtil::executeInMainThread([action = std::move(action)] { action(); });
+    } else {
+        action();
+    }
+}
+
+class VersionMismatch : public LumEngine::LumException {
+public:
+    VersionMismatch() : LumException("Version Mismatched") {}
+};
+
+// The entries of one file; empty when it is missing or corrupt.
+std::vector<SaveEntry> readContainer(const std::filesystem::path& path) {
+    HandlerState& s = state();
+    const std::optional<SaveLoadHandler::Bytes> bytes = s.files->read(path);
+    if (!bytes) return {};
+    try {
+        std::vector<SaveEntry> entries = decodeSaveContainer(*bytes);
+        for (const SaveEntry& entry : entries) (void)Platform::Nrbf::readRecordGraph(entry.payload);
+        return entries;
+    } catch (const std::exception& error) {
+        Platform::Debug::logWarning("Save file " + path.filename().string() + " unreadable: " + error.what());
+        return {};
+    }
+}
+
+void takeVersion(const std::vector<SaveEntry>& entries) {
+    HandlerState& s = state();
+    if (entries.empty() || entries.front().name != versionEntry) return;
+    std::optional<VersionCode> saved;
+    try {
+        saved = VersionCode(Platform::BinarySerializer::deserialize<std::string>(entries.front().payload));
+    } catch (const std::exception&) {
+        return;  // a non-text version counts as none
+    }
+    s.version = *saved;
+    if (s.version > s.appVersion) {
+        SaveLoadHandler::showPopup("Message_ErrorUpdateAppVersion");
+        throw VersionMismatch();
+    }
+}
+
+}  // namespace
+
+void SaveLoadHandler::configure(std::filesystem::path folder, VersionCode appVersion,
+                                std::unique_ptr<SaveFileLayer> files) {
+    HandlerState& s = state();
+    const std::scoped_lock lock(s.saveLock, s.queueGuard);
+    s.folder = std::move(folder);
+    s.appVersion = appVersion;
+    s.files = std::move(files);
+    s.owners = {};
+    s.saveQueue.clear();
+    s.currentSaveRequest.reset();
+    s.dataBucket.clear();
+    s.version = unversioned;
+    s.loadFailed = false;
+}
+
+void SaveLoadHandler::registerOwner(SaveOwner owner, SaveOwnerHooks hooks) {
+    state().owners.at(static_cast<std::size_t>(owner)) = std::move(hooks);
+}
+
+void SaveLoadHandler::setPopup(std::function<void(const std::string&)> popup) { state().popup = std::move(popup); }
+void SaveLoadHandler::showPopup(const std::string& key) { state().popup(key); }
+
+std::filesystem::path SaveLoadHandler::localDataPath() { return pathOf("data"); }
+std::filesystem::path SaveLoadHandler::backupDataPath() { return pathOf("backup"); }
+std::filesystem::path SaveLoadHandler::tempDataPath() { return pathOf("temp"); }
+VersionCode SaveLoadHandler::version() { return state().version; }
+bool SaveLoadHandler::loadFailed() { return state().loadFailed; }
+
+void SaveLoadHandler::writeSaveBytes(const std::string& name, Bytes payload) {
+    auto& request = state().currentSaveRequest;
+    if (!request) throw LumEngine::InvalidOperationException("writeSaveFile outside a save request");
+    const auto same = std::ranges::find(request->files, name, &SaveEntry::name);
+    if (same != request->files.end()) {
+        same->payload = std::move(payload);
+    } else {
+        request->files.push_back({name, std::move(payload)});
+    }
+}
+
+void SaveLoadHandler::initiateSaveRequest(bool saveToCloud) {
+    state().currentSaveRequest = SaveRequest{{}, saveToCloud, {}};
+}
+
+Future<bool> SaveLoadHandler::commitSaveRequest() {
+    HandlerState& s = state();
+    if (!s.currentSaveRequest) throw LumEngine::InvalidOperationException("No save request to commit");
+    SaveRequest request = std::move(*s.currentSaveRequest);
+    s.currentSaveRequest.reset();
+    const Future<bool> future = request.promise.future();
+    if (s.loadFailed) {
+        request.promise.reject("Cancelled");
+        return future;
+    }
+    const std::scoped_lock lock(s.queueGuard);
+    s.saveQueue.push_back(std::move(request));
+    return future;
+}
+
+Future<bool> SaveLoadHandler::requestSaveGame(bool saveToCloud) {
+    HandlerState& s = state();
+    initiateSaveRequest(saveToCloud);
+    writeSaveFile(std::string(versionEntry), s.appVersion.toString());
+    for (const SaveOwnerHooks& owner : s.owners)
+        if (owner.save) owner.save();
+    const Future<bool> future = commitSaveRequest();
+    Platform::Debug::log("Requested Save Game");
+    // Without a main-thread executor (tools) the future completes where the request does.
+    if (!MainThreadExecutor::sharedExecutor()) return future;
+    return ThreadUtil::currentThreadResolve(future);
+}
+
+void SaveLoadHandler::ProcessSaveRequest() {
+    HandlerState& s = state();
+    const std::scoped_lock lock(s.saveLock);
+    SaveRequest request;
+    {
+        const std::scoped_lock queue(s.queueGuard);
+        if (s.saveQueue.empty()) return;
+        request = std::move(s.saveQueue.front());
+        s.saveQueue.pop_front();
+    }
+    if (request.files.empty()) {
+        request.promise.reject("Empty Files");
+        return;
+    }
+    try {
+        const Bytes container = encodeSaveContainer(request.files);
+        s.files->writeDurably(tempDataPath(), container);
+        if (s.files->exists(localDataPath())) {
+            if (s.files->exists(backupDataPath())) s.files->remove(backupDataPath());
+            s.files->rename(localDataPath(), backupDataPath());
+        }
+        s.files->rename(tempDataPath(), localDataPath());
+    } catch (const std::exception& error) {
+        if (std::string_view(error.what()).find("Disk full") != std::string_view::npos) {
+            postToMain([] { SaveLoadHandler::showPopup("Message_ErrorDiskFull"); });
+            request.promise.reject("Device Disk Full");
+            return;
+        }
+        request.promise.reject(std::string(error.what()));
+        throw;
+    }
+    // The cloud hand-over is not built yet: a cloud request completes as a local one.
+    postToMain([] { Platform::Debug::log("Local Save Completed"); });
+    request.promise.resolve(true);
+}
+
+void SaveLoadHandler::ClearSaveQueue() {
+    HandlerState& s = state();
+    std::deque<SaveRequest> waiting;
+    {
+        const std::scoped_lock lock(s.queueGuard);
+        waiting.swap(s.saveQueue);
+    }
+    for (const SaveRequest& request : waiting) request.promise.reject("Cancelled");
+}
+
+bool SaveLoadHandler::hasWaitingRequests() {
+    HandlerState& s = state();
+    const std::scoped_lock lock(s.queueGuard);
+    return !s.saveQueue.empty();
+}
+
+void SaveLoadHandler::LoadFromLocalData() {
+    HandlerState& s = state();
+    Platform::Debug::log("Start Load Data");
+    try {
+        {
+            const std::scoped_lock lock(s.saveLock);
+            std::vector<SaveEntry> entries = readContainer(localDataPath());
+            if (entries.empty()) entries = readContainer(backupDataPath());
+            takeVersion(entries);
+            for (SaveEntry& entry : entries) s.dataBucket[entry.name] = std::move(entry.payload);
+        }
+        for (const SaveOwner owner : loadOrder) {
+            const SaveOwnerHooks& hooks = s.owners.at(static_cast<std::size_t>(owner));
+            if (hooks.load) hooks.load();
+        }
+    } catch (...) {
+        s.dataBucket.clear();
+        s.loadFailed = true;
+        throw;
+    }
+    s.dataBucket.clear();
+    Platform::Debug::log("Data Loaded. Start Init");
+}
+
+std::optional<SaveLoadHandler::Bytes> SaveLoadHandler::loadedEntry(const std::string& name) {
+    const auto& bucket = state().dataBucket;
+    const auto found = bucket.find(name);
+    if (found == bucket.end()) return std::nullopt;
+    return found->second;
+}
+
+void SaveLoadHandler::entryUnreadable(const std::string& name, const Platform::SerializationError& error) {
+    Platform::Debug::logWarning("Save entry " + name + " unreadable: " + error.what());
+    if (name == skippableEntry) return;
+    showPopup("Message_ErrorUpdateAppVersion");
+    throw error;
+}
+
+void SaveLoadHandler::ResetLocalData() {
+    HandlerState& s = state();
+    for (const SaveOwner owner : resetOrder) {
+        const SaveOwnerHooks& hooks = s.owners.at(static_cast<std::size_t>(owner));
+        if (hooks.reset) hooks.reset();
+    }
+    s.version = unversioned;
+}
+
+void SaveLoadHandler::DeleteLocalData() {
+    HandlerState& s = state();
+    const std::scoped_lock lock(s.saveLock);
+    if (s.files->exists(localDataPath())) s.files->remove(localDataPath());
+}
+
+}  // namespace Brask::Quarvel

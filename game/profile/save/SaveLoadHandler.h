@@ -1,0 +1,117 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/foundation/concurrent/Future.h"
+#include "game/profile/save/SaveFileLayer.h"
+#include "game/shell/time/VersionCode.h"
+#include "platform/serialization/BinarySerializer.h"
+#include "platform/serialization/SerializationError.h"
+
+namespace Brask::Quarvel {
+
+// The owners of saved state, in the order their entries are written.
+enum class SaveOwner { Profile, Inventory, Weapons, Chests, MiscFlags, Achievements, BountyMissions, Notifier,
+                       DailyRewards, Invasion, Community, Analytics, Count };
+
+// An owner's part in the save: `save` writes its entries with
+// `writeSaveFile`, `load` takes them with `readSaveFileAs`, `reset` empties
+// its state. A missing hook is skipped.
+struct SaveOwnerHooks {
+    std::function<void()> save;
+    std::function<void()> load;
+    std::function<void()> reset;
+};
+
+// The local save: requests built on the main thread, written by
+// `ProcessSaveRequest` through "temp" with one "backup" generation, and the
+// load of "data" (or "backup") into the owners. Static; one per program.
+class SaveLoadHandler {
+public:
+    using Bytes = std::vector<std::uint8_t>;
+
+    // Where the four files live and how they are written; also empties the
+    // queue, the owners and the failed-load mark. Call before the first save.
+    static void configure(std::filesystem::path folder, VersionCode appVersion,
+                          std::unique_ptr<SaveFileLayer> files = std::make_unique<DiskSaveFileLayer>());
+    static void registerOwner(SaveOwner owner, SaveOwnerHooks hooks);
+    // Shows a confirmation popup by text key; the default logs the key.
+    static void setPopup(std::function<void(const std::string& key)> popup);
+    static void showPopup(const std::string& key);
+
+    [[nodiscard]] static std::filesystem::path localDataPath();
+    [[nodiscard]] static std::filesystem::path backupDataPath();
+    [[nodiscard]] static std::filesystem::path tempDataPath();
+    // The version of the last container read ("1.3.5" at start and after a reset).
+    [[nodiscard]] static VersionCode version();
+
+    // Encodes `payload` now, so later changes of the game do not reach the
+    // save. A second write of a name replaces it in place. Only between
+    // `initiateSaveRequest` and `commitSaveRequest`; throws otherwise.
+    template <class T>
+    static void writeSaveFile(const std::string& name, const T& payload) {
+        writeSaveBytes(name, Platform::BinarySerializer::serialize(payload));
+    }
+    static void writeSaveBytes(const std::string& name, Bytes payload);
+    static void initiateSaveRequest(bool saveToCloud);
+    // Queues the current request; its future completes on the thread that processes it.
+    static LumEngine::concurrent::Future<bool> commitSaveRequest();
+
+    // "Version" then every owner's entries, queued. The future completes on
+    // the main thread. After a failed load it is rejected "Cancelled".
+    [[nodiscard]] static LumEngine::concurrent::Future<bool> requestSaveGame(bool saveToCloud);
+
+    // Writes at most one queued request (under the save lock). Rethrows
+    // write errors other than a full disk after rejecting the request.
+    static void ProcessSaveRequest();
+    // Rejects every waiting request "Cancelled"; one in flight finishes.
+    static void ClearSaveQueue();
+    [[nodiscard]] static bool hasWaitingRequests();
+
+    // Reads "data" (falling back to "backup" when it is missing or corrupt)
+    // and lets every owner take its entries. Throws after the popup on a
+    // newer version or an entry this build cannot read; every later save of
+    // the run is then rejected "Cancelled", so neither file is overwritten.
+    static void LoadFromLocalData();
+    [[nodiscard]] static bool loadFailed();
+
+    // During a load: `onSuccess` with the entry as a `T`, or `onFailure` when
+    // it is absent. An entry that is not a `T` fails the load (except
+    // "Misc.byte", which is skipped).
+    template <class T>
+    static void readSaveFileAs(const std::string& name, const std::function<void(T)>& onSuccess,
+                               const std::function<void()>& onFailure = {}) {
+        const std::optional<Bytes> bytes = loadedEntry(name);
+        if (!bytes) {
+            if (onFailure) onFailure();
+            return;
+        }
+        std::optional<T> value;
+        try {
+            value = Platform::BinarySerializer::deserialize<T>(*bytes);
+        } catch (const Platform::SerializationError& error) {
+            entryUnreadable(name, error);
+            return;
+        }
+        if (onSuccess) onSuccess(std::move(*value));
+    }
+
+    // Every owner's reset, in the fixed order; files are not touched.
+    static void ResetLocalData();
+    // Removes "data".
+    static void DeleteLocalData();
+
+private:
+    [[nodiscard]] static std::optional<Bytes> loadedEntry(const std::string& name);
+    // Rethrows unless the entry may be skipped.
+    static void entryUnreadable(const std::string& name, const Platform::SerializationError& error);
+};
+
+}  // namespace Brask::Quarvel
