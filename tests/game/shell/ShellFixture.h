@@ -29,6 +29,7 @@
 #include "game/shell/flow/DevStateMachine.h"
 #include "game/shell/flow/LaterParts.h"
 #include "game/shell/flow/PowerSavingUIPanel.h"
+#include "game/shell/startup/StartupSteps.h"
 #include "platform/DateTime.h"
 #include "platform/Engine.h"
 #include "platform/EngineLogCapture.h"
@@ -66,6 +67,7 @@ protected:
         Brask::Quarvel::ConfirmExitPopupUIPanel::resetForTests();
         Brask::Quarvel::SpriteAtlasManager::resetForTests();
         Brask::Quarvel::LaterParts::resetForTests();
+        Brask::Quarvel::StartupSteps::resetForTests();
         Brask::Quarvel::SynchronizedTime::resetForTests();
         Platform::Audio::AudioSystem::resetForTests();
         Platform::SpriteAtlasEvents::resetForTests();
