@@ -64,9 +64,9 @@ PlaySession::PlaySession(const PlayOptions& options) {
         loadingBar_ = withProgress;
         loadingLabel_ = labelKey;
     };
-    Brask::Quarvel::StartupSteps::instance().setLoadingProgress = [this](float progress) {
-        loadingProgress_ = progress;
-    };
+    auto& steps = Brask::Quarvel::StartupSteps::instance();
+    steps.setLoadingProgress = [this](float progress) { loadingProgress_ = progress; };
+    steps.hideLoadingPanel = [this] { loadingShown_ = false; };
 
     root_ = Platform::SceneObject::create("DevMain");
     root_->addComponent<Brask::Quarvel::DevMain>();
@@ -77,6 +77,7 @@ PlaySession::~PlaySession() {
     // The seams outlive the session: they must not call into it.
     Brask::Quarvel::LaterParts::instance().showLoadingPanel = [](bool, const std::string&) {};
     Brask::Quarvel::StartupSteps::instance().setLoadingProgress = [](float) {};
+    Brask::Quarvel::StartupSteps::instance().hideLoadingPanel = [] {};
     Platform::SystemClock::setFixedUtcNow(std::nullopt);
     Platform::LocalTimeZone::setFixedOffset(std::nullopt);
 }

@@ -3,10 +3,12 @@
 #include "game/shell/flow/ConfirmExitPopupUIPanel.h"
 #include "game/shell/flow/QuarvelUIPanelGameState.h"
 #include "game/shell/flow/TzState.h"
+#include "game/shell/startup/StartupSteps.h"
 
 namespace Brask::Quarvel {
 
-// Until the mine is built: the battle initialisation opens an empty mine at once.
+// Until the mine is built: the battle initialisation hides the loading
+// screen and opens an empty mine at once.
 class BattleInitializationState final : public QuarvelUIPanelGameState<BattleInitializationState> {
 public:
     [[nodiscard]] TzState gameState() const override { return TzState::Quarvel_BattleInitialization; }
@@ -14,6 +16,7 @@ public:
     [[nodiscard]] PanelPtr myPanel() const override { return nullptr; }
     [[nodiscard]] bool enableMainCamera() const override { return false; }
     void showPanel(const ParamPtr& /*param*/, TzState /*prevState*/) override {
+        StartupSteps::instance().hideLoadingPanel();
         goToState(TzState::Quarvel_Battle);
     }
 };

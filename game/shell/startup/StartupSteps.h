@@ -36,8 +36,9 @@ struct StartupSteps {
     // "UI/Tutorial/TutorialUI".
     Load loadTutorialPanel;
 
-    // LoadingUIPanel `setLoadingProgress`.
+    // LoadingUIPanel `setLoadingProgress` and `hidePanel`.
     std::function<void(float)> setLoadingProgress = [](float) {};
+    std::function<void()> hideLoadingPanel = [] {};
     // A failed load: the message with a retry; calling retry runs the step again.
     std::function<void(std::function<void()> retry)> offerRetry = [](const std::function<void()>&) {};
     // The start-up's SDK calls (attribution, referral, notifications, ads).

@@ -37,6 +37,7 @@
 #include "platform/SystemClock.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/sprites/SpriteAtlasEvents.h"
+#include "tests/game/shell/ShellSingletons.h"
 #include "tests/support/LogCapture.h"
 
 namespace ShellTest {
@@ -59,29 +60,7 @@ protected:
         Platform::LocalTimeZone::setFixedOffset(std::nullopt);
     }
 
-    static void resetAll() {
-        Brask::Quarvel::BGMController::resetForTests();
-        Brask::Quarvel::VOController::resetForTests();
-        Brask::Quarvel::DevStateMachine::resetForTests();
-        Brask::Quarvel::PowerSavingUIPanel::resetForTests();
-        Brask::Quarvel::ConfirmExitPopupUIPanel::resetForTests();
-        Brask::Quarvel::SpriteAtlasManager::resetForTests();
-        Brask::Quarvel::LaterParts::resetForTests();
-        Brask::Quarvel::StartupSteps::resetForTests();
-        Brask::Quarvel::SynchronizedTime::resetForTests();
-        Platform::Audio::AudioSystem::resetForTests();
-        Platform::SpriteAtlasEvents::resetForTests();
-        LumHost::UI::UIController::resetForTests();
-        LumHost::UI::GuiAudioManager::setAudioManager(nullptr);
-        LumHost::UI::GuiRawImageBinder::setLoader(nullptr);
-        LumHost::web::WebRequestClient::resetForTests();
-        LumHost::Assets::AssetManager::resetForTests();
-        LumHost::loader::AssetBundleLoader::resetForTests();
-        LumHost::scheduler::MonoTimeDirvenFactory::resetForTests();
-        LumHost::MainThreadExecutor::resetForTests();
-        LumHost::RoutineExecutor::resetForTests();
-        LumEngine::scheduler::SchedulerFactory::resetForTests();
-    }
+    static void resetAll() { resetShellSingletons(); }
 
     // The device clock moved on by seconds.
     void advanceClock(double seconds) {
