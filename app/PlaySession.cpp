@@ -26,6 +26,16 @@ namespace {
 
 using Brask::Quarvel::ConfirmExitPopupUIPanel;
 
+const char* kindName(Platform::LogType type) {
+    switch (type) {
+        case Platform::LogType::Warning: return "warning";
+        case Platform::LogType::Error: return "error";
+        case Platform::LogType::Exception: return "exception";
+        case Platform::LogType::Log: break;
+    }
+    return "log";
+}
+
 constexpr double kTicksPerSecond = 10'000'000.0;
 // Long enough for any save to finish after the exit popup's yes.
 constexpr double kQuitGraceSeconds = 10.0;
@@ -138,8 +148,11 @@ std::string PlaySession::execute(const std::string& line) {
     } else if ((command == "wait" || command == "away") && seconds(argument)) {
         command == "wait" ? frames(*seconds(argument)) : away(*seconds(argument));
     } else if (command == "quit" && argument.empty()) {
-        engine_.input().pressBackKey();
-        frame();
+        // The back key would close the exit popup that is already open.
+        if (!ConfirmExitPopupUIPanel::instance()->enabled()) {
+            engine_.input().pressBackKey();
+            frame();
+        }
         if (std::string error = tap("yesButton"); !error.empty()) return error;
         frames(kQuitGraceSeconds);
     } else {
@@ -171,7 +184,7 @@ ScreenReport PlaySession::screen() {
     for (std::size_t i = reported_; i < entries.size(); ++i) {
         const auto& entry = entries[i];
         if (entry.type == Platform::LogType::Log) continue;
-        report.problems.push_back(fmt::format("{}: {}", LumEngine::toText(entry.type), entry.message));
+        report.problems.push_back(fmt::format("{}: {}", kindName(entry.type), entry.message));
     }
     reported_ = entries.size();
     return report;

@@ -59,7 +59,7 @@ TEST_F(TolvenarProgramTest, StartsUpToTheMineWaitsAndQuitsThroughTheExitPopup) {
     const std::string out = play("wait 5\nquit\n");
     EXPECT_THAT(out, HasSubstr("> wait 5\nstate: Quarvel_Battle\n"));
     EXPECT_THAT(out, HasSubstr("> quit\nstate: quit\n"));
-    EXPECT_THAT(out, Not(HasSubstr("log: Error")));
+    EXPECT_THAT(out, Not(HasSubstr("log: error")));
 
     // Until the save is wired the second run starts over; it reaches the mine again.
     const std::string again = play("wait 5\nquit\n");

@@ -16,6 +16,7 @@ public:
     [[nodiscard]] PanelPtr myPanel() const override { return nullptr; }
     [[nodiscard]] bool enableMainCamera() const override { return false; }
     void showPanel(const ParamPtr& /*param*/, TzState /*prevState*/) override {
+        if (!StartupSteps::instance().openEmptyMine) return;
         StartupSteps::instance().hideLoadingPanel();
         goToState(TzState::Quarvel_Battle);
     }
@@ -25,9 +26,9 @@ public:
 class BattleState final : public QuarvelUIPanelGameState<BattleState> {
 public:
     [[nodiscard]] TzState gameState() const override { return TzState::Quarvel_Battle; }
-    [[nodiscard]] bool showMenuUI() const override { return true; }
+    [[nodiscard]] bool showMenuUI() const override { return false; }
     [[nodiscard]] PanelPtr myPanel() const override { return nullptr; }
-    [[nodiscard]] bool enableMainCamera() const override { return true; }
+    [[nodiscard]] bool enableMainCamera() const override { return false; }
     void PhysicalBackButton() override { ConfirmExitPopupUIPanel::instance()->showPanel(); }
 };
 

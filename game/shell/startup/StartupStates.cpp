@@ -1,5 +1,7 @@
 #include "game/shell/startup/StartupStates.h"
 
+#include <exception>
+
 #include <fmt/format.h>
 
 #include "game/shell/audio/BGMController.h"
@@ -46,7 +48,12 @@ void DevUILoadState::onEnter(const std::shared_ptr<LumEngine::StateParam>& /*par
 }
 
 void DevSoundBankLoadState::onEnter(const std::shared_ptr<LumEngine::StateParam>& /*param*/, TzState /*prevState*/) {
-    BGMController::instance().initialize();
+    // Music that cannot start (a missing bus or bank) must not stop the game.
+    try {
+        BGMController::instance().initialize();
+    } catch (...) {
+        Platform::Debug::logException(std::current_exception());
+    }
     goToState(TzState::Initialization);
 }
 

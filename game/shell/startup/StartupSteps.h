@@ -49,6 +49,9 @@ struct StartupSteps {
     std::function<std::int32_t()> lastWatchedTutorial = [] { return std::int32_t{0}; };
     // Whether a tutorial controller exists.
     std::function<bool()> tutorialControllerExists = [] { return false; };
+    // Whether the battle initialisation opens the empty mine at once (until
+    // the mine is built).
+    bool openEmptyMine = true;
     // AutoSaveController `init`.
     std::function<void()> startAutoSave = [] {};
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/foundation/LogUtil.h"
+#include "framework/foundation/concurrent/PromiseWithProgress.h"
 #include "framework/foundation/scheduler/SchedulerFactory.h"
 #include "framework/host/assets/AssetManager.h"
 #include "framework/host/bundle/AssetBundleLoader.h"
@@ -52,6 +53,19 @@ protected:
         resetAll();
         Platform::LocalTimeZone::setFixedOffset(std::chrono::seconds(0));
         Platform::SystemClock::setFixedUtcNow(Platform::DateTime(kStartTicks, Platform::DateTimeKind::Utc));
+        holdStartup();
+    }
+
+    // The start-up states and the battle stub stay where a test puts them:
+    // their loads never complete.
+    static void holdStartup() {
+        auto& steps = Brask::Quarvel::StartupSteps::instance();
+        const auto pending = [] { return LumEngine::concurrent::PromiseWithProgress<bool>().futureWithProgress(); };
+        for (auto* load : {&steps.loadLocalUIs, &steps.loadTables, &steps.initManifest, &steps.initBundles,
+                           &steps.loadAtlases, &steps.loadPanels, &steps.loadBattleScene, &steps.loadTutorialPanel}) {
+            *load = pending;
+        }
+        steps.openEmptyMine = false;
     }
     ~ShellFixture() override {
         resetAll();

@@ -29,6 +29,7 @@ FutureWithProgress<bool> failedLoad() {
 class StartupSequenceTest : public ShellTest::ShellFixture {
 protected:
     StartupSequenceTest() {
+        steps() = StartupSteps();  // the loads succeed at once
         later().showLoadingPanel = [this](bool withProgress, const std::string& key) {
             labels.push_back((withProgress ? "bar:" : "") + key);
         };
@@ -49,7 +50,7 @@ protected:
     std::function<void()> retry;
 };
 
-TEST_F(StartupSequenceTest, RunsTheEightStatesInOrderWithTheirDelaysToTheBattleInitialisation) {
+TEST_F(StartupSequenceTest, RunsTheEightStatesInOrderWithTheirDelaysToTheMine) {
     bool autoSaving = false;
     steps().startAutoSave = [&autoSaving] { autoSaving = true; };
     start();
@@ -58,7 +59,7 @@ TEST_F(StartupSequenceTest, RunsTheEightStatesInOrderWithTheirDelaysToTheBattleI
     run(0.2);
     EXPECT_EQ(current(), TzState::VersionCheck);  // tables loaded, 1.5 s to wait
     run(1.6);
-    EXPECT_EQ(current(), TzState::Quarvel_BattleInitialization);
+    EXPECT_EQ(current(), TzState::Quarvel_Battle);  // through the battle stub
     EXPECT_TRUE(autoSaving);
     EXPECT_THAT(labels, ElementsAre("", "Loading_InitCheck", "bar:Loading_SpriteAtlas", "bar:Loading_LoadUI",
                                     "Loading_PlayerProfile", "bar:Loading_GameScene", "bar:Loading_LoadTutorial"));
@@ -94,13 +95,24 @@ TEST_F(StartupSequenceTest, TheNextTutorialDecidesWhetherTheTutorialPanelLoads) 
         initMachine();
         goTo(TzState::TutorialCheck);
         run(0.1);
-        EXPECT_EQ(current(), TzState::Quarvel_BattleInitialization);
+        EXPECT_EQ(current(), TzState::Quarvel_Battle);  // through the battle stub
         if (c.loadsPanel) {
             EXPECT_THAT(labels, Contains("bar:Loading_LoadTutorial"));
         } else {
             EXPECT_THAT(labels, Not(Contains("bar:Loading_LoadTutorial")));
         }
     }
+}
+
+TEST_F(StartupSequenceTest, TheBattleStubOpensAnEmptyMineWhoseBackKeyAsksToQuit) {
+    bool loadingHidden = false;
+    steps().hideLoadingPanel = [&loadingHidden] { loadingHidden = true; };
+    initMachine();
+    goTo(TzState::Quarvel_BattleInitialization);
+    EXPECT_EQ(current(), TzState::Quarvel_Battle);
+    EXPECT_TRUE(loadingHidden);
+    DevStateMachine::instance().backButton();
+    EXPECT_TRUE(ConfirmExitPopupUIPanel::instance()->enabled());
 }
 
 }  // namespace
