@@ -4,22 +4,14 @@
 
 #include "framework/host/statemachine/StateParam.h"
 #include "game/shell/flow/QuarvelUIPanelGameState.h"
-#include "game/shell/flow/SingletonGameFlowState.h"
 #include "game/shell/flow/TzState.h"
+#include "game/shell/startup/BattleStubStates.h"
+#include "game/shell/startup/StartupStates.h"
 
 namespace Brask::Quarvel {
 
-// Stand-ins for the states that later parts of the game build: each takes
-// its number in the machine and does nothing on entry or exit. The code that
-// builds one replaces its alias below with the real class.
-
-template <TzState V>
-class PlaceholderStartupState final : public SingletonGameFlowState<PlaceholderStartupState<V>, TzState> {
-public:
-    [[nodiscard]] TzState gameState() const override { return V; }
-    void onEnter(const std::shared_ptr<LumEngine::StateParam>& /*param*/, TzState /*prevState*/) override {}
-    void onExit(TzState /*nextState*/) override {}
-};
+// Stand-ins for the screens that later parts of the game build. The code
+// that builds one replaces its alias below with the real class.
 
 // A screen without bars, camera or panel.
 template <TzState V>
@@ -33,20 +25,8 @@ public:
     [[nodiscard]] bool enableMainCamera() const override { return false; }
 };
 
-// The start-up sequence.
-using DevBootstrappingState = PlaceholderStartupState<TzState::Bootstrapping>;
-using DevInfoLoadState = PlaceholderStartupState<TzState::InfoLoad>;
-using DevVersionCheckState = PlaceholderStartupState<TzState::VersionCheck>;
-using DevAssetBundleDownloadState = PlaceholderStartupState<TzState::AssetbundleDownload>;
-using DevUILoadState = PlaceholderStartupState<TzState::UILoad>;
-using DevSoundBankLoadState = PlaceholderStartupState<TzState::BankLoad>;
-using InitializationState = PlaceholderStartupState<TzState::Initialization>;
-using DevTutorialCheckState = PlaceholderStartupState<TzState::TutorialCheck>;
-
 // The mine and its battle.
-using BattleInitializationState = PlaceholderScreenState<TzState::Quarvel_BattleInitialization>;
 using IdleCashGainState = PlaceholderScreenState<TzState::Quarvel_IdleCashGain>;
-using BattleState = PlaceholderScreenState<TzState::Quarvel_Battle>;
 using BattleCleanUpState = PlaceholderScreenState<TzState::Quarvel_BattleCleanUp>;
 using BankManagerInventoryState = PlaceholderScreenState<TzState::Quarvel_BankManagerInventory>;
 using ElevatorManagerInventoryState = PlaceholderScreenState<TzState::Quarvel_ElevatorManagerInventory>;

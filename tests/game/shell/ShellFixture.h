@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/foundation/LogUtil.h"
+#include "framework/foundation/concurrent/PromiseWithProgress.h"
 #include "framework/foundation/scheduler/SchedulerFactory.h"
 #include "framework/host/assets/AssetManager.h"
 #include "framework/host/bundle/AssetBundleLoader.h"
@@ -29,6 +30,7 @@
 #include "game/shell/flow/DevStateMachine.h"
 #include "game/shell/flow/LaterParts.h"
 #include "game/shell/flow/PowerSavingUIPanel.h"
+#include "game/shell/startup/StartupSteps.h"
 #include "platform/DateTime.h"
 #include "platform/Engine.h"
 #include "platform/EngineLogCapture.h"
@@ -36,6 +38,7 @@
 #include "platform/SystemClock.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/sprites/SpriteAtlasEvents.h"
+#include "tests/game/shell/ShellSingletons.h"
 #include "tests/support/LogCapture.h"
 
 namespace ShellTest {
@@ -50,6 +53,19 @@ protected:
         resetAll();
         Platform::LocalTimeZone::setFixedOffset(std::chrono::seconds(0));
         Platform::SystemClock::setFixedUtcNow(Platform::DateTime(kStartTicks, Platform::DateTimeKind::Utc));
+        holdStartup();
+    }
+
+    // The start-up states and the battle stub stay where a test puts them:
+    // their loads never complete.
+    static void holdStartup() {
+        auto& steps = Brask::Quarvel::StartupSteps::instance();
+        const auto pending = [] { return LumEngine::concurrent::PromiseWithProgress<bool>().futureWithProgress(); };
+        for (auto* load : {&steps.loadLocalUIs, &steps.loadTables, &steps.initManifest, &steps.initBundles,
+                           &steps.loadAtlases, &steps.loadPanels, &steps.loadBattleScene, &steps.loadTutorialPanel}) {
+            *load = pending;
+        }
+        steps.openEmptyMine = false;
     }
     ~ShellFixture() override {
         resetAll();
@@ -58,28 +74,7 @@ protected:
         Platform::LocalTimeZone::setFixedOffset(std::nullopt);
     }
 
-    static void resetAll() {
-        Brask::Quarvel::BGMController::resetForTests();
-        Brask::Quarvel::VOController::resetForTests();
-        Brask::Quarvel::DevStateMachine::resetForTests();
-        Brask::Quarvel::PowerSavingUIPanel::resetForTests();
-        Brask::Quarvel::ConfirmExitPopupUIPanel::resetForTests();
-        Brask::Quarvel::SpriteAtlasManager::resetForTests();
-        Brask::Quarvel::LaterParts::resetForTests();
-        Brask::Quarvel::SynchronizedTime::resetForTests();
-        Platform::Audio::AudioSystem::resetForTests();
-        Platform::SpriteAtlasEvents::resetForTests();
-        LumHost::UI::UIController::resetForTests();
-        LumHost::UI::GuiAudioManager::setAudioManager(nullptr);
-        LumHost::UI::GuiRawImageBinder::setLoader(nullptr);
-        LumHost::web::WebRequestClient::resetForTests();
-        LumHost::Assets::AssetManager::resetForTests();
-        LumHost::loader::AssetBundleLoader::resetForTests();
-        LumHost::scheduler::MonoTimeDirvenFactory::resetForTests();
-        LumHost::MainThreadExecutor::resetForTests();
-        LumHost::RoutineExecutor::resetForTests();
-        LumEngine::scheduler::SchedulerFactory::resetForTests();
-    }
+    static void resetAll() { resetShellSingletons(); }
 
     // The device clock moved on by seconds.
     void advanceClock(double seconds) {

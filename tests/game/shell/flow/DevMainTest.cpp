@@ -175,9 +175,9 @@ TEST_F(DevMainTest, IdleCountdownIsOffAtThresholdZeroBeforeTheMineAndDuringTheTu
     DevMain::instance()->currentIdleThresholdInMinutes = 1;
     DevMain::instance()->ResetIdleCounter(false);
 
-    goTo(TzState::Quarvel_BattleInitialization);  // below 13: no countdown
+    goTo(TzState::Quarvel_IdleCashGain);  // below 13: no countdown
     engine.runFor(120.0f);
-    EXPECT_EQ(current(), TzState::Quarvel_BattleInitialization);
+    EXPECT_EQ(current(), TzState::Quarvel_IdleCashGain);
 
     bool tutorial = true;
     later().tutorialActive = [&] { return tutorial; };

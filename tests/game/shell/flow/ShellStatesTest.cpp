@@ -109,7 +109,8 @@ TEST_F(ShellStatesTest, ResetShowsTheLoadingPanelClearsAfterASecondAndReloadsOnL
     EXPECT_EQ(popup->cleanUps, 1);
     EXPECT_THAT(calls, ElementsAre("bars False", "camera False", "loadingPanel False Loading_Reset", "clearMine",
                                    "terminateIdleCash", "forceTutorialCleanUp", "resetAutoSaveTimer",
-                                   "clearSaveQueue", "resetLocalData", "loadFromLocalData"));
+                                   "clearSaveQueue", "resetLocalData", "loadFromLocalData",
+                                   "loadingPanel True Loading_LoadTutorial"));  // the check starts again
 }
 
 TEST_F(ShellStatesTest, ThePowerSavingPanelShowsSoftCashOnChangesAndIdleCashAfterStartUp) {

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/ScreenReport.h"
+#include "platform/Engine.h"
+#include "platform/EngineLogCapture.h"
+#include "platform/SceneObject.h"
+
+namespace Tolvenar {
+
+// The two folders of a run.
+struct PlayOptions {
+    // Writable: saves, caches, preferences.
+    std::filesystem::path dataDir;
+    // Read-only: "settings.json", "ConfigData", bundles.
+    std::filesystem::path assetsDir;
+};
+
+// One run of the game driven by text commands on a virtual clock with fixed
+// frames, so the same commands give the same screens. Main thread only.
+class PlaySession {
+public:
+    // Fixed start of the device clock (a day in 2022, UTC).
+    static constexpr std::int64_t kStartTicks = 638'000'000'000'000'000;
+
+    explicit PlaySession(const PlayOptions& options);
+    ~PlaySession();
+    PlaySession(const PlaySession&) = delete;
+    PlaySession& operator=(const PlaySession&) = delete;
+
+    // Runs one command and returns the screen after it; a bad command or name
+    // returns the choices. Commands after the quit change nothing.
+    [[nodiscard]] std::string execute(const std::string& line);
+    // End of input: the app is paused (which saves) and quits.
+    [[nodiscard]] std::string finish();
+    [[nodiscard]] bool hasQuit() const noexcept { return engine_.hasQuit(); }
+    // The screen as it stands; problems are those logged since the last call.
+    [[nodiscard]] ScreenReport screen();
+
+    static constexpr const char* kHelp =
+        "commands: tap NAME | back | wait N | away N | quit | help\n";
+
+private:
+    void frames(double seconds);
+    void frame();
+    void away(double seconds);
+    [[nodiscard]] std::string tap(const std::string& name);
+    void moveClock(double seconds);
+
+    Platform::Engine engine_;
+    Platform::EngineLogCapture log_{engine_.log()};
+    std::shared_ptr<Platform::SceneObject> root_;
+    std::size_t reported_ = 0;
+    std::int64_t clockTicks_ = kStartTicks;
+    bool loadingShown_ = false;
+    bool loadingBar_ = false;
+    std::string loadingLabel_;
+    float loadingProgress_ = 0.0f;
+};
+
+}  // namespace Tolvenar

@@ -1,0 +1,20 @@
+#include "app/ScreenReport.h"
+
+#include <fmt/format.h>
+
+namespace Tolvenar {
+
+std::string ScreenReport::text() const {
+    std::string out = fmt::format("state: {}\n", state);
+    if (loadingShown) {
+        out += fmt::format("loading: \"{}\"", loadingLabel);
+        if (loadingBar) out += fmt::format(" bar {:.2f}%", loadingProgress * 100.0f);
+        out += '\n';
+    }
+    for (const auto& popup : popups) out += fmt::format("popup: {}\n", popup);
+    for (const auto& button : buttons) out += fmt::format("button: {}\n", button);
+    for (const auto& problem : problems) out += fmt::format("log: {}\n", problem);
+    return out;
+}
+
+}  // namespace Tolvenar

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/shell/flow/ConfirmExitPopupUIPanel.h"
+#include "game/shell/flow/QuarvelUIPanelGameState.h"
+#include "game/shell/flow/TzState.h"
+#include "game/shell/startup/StartupSteps.h"
+
+namespace Brask::Quarvel {
+
+// Until the mine is built: the battle initialisation hides the loading
+// screen and opens an empty mine at once.
+class BattleInitializationState final : public QuarvelUIPanelGameState<BattleInitializationState> {
+public:
+    [[nodiscard]] TzState gameState() const override { return TzState::Quarvel_BattleInitialization; }
+    [[nodiscard]] bool showMenuUI() const override { return false; }
+    [[nodiscard]] PanelPtr myPanel() const override { return nullptr; }
+    [[nodiscard]] bool enableMainCamera() const override { return false; }
+    void showPanel(const ParamPtr& /*param*/, TzState /*prevState*/) override {
+        if (!StartupSteps::instance().openEmptyMine) return;
+        StartupSteps::instance().hideLoadingPanel();
+        goToState(TzState::Quarvel_Battle);
+    }
+};
+
+// The empty mine: the back key asks whether to quit.
+class BattleState final : public QuarvelUIPanelGameState<BattleState> {
+public:
+    [[nodiscard]] TzState gameState() const override { return TzState::Quarvel_Battle; }
+    [[nodiscard]] bool showMenuUI() const override { return false; }
+    [[nodiscard]] PanelPtr myPanel() const override { return nullptr; }
+    [[nodiscard]] bool enableMainCamera() const override { return false; }
+    void PhysicalBackButton() override { ConfirmExitPopupUIPanel::instance()->showPanel(); }
+};
+
+}  // namespace Brask::Quarvel

@@ -1,0 +1,108 @@
+#include "game/shell/startup/StartupStates.h"
+
+#include <exception>
+
+#include <fmt/format.h>
+
+#include "game/shell/audio/BGMController.h"
+#include "game/shell/flow/DevMain.h"
+#include "game/shell/flow/LaterParts.h"
+
+namespace Brask::Quarvel {
+
+namespace {
+
+void logLine(const std::string& text) { Platform::Debug::log(text); }
+
+void showLoading(bool withProgress, const std::string& labelKey) {
+    LaterParts::instance().showLoadingPanel(withProgress, labelKey);
+}
+
+}  // namespace
+
+void DevBootstrappingState::onEnter(const std::shared_ptr<LumEngine::StateParam>& /*param*/, TzState /*prevState*/) {
+    runLoad(&StartupSteps::loadLocalUIs, [this] { after(kDelaySeconds, [this] { goToState(TzState::InfoLoad); }); });
+}
+
+void DevInfoLoadState::onEnter(const std::shared_ptr<LumEngine::StateParam>& /*param*/, TzState /*prevState*/) {
+    showLoading(false, "");
+    runLoad(&StartupSteps::loadTables, [this] { goToState(TzState::VersionCheck); });
+}
+
+void DevVersionCheckState::onEnter(const std::shared_ptr<LumEngine::StateParam>& /*param*/, TzState /*prevState*/) {
+    after(kDelaySeconds,
+          [this] { runLoad(&StartupSteps::initManifest, [this] { goToState(TzState::AssetbundleDownload); }); });
+}
+
+void DevAssetBundleDownloadState::onEnter(const std::shared_ptr<LumEngine::StateParam>& /*param*/, TzState /*prevState*/) {
+    showLoading(false, "Loading_InitCheck");
+    runLoad(&StartupSteps::initBundles, [this] { goToState(TzState::UILoad); });
+}
+
+void DevUILoadState::onEnter(const std::shared_ptr<LumEngine::StateParam>& /*param*/, TzState /*prevState*/) {
+    showLoading(true, "Loading_SpriteAtlas");
+    runLoad(&StartupSteps::loadAtlases, [this] {
+        showLoading(true, "Loading_LoadUI");
+        runLoad(&StartupSteps::loadPanels, [this] { goToState(TzState::BankLoad); });
+    });
+}
+
+void DevSoundBankLoadState::onEnter(const std::shared_ptr<LumEngine::StateParam>& /*param*/, TzState /*prevState*/) {
+    // Music that cannot start (a missing bus or bank) must not stop the game.
+    try {
+        BGMController::instance().initialize();
+    } catch (...) {
+        Platform::Debug::logException(std::current_exception());
+    }
+    goToState(TzState::Initialization);
+}
+
+void InitializationState::onEnter(const std::shared_ptr<LumEngine::StateParam>& /*param*/, TzState /*prevState*/) {
+    showLoading(false, "Loading_PlayerProfile");
+    LaterParts::instance().loadFromLocalData();
+    StartupSteps::instance().startServices();
+    showLoading(true, "Loading_GameScene");
+    runLoad(&StartupSteps::loadBattleScene, [this] { checkCloud(); });
+}
+
+void InitializationState::checkCloud() {
+    LaterParts& later = LaterParts::instance();
+    later.showWaitPopup("LoadingLabel_Connecting");
+    // The cloud save is not built yet: an unlinked device starts locally at
+    // once, and so does a linked one until the login exists.
+    if (!StartupSteps::instance().cloudLinked()) logLine("Offline Preference");
+    later.hideWaitPopup();
+    proceedToGame();
+}
+
+void InitializationState::proceedToGame() {
+    const std::weak_ptr<LumEngine::GameFlowState<TzState>> weak = weak_from_this();
+    const auto next = [weak] {
+        if (const auto self = weak.lock()) self->goToState(TzState::TutorialCheck);
+    };
+    // A failed synchronisation keeps the clock's offset and does not stop the start.
+    const auto synchronised = LaterParts::instance().synchronizeServerTime();
+    synchronised.onComplete([next](const auto& /*outcome*/) { next(); });
+}
+
+void InitializationState::onExit(TzState /*nextState*/) { StartupSteps::instance().startAutoSave(); }
+
+std::int32_t DevTutorialCheckState::nextTutorial() {
+    const std::int32_t last = StartupSteps::instance().lastWatchedTutorial();
+    return last >= TotalTutorialNum ? TotalTutorialNum : last + 1;
+}
+
+void DevTutorialCheckState::onEnter(const std::shared_ptr<LumEngine::StateParam>& /*param*/, TzState /*prevState*/) {
+    const std::int32_t next = nextTutorial();
+    logLine(fmt::format("DevTutorialCheckState, OnEnter--  next tutorial: {0}", next));
+    const DevMain* const root = DevMain::instance();
+    const bool showTutorial = root == nullptr || root->showTutorial;
+    if (showTutorial && next < TotalTutorialNum && !StartupSteps::instance().tutorialControllerExists()) {
+        showLoading(true, "Loading_LoadTutorial");
+        runLoad(&StartupSteps::loadTutorialPanel, [this] { goToState(TzState::Quarvel_BattleInitialization); });
+        return;
+    }
+    goToState(TzState::Quarvel_BattleInitialization);
+}
+
+}  // namespace Brask::Quarvel

@@ -1,0 +1,81 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+#include <fmt/format.h>
+
+#include "tests/support/FixtureDirectory.h"
+
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+namespace fs = std::filesystem;
+
+// One player's folders: the shipped settings and a data folder that lives on
+// between runs, as a device's would.
+class TolvenarProgramTest : public ::testing::Test {
+protected:
+    TolvenarProgramTest() {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        root_ = fs::temp_directory_path() / fmt::format("tolvenar-{}-{}", info->name(), ::getpid());
+        fs::remove_all(root_);
+        fs::create_directories(assets());
+        fs::copy_file(LumTest::sourceRoot() / "data" / "settings.json", assets() / "settings.json");
+    }
+    ~TolvenarProgramTest() override { fs::remove_all(root_); }
+
+    [[nodiscard]] fs::path assets() const { return root_ / "assets"; }
+    [[nodiscard]] fs::path data() const { return root_ / "data"; }
+
+    // The program's output for the script on its standard input.
+    [[nodiscard]] std::string play(const std::string& script) const {
+        const fs::path input = root_ / "script.txt";
+        std::ofstream(input) << script;
+        const std::string command = fmt::format("'{}' --data '{}' --assets '{}' < '{}'", TOLVENAR_BINARY,
+                                                data().string(), assets().string(), input.string());
+        std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
+        if (!pipe) return {};
+        std::string out;
+        std::array<char, 4096> buffer{};
+        while (const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe.get())) out.append(buffer.data(), n);
+        return out;
+    }
+
+private:
+    fs::path root_;
+};
+
+TEST_F(TolvenarProgramTest, StartsUpToTheMineWaitsAndQuitsThroughTheExitPopup) {
+    const std::string out = play("wait 5\nquit\n");
+    EXPECT_THAT(out, HasSubstr("> wait 5\nstate: Quarvel_Battle\n"));
+    EXPECT_THAT(out, HasSubstr("> quit\nstate: quit\n"));
+    EXPECT_THAT(out, Not(HasSubstr("log: error")));
+
+    // Until the save is wired the second run starts over; it reaches the mine again.
+    const std::string again = play("wait 5\nquit\n");
+    EXPECT_THAT(again, HasSubstr("> wait 5\nstate: Quarvel_Battle\n"));
+    EXPECT_EQ(again, out);  // virtual clock and fixed frames: the same screens
+}
+
+TEST_F(TolvenarProgramTest, BadCommandsAndNamesPrintTheChoices) {
+    const std::string out = play("fly 3\nwait -1\ntap playButton\nwait 5\nback\ntap noButton\nhelp\n");
+    EXPECT_THAT(out, HasSubstr("> fly 3\nbad command \"fly 3\"; commands:"));
+    EXPECT_THAT(out, HasSubstr("> wait -1\nbad command"));
+    EXPECT_THAT(out, HasSubstr("> tap playButton\nno button \"playButton\"; buttons: none\n"));
+    EXPECT_THAT(out, HasSubstr("> back\nstate: Quarvel_Battle\npopup: confirmation_exit_popup_panel\n"
+                               "button: cancelButton\nbutton: noButton\nbutton: yesButton\n"));
+    EXPECT_THAT(out, HasSubstr("> tap noButton\nstate: Quarvel_Battle\n> help"));
+    EXPECT_THAT(out, HasSubstr("state: quit\n"));  // the end of input quits
+}
+
+}  // namespace

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "framework/foundation/scheduler/SchedulerFactory.h"
+#include "framework/host/assets/AssetManager.h"
+#include "framework/host/bundle/AssetBundleLoader.h"
+#include "framework/host/scheduler/MonoTimeDirvenFactory.h"
+#include "framework/host/thread/MainThreadExecutor.h"
+#include "framework/host/thread/RoutineExecutor.h"
+#include "framework/host/time/SynchronizedTime.h"
+#include "framework/host/web/WebRequestClient.h"
+#include "framework/ui/display/GuiRawImageBinder.h"
+#include "framework/ui/input/GuiAudioManager.h"
+#include "framework/ui/panel/UIController.h"
+#include "game/shell/atlas/SpriteAtlasManager.h"
+#include "game/shell/audio/BGMController.h"
+#include "game/shell/audio/VOController.h"
+#include "game/shell/flow/ConfirmExitPopupUIPanel.h"
+#include "game/shell/flow/DevStateMachine.h"
+#include "game/shell/flow/LaterParts.h"
+#include "game/shell/flow/PowerSavingUIPanel.h"
+#include "game/shell/startup/StartupSteps.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/sprites/SpriteAtlasEvents.h"
+
+namespace ShellTest {
+
+// Fresh game-shell and framework singletons, for a test or a benchmark run
+// that starts the game again in the same process.
+inline void resetShellSingletons() {
+    Brask::Quarvel::BGMController::resetForTests();
+    Brask::Quarvel::VOController::resetForTests();
+    Brask::Quarvel::DevStateMachine::resetForTests();
+    Brask::Quarvel::PowerSavingUIPanel::resetForTests();
+    Brask::Quarvel::ConfirmExitPopupUIPanel::resetForTests();
+    Brask::Quarvel::SpriteAtlasManager::resetForTests();
+    Brask::Quarvel::LaterParts::resetForTests();
+    Brask::Quarvel::StartupSteps::resetForTests();
+    Brask::Quarvel::SynchronizedTime::resetForTests();
+    Platform::Audio::AudioSystem::resetForTests();
+    Platform::SpriteAtlasEvents::resetForTests();
+    LumHost::UI::UIController::resetForTests();
+    LumHost::UI::GuiAudioManager::setAudioManager(nullptr);
+    LumHost::UI::GuiRawImageBinder::setLoader(nullptr);
+    LumHost::web::WebRequestClient::resetForTests();
+    LumHost::Assets::AssetManager::resetForTests();
+    LumHost::loader::AssetBundleLoader::resetForTests();
+    LumHost::scheduler::MonoTimeDirvenFactory::resetForTests();
+    LumHost::MainThreadExecutor::resetForTests();
+    LumHost::RoutineExecutor::resetForTests();
+    LumEngine::scheduler::SchedulerFactory::resetForTests();
+}
+
+}  // namespace ShellTest

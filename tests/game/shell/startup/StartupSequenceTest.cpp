@@ -1,0 +1,118 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "framework/foundation/concurrent/PromiseWithProgress.h"
+#include "game/shell/startup/StartupStates.h"
+#include "game/shell/startup/StartupSteps.h"
+#include "tests/game/shell/ShellFixture.h"
+
+namespace {
+
+using namespace Brask::Quarvel;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::Not;
+using LumEngine::concurrent::FutureWithProgress;
+using LumEngine::concurrent::PromiseWithProgress;
+
+FutureWithProgress<bool> failedLoad() {
+    const PromiseWithProgress<bool> promise;
+    promise.reject("missing file");
+    return promise.futureWithProgress();
+}
+
+class StartupSequenceTest : public ShellTest::ShellFixture {
+protected:
+    StartupSequenceTest() {
+        steps() = StartupSteps();  // the loads succeed at once
+        later().showLoadingPanel = [this](bool withProgress, const std::string& key) {
+            labels.push_back((withProgress ? "bar:" : "") + key);
+        };
+        steps().offerRetry = [this](std::function<void()> again) { retry = std::move(again); };
+    }
+
+    static StartupSteps& steps() { return StartupSteps::instance(); }
+
+    void start() {
+        initMachine();
+        DevStateMachine::instance().start();
+    }
+    void run(double seconds) {
+        for (double t = 0; t < seconds; t += Platform::Engine::kDefaultFrameTime) frame();
+    }
+
+    std::vector<std::string> labels;
+    std::function<void()> retry;
+};
+
+TEST_F(StartupSequenceTest, RunsTheEightStatesInOrderWithTheirDelaysToTheMine) {
+    bool autoSaving = false;
+    steps().startAutoSave = [&autoSaving] { autoSaving = true; };
+    start();
+    run(1.9);
+    EXPECT_EQ(current(), TzState::Bootstrapping);  // 2 s after the local UI
+    run(0.2);
+    EXPECT_EQ(current(), TzState::VersionCheck);  // tables loaded, 1.5 s to wait
+    run(1.6);
+    EXPECT_EQ(current(), TzState::Quarvel_Battle);  // through the battle stub
+    EXPECT_TRUE(autoSaving);
+    EXPECT_THAT(labels, ElementsAre("", "Loading_InitCheck", "bar:Loading_SpriteAtlas", "bar:Loading_LoadUI",
+                                    "Loading_PlayerProfile", "bar:Loading_GameScene", "bar:Loading_LoadTutorial"));
+    EXPECT_THAT(log.logs(), Contains("Offline Preference"));
+    EXPECT_THAT(log.logs(), Contains("DevTutorialCheckState, OnEnter--  next tutorial: 1"));
+}
+
+TEST_F(StartupSequenceTest, AFailedTableLoadLogsLoadErrorStaysAndOffersARetry) {
+    steps().loadTables = failedLoad;
+    start();
+    run(3);
+    EXPECT_EQ(current(), TzState::InfoLoad);
+    EXPECT_THAT(log.errors(), Contains("Load Error"));
+    ASSERT_TRUE(retry);
+
+    steps().loadTables = StartupSteps().loadTables;
+    retry();
+    run(0.1);
+    EXPECT_EQ(current(), TzState::VersionCheck);
+}
+
+TEST_F(StartupSequenceTest, TheNextTutorialDecidesWhetherTheTutorialPanelLoads) {
+    struct Case {
+        std::int32_t lastWatched;
+        std::int32_t next;
+        bool loadsPanel;
+    };
+    for (const Case c : {Case{0, 1, true}, Case{15, 16, true}, Case{16, 17, false}, Case{17, 17, false}}) {
+        SCOPED_TRACE(c.lastWatched);
+        steps().lastWatchedTutorial = [c] { return c.lastWatched; };
+        EXPECT_EQ(DevTutorialCheckState::nextTutorial(), c.next);
+        labels.clear();
+        initMachine();
+        goTo(TzState::TutorialCheck);
+        run(0.1);
+        EXPECT_EQ(current(), TzState::Quarvel_Battle);  // through the battle stub
+        if (c.loadsPanel) {
+            EXPECT_THAT(labels, Contains("bar:Loading_LoadTutorial"));
+        } else {
+            EXPECT_THAT(labels, Not(Contains("bar:Loading_LoadTutorial")));
+        }
+    }
+}
+
+TEST_F(StartupSequenceTest, TheBattleStubOpensAnEmptyMineWhoseBackKeyAsksToQuit) {
+    bool loadingHidden = false;
+    steps().hideLoadingPanel = [&loadingHidden] { loadingHidden = true; };
+    initMachine();
+    goTo(TzState::Quarvel_BattleInitialization);
+    EXPECT_EQ(current(), TzState::Quarvel_Battle);
+    EXPECT_TRUE(loadingHidden);
+    DevStateMachine::instance().backButton();
+    EXPECT_TRUE(ConfirmExitPopupUIPanel::instance()->enabled());
+}
+
+}  // namespace
