@@ -1,0 +1,7 @@
+#include "game/profile/containers/ProfileContainers.h"
+
+namespace LumEngine::observable {
+
+template class MutableSeq<datastructure::Pair<std::string, Brask::Quarvel::RecordPtr<Brask::Quarvel::FloorRecord>>>;
+
+}  // namespace LumEngine::observable
