@@ -80,6 +80,7 @@ PlaySession::PlaySession(const PlayOptions& options) {
 
     root_ = Platform::SceneObject::create("DevMain");
     root_->addComponent<Brask::Quarvel::DevMain>();
+    save_.emplace(options.dataDir, Brask::Quarvel::DevMain::instance()->settings().appVersion);
     frame();
 }
 
@@ -99,6 +100,7 @@ void PlaySession::moveClock(double secondsOn) {
 
 void PlaySession::frame() {
     if (engine_.hasQuit()) return;
+    SaveWiring::settleSaves();
     moveClock(Platform::Engine::kDefaultFrameTime);
     engine_.step(Platform::Engine::kDefaultFrameTime);
 }

@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "app/SaveWiring.h"
 #include "app/ScreenReport.h"
 #include "platform/Engine.h"
 #include "platform/EngineLogCapture.h"
@@ -55,6 +57,7 @@ private:
     Platform::Engine engine_;
     Platform::EngineLogCapture log_{engine_.log()};
     std::shared_ptr<Platform::SceneObject> root_;
+    std::optional<SaveWiring> save_;
     std::size_t reported_ = 0;
     std::int64_t clockTicks_ = kStartTicks;
     bool loadingShown_ = false;

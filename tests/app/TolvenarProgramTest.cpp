@@ -55,16 +55,31 @@ private:
     fs::path root_;
 };
 
-TEST_F(TolvenarProgramTest, StartsUpToTheMineWaitsAndQuitsThroughTheExitPopup) {
+TEST_F(TolvenarProgramTest, StartsUpToTheMineQuitsWithASaveAndTheNextRunLoadsIt) {
     const std::string out = play("wait 5\nquit\n");
     EXPECT_THAT(out, HasSubstr("> wait 5\nstate: Quarvel_Battle\n"));
     EXPECT_THAT(out, HasSubstr("> quit\nstate: quit\n"));
     EXPECT_THAT(out, Not(HasSubstr("log: error")));
+    ASSERT_TRUE(fs::exists(data() / "data"));
+    EXPECT_FALSE(fs::exists(data() / "backup"));
 
-    // Until the save is wired the second run starts over; it reaches the mine again.
     const std::string again = play("wait 5\nquit\n");
-    EXPECT_THAT(again, HasSubstr("> wait 5\nstate: Quarvel_Battle\n"));
     EXPECT_EQ(again, out);  // virtual clock and fixed frames: the same screens
+    EXPECT_TRUE(fs::exists(data() / "backup"));  // the first run's save, rotated
+
+    // A damaged save is read from its backup: the load runs at start-up.
+    std::ofstream(data() / "data", std::ios::binary | std::ios::trunc) << "not a save";
+    const std::string restored = play("wait 5\nquit\n");
+    EXPECT_THAT(restored, HasSubstr("log: warning: Save file data unreadable"));
+    EXPECT_THAT(restored, HasSubstr("> quit\nstate: quit\n"));
+}
+
+TEST_F(TolvenarProgramTest, EndOfInputAndTimeAwaySaveInTheMine) {
+    (void)play("wait 5\n");
+    EXPECT_TRUE(fs::exists(data() / "data"));  // the pause at the end of input saved
+    fs::remove(data() / "data");
+    (void)play("wait 5\naway 60\nquit\n");
+    EXPECT_TRUE(fs::exists(data() / "backup"));  // away saved, then quit saved over it
 }
 
 TEST_F(TolvenarProgramTest, BadCommandsAndNamesPrintTheChoices) {

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "framework/host/thread/MainThreadExecutor.h"
 #include "game/shell/audio/BGMController.h"
 #include "game/shell/flow/DevMain.h"
 #include "game/shell/flow/LaterParts.h"
@@ -60,6 +61,7 @@ void DevSoundBankLoadState::onEnter(const std::shared_ptr<LumEngine::StateParam>
 void InitializationState::onEnter(const std::shared_ptr<LumEngine::StateParam>& /*param*/, TzState /*prevState*/) {
     showLoading(false, "Loading_PlayerProfile");
     LaterParts::instance().loadFromLocalData();
+    LumHost::MainThreadExecutor::create();
     StartupSteps::instance().startServices();
     showLoading(true, "Loading_GameScene");
     runLoad(&StartupSteps::loadBattleScene, [this] { checkCloud(); });
