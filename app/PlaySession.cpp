@@ -18,6 +18,7 @@
 #include "game/shell/startup/StartupSteps.h"
 #include "platform/DateTime.h"
 #include "platform/LocalTimeZone.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/SystemClock.h"
 
 namespace Tolvenar {
@@ -77,6 +78,9 @@ PlaySession::PlaySession(const PlayOptions& options) {
     auto& steps = Brask::Quarvel::StartupSteps::instance();
     steps.setLoadingProgress = [this](float progress) { loadingProgress_ = progress; };
     steps.hideLoadingPanel = [this] { loadingShown_ = false; };
+    steps.loadSoundBanks = [assets = options.assetsDir] {
+        Platform::Audio::AudioSystem::instance().loadBankFile(assets / "Audio" / "banks.json");
+    };
 
     root_ = Platform::SceneObject::create("DevMain");
     root_->addComponent<Brask::Quarvel::DevMain>();
@@ -89,6 +93,7 @@ PlaySession::~PlaySession() {
     Brask::Quarvel::LaterParts::instance().showLoadingPanel = [](bool, const std::string&) {};
     Brask::Quarvel::StartupSteps::instance().setLoadingProgress = [](float) {};
     Brask::Quarvel::StartupSteps::instance().hideLoadingPanel = [] {};
+    Brask::Quarvel::StartupSteps::instance().loadSoundBanks = [] {};
     Platform::SystemClock::setFixedUtcNow(std::nullopt);
     Platform::LocalTimeZone::setFixedOffset(std::nullopt);
 }

@@ -31,6 +31,8 @@ protected:
         fs::remove_all(root_);
         fs::create_directories(assets());
         fs::copy_file(LumTest::sourceRoot() / "data" / "settings.json", assets() / "settings.json");
+        fs::create_directories(assets() / "Audio");
+        fs::copy_file(LumTest::sourceRoot() / "data" / "audio" / "banks.json", assets() / "Audio" / "banks.json");
     }
     ~TolvenarProgramTest() override { fs::remove_all(root_); }
 
@@ -59,7 +61,7 @@ TEST_F(TolvenarProgramTest, StartsUpToTheMineQuitsWithASaveAndTheNextRunLoadsIt)
     const std::string out = play("wait 5\nquit\n");
     EXPECT_THAT(out, HasSubstr("> wait 5\nstate: Quarvel_Battle\n"));
     EXPECT_THAT(out, HasSubstr("> quit\nstate: quit\n"));
-    EXPECT_THAT(out, Not(HasSubstr("log: error")));
+    EXPECT_THAT(out, Not(HasSubstr("log: ")));  // no error or warning on the sample data
     ASSERT_TRUE(fs::exists(data() / "data"));
     EXPECT_FALSE(fs::exists(data() / "backup"));
 

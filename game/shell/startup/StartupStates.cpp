@@ -51,6 +51,7 @@ void DevUILoadState::onEnter(const std::shared_ptr<LumEngine::StateParam>& /*par
 void DevSoundBankLoadState::onEnter(const std::shared_ptr<LumEngine::StateParam>& /*param*/, TzState /*prevState*/) {
     // Music that cannot start (a missing bus or bank) must not stop the game.
     try {
+        StartupSteps::instance().loadSoundBanks();
         BGMController::instance().initialize();
     } catch (...) {
         Platform::Debug::logException(std::current_exception());

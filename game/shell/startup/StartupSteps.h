@@ -36,6 +36,8 @@ struct StartupSteps {
     // "UI/Tutorial/TutorialUI".
     Load loadTutorialPanel;
 
+    // The sound banks, before the music controller starts; throws when they cannot be read.
+    std::function<void()> loadSoundBanks = [] {};
     // LoadingUIPanel `setLoadingProgress` and `hidePanel`.
     std::function<void(float)> setLoadingProgress = [](float) {};
     std::function<void()> hideLoadingPanel = [] {};
