@@ -50,6 +50,8 @@ public:
 private:
     void frames(double seconds);
     void frame();
+    // The frame of an input and the one after it.
+    void settle();
     void away(double seconds);
     [[nodiscard]] std::string tap(const std::string& name);
     void moveClock(double seconds);
@@ -60,10 +62,6 @@ private:
     std::optional<SaveWiring> save_;
     std::size_t reported_ = 0;
     std::int64_t clockTicks_ = kStartTicks;
-    bool loadingShown_ = false;
-    bool loadingBar_ = false;
-    std::string loadingLabel_;
-    float loadingProgress_ = 0.0f;
 };
 
 }  // namespace Tolvenar

@@ -12,7 +12,6 @@
 
 #include <fmt/format.h>
 
-#include "tests/support/FixtureDirectory.h"
 
 namespace {
 
@@ -29,14 +28,17 @@ protected:
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         root_ = fs::temp_directory_path() / fmt::format("tolvenar-{}-{}", info->name(), ::getpid());
         fs::remove_all(root_);
-        fs::create_directories(assets());
-        fs::copy_file(LumTest::sourceRoot() / "data" / "settings.json", assets() / "settings.json");
-        fs::create_directories(assets() / "Audio");
-        fs::copy_file(LumTest::sourceRoot() / "data" / "audio" / "banks.json", assets() / "Audio" / "banks.json");
+        fs::create_directories(root_);
     }
     ~TolvenarProgramTest() override { fs::remove_all(root_); }
 
-    [[nodiscard]] fs::path assets() const { return root_ / "assets"; }
+    // The build's read-only assets, or a copy of them to break.
+    [[nodiscard]] const fs::path& assets() const { return assets_; }
+    const fs::path& copyAssets() {
+        fs::copy(TOLVENAR_ASSETS, root_ / "assets", fs::copy_options::recursive);
+        assets_ = root_ / "assets";
+        return assets_;
+    }
     [[nodiscard]] fs::path data() const { return root_ / "data"; }
 
     // The program's output for the script on its standard input.
@@ -55,6 +57,7 @@ protected:
 
 private:
     fs::path root_;
+    fs::path assets_ = TOLVENAR_ASSETS;
 };
 
 TEST_F(TolvenarProgramTest, StartsUpToTheMineQuitsWithASaveAndTheNextRunLoadsIt) {
@@ -85,12 +88,15 @@ TEST_F(TolvenarProgramTest, EndOfInputAndTimeAwaySaveInTheMine) {
 }
 
 TEST_F(TolvenarProgramTest, BadCommandsAndNamesPrintTheChoices) {
-    const std::string out = play("fly 3\nwait -1\ntap playButton\nwait 5\nback\ntap noButton\nhelp\n");
+    const std::string out =
+        play("fly 3\nwait -1\ntap playButton\nwait 5\nback\ntap noButtons\ntap noButton\nhelp\n");
     EXPECT_THAT(out, HasSubstr("> fly 3\nbad command \"fly 3\"; commands:"));
     EXPECT_THAT(out, HasSubstr("> wait -1\nbad command"));
     EXPECT_THAT(out, HasSubstr("> tap playButton\nno button \"playButton\"; buttons: none\n"));
-    EXPECT_THAT(out, HasSubstr("> back\nstate: Quarvel_Battle\npopup: confirmation_exit_popup_panel\n"
-                               "button: cancelButton\nbutton: noButton\nbutton: yesButton\n"));
+    EXPECT_THAT(out, HasSubstr("> back\nstate: Quarvel_Battle\npanel: confirmation_exit_popup_panel\n"
+                               "  text: title: \"Quit the game?\"\n  button: yesButton\n  button: noButton\n"
+                               "  button: cancelButton\npopup: confirmation_exit_popup_panel\n"));
+    EXPECT_THAT(out, HasSubstr("> tap noButtons\nno button \"noButtons\"; buttons: yesButton noButton cancelButton\n"));
     EXPECT_THAT(out, HasSubstr("> tap noButton\nstate: Quarvel_Battle\n> help"));
     EXPECT_THAT(out, HasSubstr("state: quit\n"));  // the end of input quits
 }

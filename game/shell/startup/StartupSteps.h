@@ -38,6 +38,9 @@ struct StartupSteps {
 
     // The sound banks, before the music controller starts; throws when they cannot be read.
     std::function<void()> loadSoundBanks = [] {};
+    // LocalizationInfoManager `getString`: a text key's text (the key itself
+    // until the texts are loaded).
+    std::function<std::string(const std::string&)> localize = [](const std::string& key) { return key; };
     // LoadingUIPanel `setLoadingProgress` and `hidePanel`.
     std::function<void(float)> setLoadingProgress = [](float) {};
     std::function<void()> hideLoadingPanel = [] {};

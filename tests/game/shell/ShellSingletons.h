@@ -18,6 +18,11 @@
 #include "game/shell/flow/DevStateMachine.h"
 #include "game/shell/flow/LaterParts.h"
 #include "game/shell/flow/PowerSavingUIPanel.h"
+#include "game/shell/data/ConfigDataLoader.h"
+#include "game/shell/startup/LoadErrorPopupUIPanel.h"
+#include "game/shell/startup/LoadingPopupUIPanel.h"
+#include "game/shell/startup/LoadingUIPanel.h"
+#include "game/shell/startup/PanelModels.h"
 #include "game/shell/startup/StartupSteps.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/sprites/SpriteAtlasEvents.h"
@@ -35,6 +40,11 @@ inline void resetShellSingletons() {
     Brask::Quarvel::SpriteAtlasManager::resetForTests();
     Brask::Quarvel::LaterParts::resetForTests();
     Brask::Quarvel::StartupSteps::resetForTests();
+    Brask::Quarvel::LoadingUIPanel::resetForTests();
+    Brask::Quarvel::LoadingPopupUIPanel::resetForTests();
+    Brask::Quarvel::LoadErrorPopupUIPanel::resetForTests();
+    Brask::Quarvel::PanelModels::resetForTests();
+    Brask::Quarvel::ConfigDataLoader::resetForTests();
     Brask::Quarvel::SynchronizedTime::resetForTests();
     Platform::Audio::AudioSystem::resetForTests();
     Platform::SpriteAtlasEvents::resetForTests();
