@@ -18,6 +18,7 @@
 #include "game/shell/startup/LoadingUIPanel.h"
 #include "game/shell/startup/PanelModels.h"
 #include "game/shell/startup/StartupLoaders.h"
+#include "game/shell/startup/StartupServices.h"
 #include "game/shell/startup/StartupSteps.h"
 #include "framework/ui/panel/UIController.h"
 #include "platform/ui/Button.h"
@@ -111,6 +112,7 @@ PlaySession::PlaySession(const PlayOptions& options) {
     engine_.device().setReadOnlyAssetsPath(options.assetsDir);
 
     Brask::Quarvel::StartupLoaders::install(options.assetsDir);
+    Brask::Quarvel::StartupServices::install();
     auto& steps = Brask::Quarvel::StartupSteps::instance();
     steps.loadSoundBanks = [assets = options.assetsDir] {
         Platform::Audio::AudioSystem::instance().loadBankFile(assets / "Audio" / "banks.json");

@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include <unistd.h>
@@ -12,6 +14,12 @@
 #include <fmt/format.h>
 
 #include "app/PlaySession.h"
+#include "game/shell/startup/StartupServices.h"
+#include "platform/Engine.h"
+#include "platform/EngineLogCapture.h"
+#include "platform/sdk/AdMediationSdk.h"
+#include "platform/sdk/AttributionSdk.h"
+#include "platform/sdk/LocalNotifications.h"
 #include "tests/game/shell/ShellSingletons.h"
 #include "tests/support/FixtureDirectory.h"
 
@@ -123,6 +131,54 @@ TEST_F(PlaySessionTest, TheLoadingScreenFollowsTheStepsAndTheMineShowsNoPanel) {
     EXPECT_EQ(session().execute("wait 1.5"), "state: VersionCheck\nloading: \"\"\n");
     const std::string started = session().execute("wait 10");
     EXPECT_EQ(started, "state: Quarvel_Battle\n");  // every panel loaded, none shown
+}
+
+TEST_F(PlaySessionTest, TheSdksGetTheSettingsKeysWhichNoLogOrRecordShows) {
+    const std::string devKey = "attr-dev-key-7f3a";
+    const std::string templateId = "tmpl-51c0";
+    const std::string adKey = "1a2b3c4d";
+    std::ifstream in(assets() / "settings.json");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto put = [&text](const std::string& key, const std::string& value) {
+        const std::string empty = fmt::format("\"{}\": \"\"", key);
+        const auto at = text.find(empty);
+        ASSERT_NE(at, std::string::npos) << key;
+        text.replace(at, empty.size(), fmt::format("\"{}\": \"{}\"", key, value));
+    };
+    put("attributionDevKey", devKey);
+    put("attributionInviteTemplateId", templateId);
+    put("adAppKey", adKey);
+    std::ofstream(assets() / "settings.json", std::ios::trunc) << text;
+
+    auto& game = session();
+    Platform::EngineLogCapture everything(Platform::Engine::current().log());
+    const std::string out = game.execute("wait 10");
+    EXPECT_THAT(out, HasSubstr("state: Quarvel_Battle\n"));
+
+    const auto& attribution = Platform::Sdk::AttributionSdk::instance();
+    EXPECT_THAT(attribution.calls(),
+                ::testing::ElementsAre("initSDK key:set template:set debug:True", "subscribeCallbacks",
+                                       "setAppId com.example.tolvenar",
+                                       "startSDK key:set callbacks:AttributionTrackerCallbacks"));
+    EXPECT_EQ(attribution.developerKey(), devKey);
+    EXPECT_EQ(attribution.inviteTemplateId(), templateId);
+    EXPECT_EQ(Platform::Sdk::AdMediationSdk::instance().appKey(), adKey);
+    EXPECT_THAT(Platform::Sdk::AdMediationSdk::instance().calls(), ::testing::ElementsAre("init key:set testing:False"));
+    const auto& roots = Platform::Engine::current().scene().roots();
+    EXPECT_TRUE(std::ranges::any_of(roots, [](const auto& root) {
+        return root->name() == "AttributionTrackerCallbacks" &&
+               root->template getComponent<Brask::Quarvel::AttributionTrackerCallbacks>();
+    }));
+
+    // Away from the mine: a reminder while paused, cancelled on return.
+    (void)session().execute("away 60");
+    EXPECT_THAT(Platform::Sdk::LocalNotifications::instance().calls(),
+                ::testing::ElementsAre("cancelAll", "schedule offline_reminder", "cancelAll"));
+    EXPECT_THAT(Platform::Sdk::AdMediationSdk::instance().calls(), ::testing::Contains("pause"));
+
+    for (const auto& entry : everything.entries()) {
+        for (const std::string& secret : {devKey, templateId, adKey}) EXPECT_THAT(entry.message, Not(HasSubstr(secret)));
+    }
 }
 
 }  // namespace

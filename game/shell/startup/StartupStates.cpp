@@ -1,9 +1,12 @@
 #include "game/shell/startup/StartupStates.h"
 
 #include <exception>
+#include <vector>
 
 #include <fmt/format.h>
 
+#include "framework/foundation/concurrent/Futures.h"
+#include "framework/foundation/concurrent/Promise.h"
 #include "framework/host/thread/MainThreadExecutor.h"
 #include "game/shell/audio/BGMController.h"
 #include "game/shell/flow/DevMain.h"
@@ -83,9 +86,16 @@ void InitializationState::proceedToGame() {
     const auto next = [weak] {
         if (const auto self = weak.lock()) self->goToState(TzState::TutorialCheck);
     };
-    // A failed synchronisation keeps the clock's offset and does not stop the start.
+    // Either may fail without stopping the start; a failed synchronisation keeps the clock's offset.
+    const LumEngine::concurrent::Promise<bool> referralsDone;
+    StartupSteps::instance().fetchReferralCount().onComplete(
+        [referralsDone](const LumEngine::concurrent::Validation<std::int32_t>& count) {
+            if (!count.hasException()) StartupSteps::instance().setReferralReward(count.value() > 0);
+            referralsDone.resolve(true);
+        });
     const auto synchronised = LaterParts::instance().synchronizeServerTime();
-    synchronised.onComplete([next](const auto& /*outcome*/) { next(); });
+    LumEngine::concurrent::Futures::batch(std::vector{referralsDone.future(), synchronised})
+        .onComplete([next](const auto& /*outcomes*/) { next(); });
 }
 
 void InitializationState::onExit(TzState /*nextState*/) { StartupSteps::instance().startAutoSave(); }

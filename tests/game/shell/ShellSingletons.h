@@ -25,6 +25,9 @@
 #include "game/shell/startup/PanelModels.h"
 #include "game/shell/startup/StartupSteps.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/sdk/AdMediationSdk.h"
+#include "platform/sdk/AttributionSdk.h"
+#include "platform/sdk/LocalNotifications.h"
 #include "platform/sprites/SpriteAtlasEvents.h"
 
 namespace ShellTest {
@@ -47,6 +50,9 @@ inline void resetShellSingletons() {
     Brask::Quarvel::ConfigDataLoader::resetForTests();
     Brask::Quarvel::SynchronizedTime::resetForTests();
     Platform::Audio::AudioSystem::resetForTests();
+    Platform::Sdk::AttributionSdk::resetForTests();
+    Platform::Sdk::AdMediationSdk::resetForTests();
+    Platform::Sdk::LocalNotifications::resetForTests();
     Platform::SpriteAtlasEvents::resetForTests();
     LumHost::UI::UIController::resetForTests();
     LumHost::UI::GuiAudioManager::setAudioManager(nullptr);
