@@ -2,32 +2,30 @@
 
 #include <chrono>
 #include <cmath>
-#include <exception>
 #include <map>
+#include <optional>
 #include <sstream>
+#include <vector>
 
 #include <fmt/format.h>
 
-#include "framework/foundation/Dynamic.h"
 #include "framework/foundation/ToText.h"
-#include "framework/ui/scope/OnElementCallback.h"
+#include "framework/ui/panel/UIController.h"
 #include "game/shell/flow/ConfirmExitPopupUIPanel.h"
 #include "game/shell/flow/DevMain.h"
 #include "game/shell/flow/DevStateMachine.h"
-#include "game/shell/flow/LaterParts.h"
 #include "game/shell/startup/LoadingUIPanel.h"
 #include "game/shell/startup/PanelModels.h"
 #include "game/shell/startup/StartupLoaders.h"
 #include "game/shell/startup/StartupServices.h"
 #include "game/shell/startup/StartupSteps.h"
-#include "framework/ui/panel/UIController.h"
+#include "platform/DateTime.h"
+#include "platform/LocalTimeZone.h"
+#include "platform/SystemClock.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
-#include "platform/DateTime.h"
-#include "platform/LocalTimeZone.h"
-#include "platform/audio/AudioSystem.h"
-#include "platform/SystemClock.h"
 
 namespace Tolvenar {
 
