@@ -2,23 +2,30 @@
 
 #include <chrono>
 #include <cmath>
-#include <exception>
 #include <map>
+#include <optional>
 #include <sstream>
+#include <vector>
 
 #include <fmt/format.h>
 
-#include "framework/foundation/Dynamic.h"
 #include "framework/foundation/ToText.h"
-#include "framework/ui/scope/OnElementCallback.h"
+#include "framework/ui/panel/UIController.h"
 #include "game/shell/flow/ConfirmExitPopupUIPanel.h"
 #include "game/shell/flow/DevMain.h"
 #include "game/shell/flow/DevStateMachine.h"
-#include "game/shell/flow/LaterParts.h"
+#include "game/shell/startup/LoadingUIPanel.h"
+#include "game/shell/startup/PanelModels.h"
+#include "game/shell/startup/StartupLoaders.h"
+#include "game/shell/startup/StartupServices.h"
 #include "game/shell/startup/StartupSteps.h"
 #include "platform/DateTime.h"
 #include "platform/LocalTimeZone.h"
 #include "platform/SystemClock.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Text.h"
 
 namespace Tolvenar {
 
@@ -40,13 +47,47 @@ constexpr double kTicksPerSecond = 10'000'000.0;
 // Long enough for any save to finish after the exit popup's yes.
 constexpr double kQuitGraceSeconds = 10.0;
 
-std::map<std::string, std::shared_ptr<LumHost::UI::ButtonElement>> tappableButtons() {
-    std::map<std::string, std::shared_ptr<LumHost::UI::ButtonElement>> buttons;
-    const auto& popup = ConfirmExitPopupUIPanel::instance();
-    if (popup->enabled()) {
-        buttons.emplace("yesButton", popup->yesButton());
-        buttons.emplace("noButton", popup->noButton());
-        buttons.emplace("cancelButton", popup->cancelButton());
+using SceneObjectPtr = std::shared_ptr<Platform::SceneObject>;
+
+// The children of object, in order.
+std::vector<SceneObjectPtr> childrenOf(const SceneObjectPtr& object) {
+    std::vector<SceneObjectPtr> children;
+    const auto transform = object->transform();
+    for (int i = 0; i < transform->childCount(); ++i) children.push_back(transform->getChild(i)->sceneObject());
+    return children;
+}
+
+// The panels shown under the UI root; the loading panel has its own line.
+std::vector<SceneObjectPtr> activePanels() {
+    std::vector<SceneObjectPtr> panels;
+    const auto& root = LumHost::UI::UIController::instance().uiRoot();
+    if (!Platform::exists(root) || !root->activeInHierarchy()) return panels;
+    for (const auto& panel : childrenOf(root))
+        if (panel && panel->activeInHierarchy() && panel->name() != "LoadingUI") panels.push_back(panel);
+    return panels;
+}
+
+// Every active object below object with a T, in tree order.
+template <class T>
+void collect(const SceneObjectPtr& object, std::vector<SceneObjectPtr>& found) {
+    for (const auto& child : childrenOf(object)) {
+        if (!child || !child->activeInHierarchy()) continue;
+        if (child->getComponent<T>()) found.push_back(child);
+        collect<T>(child, found);
+    }
+}
+
+struct Tappable {
+    std::string panel;
+    SceneObjectPtr button;
+};
+
+std::vector<Tappable> tappableButtons() {
+    std::vector<Tappable> buttons;
+    for (const auto& panel : activePanels()) {
+        std::vector<SceneObjectPtr> found;
+        collect<Platform::Button>(panel, found);
+        for (const auto& button : found) buttons.push_back({panel->name(), button});
     }
     return buttons;
 }
@@ -68,26 +109,22 @@ PlaySession::PlaySession(const PlayOptions& options) {
     engine_.device().setPersistentDataPath(options.dataDir);
     engine_.device().setReadOnlyAssetsPath(options.assetsDir);
 
-    auto& later = Brask::Quarvel::LaterParts::instance();
-    later.showLoadingPanel = [this](bool withProgress, const std::string& labelKey) {
-        loadingShown_ = true;
-        loadingBar_ = withProgress;
-        loadingLabel_ = labelKey;
-    };
+    Brask::Quarvel::StartupLoaders::install(options.assetsDir);
+    Brask::Quarvel::StartupServices::install();
     auto& steps = Brask::Quarvel::StartupSteps::instance();
-    steps.setLoadingProgress = [this](float progress) { loadingProgress_ = progress; };
-    steps.hideLoadingPanel = [this] { loadingShown_ = false; };
+    steps.loadSoundBanks = [assets = options.assetsDir] {
+        Platform::Audio::AudioSystem::instance().loadBankFile(assets / "Audio" / "banks.json");
+    };
 
     root_ = Platform::SceneObject::create("DevMain");
+    root_->addComponent<Platform::EventSystem>();
     root_->addComponent<Brask::Quarvel::DevMain>();
+    save_.emplace(options.dataDir, Brask::Quarvel::DevMain::instance()->settings().appVersion);
     frame();
 }
 
 PlaySession::~PlaySession() {
-    // The seams outlive the session: they must not call into it.
-    Brask::Quarvel::LaterParts::instance().showLoadingPanel = [](bool, const std::string&) {};
-    Brask::Quarvel::StartupSteps::instance().setLoadingProgress = [](float) {};
-    Brask::Quarvel::StartupSteps::instance().hideLoadingPanel = [] {};
+    Brask::Quarvel::StartupSteps::instance().loadSoundBanks = [] {};
     Platform::SystemClock::setFixedUtcNow(std::nullopt);
     Platform::LocalTimeZone::setFixedOffset(std::nullopt);
 }
@@ -99,8 +136,15 @@ void PlaySession::moveClock(double secondsOn) {
 
 void PlaySession::frame() {
     if (engine_.hasQuit()) return;
+    SaveWiring::settleSaves();
     moveClock(Platform::Engine::kDefaultFrameTime);
     engine_.step(Platform::Engine::kDefaultFrameTime);
+}
+
+void PlaySession::settle() {
+    // Widgets shown in the first frame start in the second: only then do they take taps.
+    frame();
+    frame();
 }
 
 void PlaySession::frames(double secondsToRun) {
@@ -119,15 +163,26 @@ void PlaySession::away(double secondsAway) {
 
 std::string PlaySession::tap(const std::string& name) {
     const auto buttons = tappableButtons();
-    const auto found = buttons.find(name);
-    if (found == buttons.end()) {
-        std::string choices = fmt::format("no button \"{}\"; buttons:", name);
-        for (const auto& [button, element] : buttons) choices += " " + button;
-        return choices + (buttons.empty() ? " none\n" : "\n");
+    std::vector<const Tappable*> matches;
+    for (const auto& candidate : buttons) {
+        const std::string& own = candidate.button->name();
+        if (name == own || name == candidate.panel + "/" + own) matches.push_back(&candidate);
     }
-    LumHost::UI::unboxCallback(found->second->get("leftClickCallback"))(LumEngine::Dynamic(), {});
-    frame();
-    return {};
+    const auto event = Platform::EventSystem::current();
+    if (matches.size() == 1 && event) {
+        event->tap(matches.front()->button);
+        settle();
+        return {};
+    }
+    std::map<std::string, int> uses;
+    for (const auto& candidate : buttons) ++uses[candidate.button->name()];
+    std::string choices = matches.empty() ? fmt::format("no button \"{}\"; buttons:", name)
+                                          : fmt::format("\"{}\" names more than one button; buttons:", name);
+    for (const auto& candidate : buttons) {
+        const std::string& own = candidate.button->name();
+        choices += " " + (uses[own] > 1 ? candidate.panel + "/" + own : own);
+    }
+    return choices + (buttons.empty() ? " none\n" : "\n");
 }
 
 std::string PlaySession::execute(const std::string& line) {
@@ -144,16 +199,16 @@ std::string PlaySession::execute(const std::string& line) {
         if (std::string error = tap(argument); !error.empty()) return error;
     } else if (command == "back" && argument.empty()) {
         engine_.input().pressBackKey();
-        frame();
+        settle();
     } else if ((command == "wait" || command == "away") && seconds(argument)) {
         command == "wait" ? frames(*seconds(argument)) : away(*seconds(argument));
     } else if (command == "quit" && argument.empty()) {
         // The back key would close the exit popup that is already open.
         if (!ConfirmExitPopupUIPanel::instance()->enabled()) {
             engine_.input().pressBackKey();
-            frame();
+            settle();
         }
-        if (std::string error = tap("yesButton"); !error.empty()) return error;
+        if (std::string error = tap("confirmation_exit_popup_panel/yesButton"); !error.empty()) return error;
         frames(kQuitGraceSeconds);
     } else {
         return fmt::format("bad command \"{}\"; {}", line, kHelp);
@@ -169,16 +224,33 @@ std::string PlaySession::finish() {
 }
 
 ScreenReport PlaySession::screen() {
+    using Brask::Quarvel::LoadingUIPanel;
     ScreenReport report;
     report.state = engine_.hasQuit() ? std::string("quit")
                                      : LumEngine::toText(Brask::Quarvel::DevStateMachine::instance().currentState());
-    report.loadingShown = loadingShown_;
-    report.loadingBar = loadingBar_;
-    report.loadingLabel = loadingLabel_;
-    report.loadingProgress = loadingProgress_;
     if (!engine_.hasQuit()) {
-        if (ConfirmExitPopupUIPanel::instance()->enabled()) report.popups.emplace_back("confirmation_exit_popup_panel");
-        for (const auto& [name, element] : tappableButtons()) report.buttons.push_back(name);
+        const auto& loading = LoadingUIPanel::instance();
+        report.loadingShown = loading->enabled();
+        report.loadingBar = loading->loadingBar()->enabled();
+        report.loadingLabel = loading->label();
+        report.loadingProgress = loading->progress();
+        for (const auto& panel : activePanels()) {
+            ScreenReport::Panel shown{panel->name(), {}, {}};
+            std::vector<SceneObjectPtr> texts;
+            collect<Platform::Text>(panel, texts);
+            for (const auto& text : texts)
+                shown.texts.push_back(fmt::format("{}: \"{}\"", text->name(), text->getComponent<Platform::Text>()->text));
+            std::vector<SceneObjectPtr> buttons;
+            collect<Platform::Button>(panel, buttons);
+            for (const auto& button : buttons)
+                shown.buttons.push_back({button->name(), button->getComponent<Platform::Button>()->isInteractable()});
+            report.panels.push_back(std::move(shown));
+        }
+        const auto& stack = LumHost::UI::UIController::instance().popupUIStack().items();
+        for (auto popup = stack.rbegin(); popup != stack.rend(); ++popup) {
+            const std::string name = Brask::Quarvel::PanelModels::instance().nameOf(**popup);
+            report.popups.push_back(name.empty() ? std::string("(unnamed popup)") : name);
+        }
     }
     const auto entries = log_.entries();
     for (std::size_t i = reported_; i < entries.size(); ++i) {

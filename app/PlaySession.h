@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "app/SaveWiring.h"
 #include "app/ScreenReport.h"
 #include "platform/Engine.h"
 #include "platform/EngineLogCapture.h"
@@ -48,6 +50,8 @@ public:
 private:
     void frames(double seconds);
     void frame();
+    // The frame of an input and the one after it.
+    void settle();
     void away(double seconds);
     [[nodiscard]] std::string tap(const std::string& name);
     void moveClock(double seconds);
@@ -55,12 +59,9 @@ private:
     Platform::Engine engine_;
     Platform::EngineLogCapture log_{engine_.log()};
     std::shared_ptr<Platform::SceneObject> root_;
+    std::optional<SaveWiring> save_;
     std::size_t reported_ = 0;
     std::int64_t clockTicks_ = kStartTicks;
-    bool loadingShown_ = false;
-    bool loadingBar_ = false;
-    std::string loadingLabel_;
-    float loadingProgress_ = 0.0f;
 };
 
 }  // namespace Tolvenar

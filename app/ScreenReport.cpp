@@ -11,8 +11,13 @@ std::string ScreenReport::text() const {
         if (loadingBar) out += fmt::format(" bar {:.2f}%", loadingProgress * 100.0f);
         out += '\n';
     }
+    for (const auto& panel : panels) {
+        out += fmt::format("panel: {}\n", panel.name);
+        for (const auto& text : panel.texts) out += fmt::format("  text: {}\n", text);
+        for (const auto& button : panel.buttons)
+            out += fmt::format("  button: {}{}\n", button.name, button.interactable ? "" : " (not interactable)");
+    }
     for (const auto& popup : popups) out += fmt::format("popup: {}\n", popup);
-    for (const auto& button : buttons) out += fmt::format("button: {}\n", button);
     for (const auto& problem : problems) out += fmt::format("log: {}\n", problem);
     return out;
 }

@@ -7,15 +7,26 @@ namespace Tolvenar {
 
 // What the player would see after a command, as text.
 struct ScreenReport {
+    struct Button {
+        std::string name;
+        bool interactable = true;
+    };
+    // An active panel under the UI root.
+    struct Panel {
+        std::string name;
+        // Active texts, "name: \"text\"", in tree order (list items included).
+        std::vector<std::string> texts;
+        std::vector<Button> buttons;
+    };
+
     std::string state;
     std::string loadingLabel;
     float loadingProgress = 0.0f;
     bool loadingShown = false;
     bool loadingBar = false;
+    std::vector<Panel> panels;
     // The popup stack, top first.
     std::vector<std::string> popups;
-    // The buttons that can be tapped now.
-    std::vector<std::string> buttons;
     // Errors and warnings logged since the last report.
     std::vector<std::string> problems;
 

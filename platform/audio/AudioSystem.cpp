@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include <fstream>
 #include <sstream>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/audio/AudioException.h"
 
@@ -35,6 +38,28 @@ void AudioSystem::addEvent(std::string path) { events_.insert(std::move(path)); 
 void AudioSystem::addBus(std::string path) { buses_.try_emplace(std::move(path), 1.0f); }
 
 bool AudioSystem::hasEvent(std::string_view path) const { return events_.contains(path); }
+
+void AudioSystem::loadBankFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw AudioException("Sound bank " + file.string() + " cannot be read");
+    const nlohmann::json bank = nlohmann::json::parse(in, nullptr, false);
+    const auto paths = [&](const char* key) {
+        std::vector<std::string> found;
+        if (!bank.contains(key)) return found;
+        const nlohmann::json& list = bank.at(key);
+        if (!list.is_array()) throw AudioException("Sound bank " + file.string() + ": \"" + key + "\" is not a list");
+        for (const nlohmann::json& path : list) {
+            if (!path.is_string()) throw AudioException("Sound bank " + file.string() + ": \"" + key + "\" holds a non-text");
+            found.push_back(path.get<std::string>());
+        }
+        return found;
+    };
+    if (!bank.is_object()) throw AudioException("Sound bank " + file.string() + " is not a JSON object");
+    const std::vector<std::string> buses = paths("buses");
+    const std::vector<std::string> events = paths("events");
+    for (const std::string& bus : buses) addBus(bus);
+    for (const std::string& event : events) addEvent(event);
+}
 
 void AudioSystem::requireEvent(const std::string& path, const char* verb) {
     if (!events_.contains(path)) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include <map>
 #include <memory>
 #include <set>
@@ -34,6 +36,11 @@ public:
     void addEvent(std::string path);
     void addBus(std::string path);
     [[nodiscard]] bool hasEvent(std::string_view path) const;
+    // Adds the buses and events of a bank file, JSON
+    // {"buses": ["bus:/BGM", ...], "events": ["event:/BGM/BGM1", ...]} (both
+    // lists optional). Throws AudioException naming the file when it cannot
+    // be read or is not of that form; nothing is added then.
+    void loadBankFile(const std::filesystem::path& file);
 
     // A new stopped instance of the event. Throws AudioException for an
     // unknown event or a scripted creation failure.

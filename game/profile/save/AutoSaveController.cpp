@@ -17,11 +17,7 @@ using LumEngine::concurrent::Future;
 using LumEngine::concurrent::Promise;
 
 constexpr auto loopPause = std::chrono::milliseconds(200);
-
-void onSaveError(std::exception_ptr error) {
-    Platform::Debug::logException(error);
-    SaveLoadHandler::showPopup("Message_ErrorFailedToSave");
-}
+constexpr const char* failedToSave = "Message_ErrorFailedToSave";
 
 }  // namespace
 
@@ -73,6 +69,18 @@ void AutoSaveController::onUpdate(float deltaTime) {
         ensureThreadStart();
         (void)SaveLoadHandler::requestSaveGame(cloudsavePref_);
     }
+    SaveLoadHandler::ProcessCloudSaveRequest();
+}
+
+void AutoSaveController::onSaveError(std::exception_ptr error) {
+    Platform::Debug::logException(error);
+    if (!errorPopup_) {
+        SaveLoadHandler::showPopup(failedToSave);
+        return;
+    }
+    errorPopup_(failedToSave).onSuccess([this](const bool& confirmed) {
+        if (confirmed) (void)SaveLocal();
+    });
 }
 
 void AutoSaveController::pause(bool isPaused) {
@@ -100,7 +108,14 @@ void AutoSaveController::terminate() {
 void AutoSaveController::ensureThreadStart() {
     const std::scoped_lock lock(threadGuard_);
     if (thread_.joinable() && !threadEnded_) return;
-    if (thread_.joinable()) thread_.join();
+    if (thread_.joinable()) {
+        // Without a main-thread executor the error's retry runs on the ending thread itself.
+        if (thread_.get_id() == std::this_thread::get_id()) {
+            thread_.detach();
+        } else {
+            thread_.join();
+        }
+    }
     threadEnded_ = false;
     thread_ = std::jthread([this](std::stop_token stop) { saveLoop(std::move(stop)); });
 }
@@ -113,6 +128,7 @@ bool AutoSaveController::threadRunning() const {
 void AutoSaveController::saveLoop(std::stop_token stop) {
     std::mutex sleepGuard;
     std::condition_variable_any wake;
+    std::exception_ptr error;
     try {
         while (!stop.stop_requested()) {
             SaveLoadHandler::ProcessSaveRequest();
@@ -120,15 +136,19 @@ void AutoSaveController::saveLoop(std::stop_token stop) {
             wake.wait_for(lock, stop, loopPause, [] { return false; });
         }
     } catch (...) {
-        const std::exception_ptr error = std::current_exception();
-        if (LumHost::MainThreadExecutor::sharedExecutor()) {
-            LumHost::ThreadUtil::executeInMainThread([error] { onSaveError(error); });
-        } else {
-            onSaveError(error);
-        }
+        error = std::current_exception();
     }
-    const std::scoped_lock lock(threadGuard_);
-    threadEnded_ = true;
+    {
+        const std::scoped_lock lock(threadGuard_);
+        threadEnded_ = true;
+    }
+    // Marked ended first, so the retry of the error popup starts a new thread.
+    if (!error) return;
+    if (LumHost::MainThreadExecutor::sharedExecutor()) {
+        LumHost::ThreadUtil::executeInMainThread([this, error] { onSaveError(error); });
+    } else {
+        onSaveError(error);
+    }
 }
 
 }  // namespace Brask::Quarvel

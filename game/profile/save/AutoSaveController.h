@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <mutex>
+#include <string>
 #include <thread>
 
 #include "framework/foundation/concurrent/Future.h"
@@ -25,6 +26,12 @@ public:
 
     // Starts the timer and the thread; `cloudSave` is the "linkToCloud" preference.
     void init(bool cloudSave);
+    // Shows a confirmation popup ("OK", the quit avatar) with the text key;
+    // its future is true when the player confirmed.
+    using ErrorPopup = std::function<LumEngine::concurrent::Future<bool>(const std::string& key)>;
+    // The popup of a save error that ended the save thread; confirming it
+    // saves locally again. Until one is set the key is only logged.
+    void setErrorPopup(ErrorPopup popup) { errorPopup_ = std::move(popup); }
     // Whether pausing now saves synchronously (the in-game states do).
     void setSavesOnPause(std::function<bool()> inGame) { savesOnPause_ = std::move(inGame); }
 
@@ -39,7 +46,8 @@ public:
     [[nodiscard]] bool cloudsavePref() const noexcept { return cloudsavePref_; }
     void setCloudsavePref(bool on) noexcept { cloudsavePref_ = on; }
 
-    // Per frame: counts the timer down and saves when it runs out.
+    // Per frame: counts the timer down and saves when it runs out, then
+    // drains the cloud upload queue.
     void onUpdate(float deltaTime);
     // On pause: stops the thread between requests, then (in game) drops the
     // waiting requests "Cancelled" and writes a new save before returning.
@@ -51,11 +59,13 @@ public:
 
 private:
     void saveLoop(std::stop_token stop);
+    void onSaveError(std::exception_ptr error);
 
     bool initialized_ = false;
     bool cloudsavePref_ = true;
     float timer_ = AUTOSAVE_PERIOD;
     std::function<bool()> savesOnPause_ = [] { return false; };
+    ErrorPopup errorPopup_;
     mutable std::mutex threadGuard_;
     std::jthread thread_;
     bool threadEnded_ = true;

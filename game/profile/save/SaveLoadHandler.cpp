@@ -8,7 +8,9 @@
 
 #include "framework/foundation/LumException.h"
 #include "framework/foundation/concurrent/Promise.h"
+#include "framework/foundation/concurrent/Futures.h"
 #include "framework/host/thread/MainThreadExecutor.h"
+#include "framework/host/time/SynchronizedTime.h"
 #include "framework/host/thread/ThreadUtil.h"
 #include "game/profile/save/SaveContainer.h"
 #include "platform/Debug.h"
@@ -29,6 +31,13 @@ constexpr std::string_view skippableEntry = "Misc.byte";
 struct SaveRequest {
     std::vector<SaveEntry> files;
     bool saveToCloud = false;
+    Promise<bool> promise;
+    Platform::DateTime timestamp;
+};
+
+struct CloudSaveRequest {
+    SaveLoadHandler::Bytes saveData;
+    Platform::DateTime timestamp;
     Promise<bool> promise;
 };
 
@@ -52,6 +61,13 @@ struct HandlerState {
     std::mutex queueGuard;  // short: commits never wait for a request being written
     std::deque<SaveRequest> saveQueue;
     std::optional<SaveRequest> currentSaveRequest;
+    std::mutex cloudGuard;  // short: the save thread appends, the main thread takes
+    std::deque<CloudSaveRequest> cloudSaveQueue;
+    bool cloudSaving = false;
+    bool cloudOverwrite = false;
+    SaveLoadHandler::CloudUploader uploadToCloud = [](const SaveLoadHandler::Bytes&) {
+        return LumEngine::concurrent::Futures::success(false);
+    };
     std::map<std::string, SaveLoadHandler::Bytes> dataBucket;
     VersionCode version = unversioned;
     bool loadFailed = false;
@@ -121,6 +137,12 @@ void SaveLoadHandler::configure(std::filesystem::path folder, VersionCode appVer
     s.owners = {};
     s.saveQueue.clear();
     s.currentSaveRequest.reset();
+    {
+        const std::scoped_lock cloud(s.cloudGuard);
+        s.cloudSaveQueue.clear();
+    }
+    s.cloudSaving = false;
+    s.cloudOverwrite = false;
     s.dataBucket.clear();
     s.version = unversioned;
     s.loadFailed = false;
@@ -151,7 +173,7 @@ void SaveLoadHandler::writeSaveBytes(const std::string& name, Bytes payload) {
 }
 
 void SaveLoadHandler::initiateSaveRequest(bool saveToCloud) {
-    state().currentSaveRequest = SaveRequest{{}, saveToCloud, {}};
+    state().currentSaveRequest = SaveRequest{{}, saveToCloud, {}, SynchronizedTime::now()};
 }
 
 Future<bool> SaveLoadHandler::commitSaveRequest() {
@@ -196,8 +218,9 @@ void SaveLoadHandler::ProcessSaveRequest() {
         request.promise.reject("Empty Files");
         return;
     }
+    Bytes container;
     try {
-        const Bytes container = encodeSaveContainer(request.files);
+        container = encodeSaveContainer(request.files);
         s.files->writeDurably(tempDataPath(), container);
         if (s.files->exists(localDataPath())) {
             if (s.files->exists(backupDataPath())) s.files->remove(backupDataPath());
@@ -213,9 +236,57 @@ void SaveLoadHandler::ProcessSaveRequest() {
         request.promise.reject(std::string(error.what()));
         throw;
     }
-    // The cloud hand-over is not built yet: a cloud request completes as a local one.
+    if (request.saveToCloud) {
+        // The upload completes the promise.
+        const std::scoped_lock cloud(s.cloudGuard);
+        s.cloudSaveQueue.push_back({std::move(container), request.timestamp, std::move(request.promise)});
+        return;
+    }
     postToMain([] { Platform::Debug::log("Local Save Completed"); });
     request.promise.resolve(true);
+}
+
+void SaveLoadHandler::setCloudUploader(CloudUploader upload) { state().uploadToCloud = std::move(upload); }
+bool SaveLoadHandler::cloudSaving() { return state().cloudSaving; }
+bool SaveLoadHandler::cloudOverwrite() { return state().cloudOverwrite; }
+void SaveLoadHandler::setCloudOverwrite(bool value) { state().cloudOverwrite = value; }
+
+void SaveLoadHandler::ProcessCloudSaveRequest() {
+    HandlerState& s = state();
+    if (s.cloudSaving) return;
+    std::deque<CloudSaveRequest> taken;
+    {
+        const std::scoped_lock lock(s.cloudGuard);
+        taken.swap(s.cloudSaveQueue);
+    }
+    if (taken.empty()) return;
+    s.cloudSaving = true;
+    std::size_t newest = 0;
+    for (std::size_t i = 1; i < taken.size(); ++i)
+        if (taken[i].timestamp > taken[newest].timestamp) newest = i;
+    const Promise<bool> kept = taken[newest].promise;
+    std::vector<Promise<bool>> setAside;
+    for (std::size_t i = 0; i < taken.size(); ++i)
+        if (i != newest) setAside.push_back(taken[i].promise);
+
+    Future<bool> upload = LumEngine::concurrent::Futures::failure<bool>("No cloud upload");
+    try {
+        upload = s.uploadToCloud(taken[newest].saveData);
+    } catch (...) {
+        upload = LumEngine::concurrent::Futures::failure<bool>(std::current_exception());
+    }
+    upload.onComplete([kept, setAside](const LumEngine::concurrent::Validation<bool>& outcome) {
+        HandlerState& done = state();
+        done.cloudSaving = false;
+        done.cloudOverwrite = !outcome.hasException();
+        for (const Promise<bool>& other : setAside) other.resolve(false);
+        if (outcome.hasException()) {
+            kept.reject(outcome.exception());
+            return;
+        }
+        Platform::Debug::log("Save To Cloud Success");
+        kept.resolve(true);
+    });
 }
 
 void SaveLoadHandler::ClearSaveQueue() {

@@ -73,6 +73,23 @@ public:
     static void ProcessSaveRequest();
     // Rejects every waiting request "Cancelled"; one in flight finishes.
     static void ClearSaveQueue();
+
+    // Uploads a container to the cloud slot (`CloudSaveService.SaveGameToCloud`);
+    // the future completes on the main thread. The default answers as the
+    // service does when the player is not signed in: false, nothing uploaded.
+    using CloudUploader = std::function<LumEngine::concurrent::Future<bool>(const Bytes& container)>;
+    static void setCloudUploader(CloudUploader upload);
+    // Once a frame, main thread: unless an upload is in flight, takes every
+    // written cloud request and uploads only the newest (by timestamp, the
+    // first taken on a tie). The others resolve false; the newest resolves
+    // true once uploaded (whatever the upload answered) or fails with the
+    // upload's error.
+    static void ProcessCloudSaveRequest();
+    // An upload in flight.
+    [[nodiscard]] static bool cloudSaving();
+    // True after a successful upload of this run; false after a failed one.
+    [[nodiscard]] static bool cloudOverwrite();
+    static void setCloudOverwrite(bool value);
     [[nodiscard]] static bool hasWaitingRequests();
 
     // Reads "data" (falling back to "backup" when it is missing or corrupt)

@@ -1,9 +1,13 @@
 #include "game/shell/startup/StartupStates.h"
 
 #include <exception>
+#include <vector>
 
 #include <fmt/format.h>
 
+#include "framework/foundation/concurrent/Futures.h"
+#include "framework/foundation/concurrent/Promise.h"
+#include "framework/host/thread/MainThreadExecutor.h"
 #include "game/shell/audio/BGMController.h"
 #include "game/shell/flow/DevMain.h"
 #include "game/shell/flow/LaterParts.h"
@@ -50,6 +54,7 @@ void DevUILoadState::onEnter(const std::shared_ptr<LumEngine::StateParam>& /*par
 void DevSoundBankLoadState::onEnter(const std::shared_ptr<LumEngine::StateParam>& /*param*/, TzState /*prevState*/) {
     // Music that cannot start (a missing bus or bank) must not stop the game.
     try {
+        StartupSteps::instance().loadSoundBanks();
         BGMController::instance().initialize();
     } catch (...) {
         Platform::Debug::logException(std::current_exception());
@@ -60,6 +65,7 @@ void DevSoundBankLoadState::onEnter(const std::shared_ptr<LumEngine::StateParam>
 void InitializationState::onEnter(const std::shared_ptr<LumEngine::StateParam>& /*param*/, TzState /*prevState*/) {
     showLoading(false, "Loading_PlayerProfile");
     LaterParts::instance().loadFromLocalData();
+    LumHost::MainThreadExecutor::create();
     StartupSteps::instance().startServices();
     showLoading(true, "Loading_GameScene");
     runLoad(&StartupSteps::loadBattleScene, [this] { checkCloud(); });
@@ -80,9 +86,16 @@ void InitializationState::proceedToGame() {
     const auto next = [weak] {
         if (const auto self = weak.lock()) self->goToState(TzState::TutorialCheck);
     };
-    // A failed synchronisation keeps the clock's offset and does not stop the start.
+    // Either may fail without stopping the start; a failed synchronisation keeps the clock's offset.
+    const LumEngine::concurrent::Promise<bool> referralsDone;
+    StartupSteps::instance().fetchReferralCount().onComplete(
+        [referralsDone](const LumEngine::concurrent::Validation<std::int32_t>& count) {
+            if (!count.hasException()) StartupSteps::instance().setReferralReward(count.value() > 0);
+            referralsDone.resolve(true);
+        });
     const auto synchronised = LaterParts::instance().synchronizeServerTime();
-    synchronised.onComplete([next](const auto& /*outcome*/) { next(); });
+    LumEngine::concurrent::Futures::batch(std::vector{referralsDone.future(), synchronised})
+        .onComplete([next](const auto& /*outcomes*/) { next(); });
 }
 
 void InitializationState::onExit(TzState /*nextState*/) { StartupSteps::instance().startAutoSave(); }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "framework/foundation/concurrent/Futures.h"
 #include "framework/foundation/concurrent/PromiseWithProgress.h"
 #include "game/shell/LazySingleton.h"
 
@@ -25,7 +26,8 @@ StartupSteps::StartupSteps()
       loadAtlases(done),
       loadPanels(done),
       loadBattleScene(done),
-      loadTutorialPanel(done) {}
+      loadTutorialPanel(done),
+      fetchReferralCount([]() -> LumEngine::concurrent::Future<std::int32_t> { return LumEngine::concurrent::Futures::failure<std::int32_t>("Offline"); }) {}
 
 StartupSteps& StartupSteps::instance() {
     return *LazySingleton<StartupSteps>::get([] { return std::make_unique<StartupSteps>(); });

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "framework/foundation/concurrent/Future.h"
 #include "framework/foundation/concurrent/FutureWithProgress.h"
 
 namespace Brask::Quarvel {
@@ -36,6 +37,11 @@ struct StartupSteps {
     // "UI/Tutorial/TutorialUI".
     Load loadTutorialPanel;
 
+    // The sound banks, before the music controller starts; throws when they cannot be read.
+    std::function<void()> loadSoundBanks = [] {};
+    // LocalizationInfoManager `getString`: a text key's text (the key itself
+    // until the texts are loaded).
+    std::function<std::string(const std::string&)> localize = [](const std::string& key) { return key; };
     // LoadingUIPanel `setLoadingProgress` and `hidePanel`.
     std::function<void(float)> setLoadingProgress = [](float) {};
     std::function<void()> hideLoadingPanel = [] {};
@@ -43,6 +49,10 @@ struct StartupSteps {
     std::function<void(std::function<void()> retry)> offerRetry = [](const std::function<void()>&) {};
     // The start-up's SDK calls (attribution, referral, notifications, ads).
     std::function<void()> startServices = [] {};
+    // CommunityController `FetchReferralCount`: the new referrals; fails offline.
+    std::function<LumEngine::concurrent::Future<std::int32_t>()> fetchReferralCount;
+    // NotifyController: the notifier flag "referralReward" set (true) or cleared.
+    std::function<void(bool)> setReferralReward = [](bool) {};
     // The device preference "linkToCloud" is 1.
     std::function<bool()> cloudLinked = [] { return false; };
     // UserProfileController `GetLastWatchedTutorialProgress`.

@@ -18,8 +18,16 @@
 #include "game/shell/flow/DevStateMachine.h"
 #include "game/shell/flow/LaterParts.h"
 #include "game/shell/flow/PowerSavingUIPanel.h"
+#include "game/shell/data/ConfigDataLoader.h"
+#include "game/shell/startup/LoadErrorPopupUIPanel.h"
+#include "game/shell/startup/LoadingPopupUIPanel.h"
+#include "game/shell/startup/LoadingUIPanel.h"
+#include "game/shell/startup/PanelModels.h"
 #include "game/shell/startup/StartupSteps.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/sdk/AdMediationSdk.h"
+#include "platform/sdk/AttributionSdk.h"
+#include "platform/sdk/LocalNotifications.h"
 #include "platform/sprites/SpriteAtlasEvents.h"
 
 namespace ShellTest {
@@ -35,8 +43,16 @@ inline void resetShellSingletons() {
     Brask::Quarvel::SpriteAtlasManager::resetForTests();
     Brask::Quarvel::LaterParts::resetForTests();
     Brask::Quarvel::StartupSteps::resetForTests();
+    Brask::Quarvel::LoadingUIPanel::resetForTests();
+    Brask::Quarvel::LoadingPopupUIPanel::resetForTests();
+    Brask::Quarvel::LoadErrorPopupUIPanel::resetForTests();
+    Brask::Quarvel::PanelModels::resetForTests();
+    Brask::Quarvel::ConfigDataLoader::resetForTests();
     Brask::Quarvel::SynchronizedTime::resetForTests();
     Platform::Audio::AudioSystem::resetForTests();
+    Platform::Sdk::AttributionSdk::resetForTests();
+    Platform::Sdk::AdMediationSdk::resetForTests();
+    Platform::Sdk::LocalNotifications::resetForTests();
     Platform::SpriteAtlasEvents::resetForTests();
     LumHost::UI::UIController::resetForTests();
     LumHost::UI::GuiAudioManager::setAudioManager(nullptr);

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "platform/audio/AudioException.h"
 #include "platform/audio/AudioSystem.h"
+#include "tests/platform/WriteFile.h"
 
 namespace {
 
@@ -79,6 +83,23 @@ TEST_F(AudioSystemTest, AResetInvalidatesEveryInstance) {
     EXPECT_THROW(music->start(), AudioException);
     music->stop(StopMode::AllowFadeOut);  // nothing on an invalid instance
     music->release();
+}
+
+TEST_F(AudioSystemTest, BankFilesAddTheirBusesAndEventsOrNothingWhenMalformed) {
+    const auto folder = std::filesystem::temp_directory_path() / ("audio-banks-" + std::to_string(::getpid()));
+    const auto bank = folder / "banks.json";
+    PlatformTest::writeFile(bank, R"({"buses": ["bus:/Effects"], "events": ["event:/BGM/BGM2"]})");
+    audio().loadBankFile(bank);
+    EXPECT_TRUE(audio().hasEvent("event:/BGM/BGM2"));
+    audio().setBusVolume("bus:/Effects", 0.5f);
+
+    for (const std::string bad : {R"({"buses": ["bus:/X"], "events": "event:/Y"})", R"({"events": [1]})", "[]", "{"}) {
+        PlatformTest::writeFile(bank, bad);
+        EXPECT_THROW(audio().loadBankFile(bank), AudioException) << bad;
+    }
+    EXPECT_THROW(audio().setBusVolume("bus:/X", 1.0f), AudioException);  // nothing of a bad file was added
+    EXPECT_THROW(audio().loadBankFile(folder / "missing.json"), AudioException);
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -4,9 +4,19 @@
 
 #include <chrono>
 #include <filesystem>
+#include <atomic>
+#include <memory>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
 #include <thread>
+#include <vector>
 
+#include "framework/foundation/concurrent/Futures.h"
+#include "framework/host/thread/MainThreadExecutor.h"
 #include "game/profile/save/SaveLoadHandler.h"
+#include "platform/Engine.h"
 
 namespace Brask::Quarvel {
 namespace {
@@ -75,6 +85,57 @@ TEST_F(AutoSaveControllerTest, PauseInGameCancelsWaitingAndWritesAtOnce) {
 TEST_F(AutoSaveControllerTest, PauseDuringStartUpWritesNothing) {
     controller.pause(true);
     EXPECT_FALSE(fs::exists(SaveLoadHandler::localDataPath()));
+}
+
+// Fails the first write with an error that is not a full disk.
+class FailingOnceLayer final : public SaveFileLayer {
+public:
+    [[nodiscard]] bool exists(const Path& path) const override { return disk_.exists(path); }
+    [[nodiscard]] std::optional<std::vector<std::uint8_t>> read(const Path& path) const override { return disk_.read(path); }
+    void writeDurably(const Path& path, std::span<const std::uint8_t> bytes) override {
+        if (!failed_.exchange(true)) throw std::runtime_error("Write failed: device gone");
+        disk_.writeDurably(path, bytes);
+    }
+    void rename(const Path& from, const Path& to) override { disk_.rename(from, to); }
+    void remove(const Path& path) override { disk_.remove(path); }
+
+private:
+    DiskSaveFileLayer disk_;
+    std::atomic<bool> failed_ = false;
+};
+
+TEST_F(AutoSaveControllerTest, ASaveErrorEndsTheThreadAndOnlyAConfirmedPopupSavesAgain) {
+    struct Case {
+        bool confirmed;
+        bool savedAgain;
+    };
+    for (const Case c : {Case{false, false}, Case{true, true}}) {
+        SCOPED_TRACE(c.confirmed);
+        Platform::Engine engine;
+        LumHost::MainThreadExecutor::create();
+        SaveLoadHandler::configure(folder, VersionCode(1, 4, 0), std::make_unique<FailingOnceLayer>());
+        std::vector<std::string> popups;
+        controller.setErrorPopup([&popups, c](const std::string& key) {
+            popups.push_back(key);
+            return LumEngine::concurrent::Futures::success(c.confirmed);
+        });
+        controller.init(false);
+        const auto failed = controller.SaveLocal();
+        for (int i = 0; i < 300 && popups.empty(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            engine.step(Platform::Engine::kDefaultFrameTime);
+        }
+        EXPECT_EQ(popups, std::vector<std::string>{"Message_ErrorFailedToSave"});
+        EXPECT_TRUE(failed.isFailure());
+        for (int i = 0; i < 100 && !fs::exists(SaveLoadHandler::localDataPath()); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_EQ(fs::exists(SaveLoadHandler::localDataPath()), c.savedAgain);
+        EXPECT_EQ(controller.threadRunning(), c.savedAgain);  // a refusal leaves the thread ended
+        controller.terminate();
+        LumHost::MainThreadExecutor::resetForTests();
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
 }
 
 }  // namespace

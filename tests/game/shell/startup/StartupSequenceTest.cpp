@@ -3,9 +3,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "framework/foundation/concurrent/Futures.h"
 #include "framework/foundation/concurrent/PromiseWithProgress.h"
 #include "game/shell/startup/StartupStates.h"
 #include "game/shell/startup/StartupSteps.h"
@@ -113,6 +115,32 @@ TEST_F(StartupSequenceTest, TheBattleStubOpensAnEmptyMineWhoseBackKeyAsksToQuit)
     EXPECT_TRUE(loadingHidden);
     DevStateMachine::instance().backButton();
     EXPECT_TRUE(ConfirmExitPopupUIPanel::instance()->enabled());
+}
+
+TEST_F(StartupSequenceTest, TheReferralCountSetsTheRewardFlagAndNeitherItNorTheClockStopsTheStart) {
+    struct Case {
+        std::optional<std::int32_t> referrals;  // none: offline
+        bool clockSynchronises;
+        std::optional<bool> flag;
+    };
+    for (const Case c : {Case{3, true, true}, Case{0, false, false}, Case{std::nullopt, false, std::nullopt}}) {
+        SCOPED_TRACE(c.referrals.value_or(-1));
+        std::optional<bool> flag;
+        steps().fetchReferralCount = [c]() -> LumEngine::concurrent::Future<std::int32_t> {
+            if (!c.referrals) return LumEngine::concurrent::Futures::failure<std::int32_t>("Offline");
+            return LumEngine::concurrent::Futures::success(*c.referrals);
+        };
+        steps().setReferralReward = [&flag](bool on) { flag = on; };
+        later().synchronizeServerTime = [c]() -> LumEngine::concurrent::Future<bool> {
+            if (!c.clockSynchronises) return LumEngine::concurrent::Futures::failure<bool>("no backend");
+            return LumEngine::concurrent::Futures::success(true);
+        };
+        initMachine();
+        goTo(TzState::Initialization);
+        run(0.1);
+        EXPECT_EQ(current(), TzState::Quarvel_Battle);
+        EXPECT_EQ(flag, c.flag);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,105 @@
+#include "app/SaveWiring.h"
+
+#include <chrono>
+#include <exception>
+#include <thread>
+
+#include "framework/foundation/LumException.h"
+#include "framework/foundation/Unit.h"
+#include "game/profile/save/AutoSaveController.h"
+#include "game/profile/save/SaveLoadHandler.h"
+#include "game/shell/flow/DevMain.h"
+#include "game/shell/flow/DevStateMachine.h"
+#include "game/shell/flow/LaterParts.h"
+#include "game/shell/preferences/PlayerPreferences.h"
+#include "game/shell/startup/StartupSteps.h"
+#include "platform/Debug.h"
+#include "platform/Engine.h"
+
+namespace Tolvenar {
+
+namespace {
+
+using Brask::Quarvel::AutoSaveController;
+using Brask::Quarvel::LaterParts;
+using Brask::Quarvel::SaveLoadHandler;
+using Brask::Quarvel::StartupSteps;
+using Brask::Quarvel::TzState;
+
+Brask::Quarvel::VersionCode versionOf(const std::string& appVersion) {
+    try {
+        return {appVersion};
+    } catch (const LumEngine::InvalidArgumentException&) {
+        throw LumEngine::InvalidArgumentException("settings: \"appVersion\" is not a version \"x.y.z\"");
+    }
+}
+
+bool cloudLinked() {
+    return Platform::Engine::current().device().preferences().getInt(
+               Brask::Quarvel::PlayerPreferences::OPTION_LINKTOCLOUD, 0) == 1;
+}
+
+}  // namespace
+
+SaveWiring::SaveWiring(const std::filesystem::path& persistentDataPath, const std::string& appVersion) {
+    SaveLoadHandler::configure(persistentDataPath, versionOf(appVersion));
+    AutoSaveController& autoSave = AutoSaveController::instance();
+    // Start-up and the states 9 to 11 save nothing on pause.
+    autoSave.setSavesOnPause([] {
+        return static_cast<int>(Brask::Quarvel::DevStateMachine::instance().currentState()) >
+               static_cast<int>(TzState::Quarvel_IdleCashGain);
+    });
+
+    LaterParts& later = LaterParts::instance();
+    later.saveLocal = [] { (void)AutoSaveController::instance().SaveLocal(); };
+    later.save = [] { return AutoSaveController::instance().Save().map([](const bool&) { return LumEngine::Unit{}; }); };
+    later.pauseAutoSave = [](bool paused) { AutoSaveController::instance().pause(paused); };
+    later.terminateAutoSave = [] { AutoSaveController::instance().terminate(); };
+    later.resetAutoSaveTimer = [] { AutoSaveController::instance().resetTimer(); };
+    later.cloudSavePref = [] { return AutoSaveController::instance().cloudsavePref(); };
+    later.setCloudSavePref = [](bool on) { AutoSaveController::instance().setCloudsavePref(on); };
+    later.clearSaveQueue = [] { SaveLoadHandler::ClearSaveQueue(); };
+    later.resetLocalData = [] { SaveLoadHandler::ResetLocalData(); };
+    later.loadFromLocalData = [] {
+        // A save this build cannot read has shown its popup and blocks every
+        // later save of the run; the player still gets into the game.
+        try {
+            SaveLoadHandler::LoadFromLocalData();
+        } catch (...) {
+            Platform::Debug::logException(std::current_exception());
+        }
+    };
+    StartupSteps::instance().startAutoSave = [] { AutoSaveController::instance().init(cloudLinked()); };
+
+    if (Brask::Quarvel::DevMain* root = Brask::Quarvel::DevMain::instance()) {
+        perFrame_ = root->onUpdate().register_(
+            [] { AutoSaveController::instance().onUpdate(Platform::Engine::current().time().deltaTime()); });
+    }
+}
+
+SaveWiring::~SaveWiring() {
+    AutoSaveController::instance().terminate();
+    const LaterParts defaults;
+    LaterParts& later = LaterParts::instance();
+    later.saveLocal = defaults.saveLocal;
+    later.save = defaults.save;
+    later.pauseAutoSave = defaults.pauseAutoSave;
+    later.terminateAutoSave = defaults.terminateAutoSave;
+    later.resetAutoSaveTimer = defaults.resetAutoSaveTimer;
+    later.cloudSavePref = defaults.cloudSavePref;
+    later.setCloudSavePref = defaults.setCloudSavePref;
+    later.clearSaveQueue = defaults.clearSaveQueue;
+    later.resetLocalData = defaults.resetLocalData;
+    later.loadFromLocalData = defaults.loadFromLocalData;
+    StartupSteps::instance().startAutoSave = [] {};
+}
+
+void SaveWiring::settleSaves() {
+    using namespace std::chrono_literals;
+    while (SaveLoadHandler::hasWaitingRequests() && AutoSaveController::instance().threadRunning())
+        std::this_thread::sleep_for(1ms);
+    // With the queue empty this only waits for the request being written.
+    if (!SaveLoadHandler::hasWaitingRequests()) SaveLoadHandler::ProcessSaveRequest();
+}
+
+}  // namespace Tolvenar

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "framework/observable/PropertyMap.h"
+#include "framework/ui/element/UIPanelElement.h"
+
+namespace Brask::Quarvel {
+
+// The model the start-up attaches to each loaded panel: the screen's own
+// model where it is built, else a stand-in that keeps the panel hidden until
+// shown and hides it again on its "closeButton". A screen's code attaching its
+// model later replaces the stand-in. Main thread only.
+class PanelModels {
+public:
+    [[nodiscard]] static PanelModels& instance();
+    static void resetForTests();
+
+    // The model for the panel of that name, made once.
+    [[nodiscard]] LumEngine::observable::PropertyMapPtr modelFor(const std::string& panelName);
+
+    // The name a model is attached under, for the panels above and the
+    // built-in ones; empty for a model of no panel.
+    [[nodiscard]] std::string nameOf(const LumEngine::observable::PropertyMap& model) const;
+
+private:
+    std::map<std::string, std::shared_ptr<LumHost::UI::UIPanelElement>> standIns_;
+};
+
+}  // namespace Brask::Quarvel

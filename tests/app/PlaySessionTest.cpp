@@ -1,0 +1,184 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+
+#include <unistd.h>
+
+#include <fmt/format.h>
+
+#include "app/PlaySession.h"
+#include "game/shell/startup/StartupServices.h"
+#include "platform/Engine.h"
+#include "platform/EngineLogCapture.h"
+#include "platform/sdk/AdMediationSdk.h"
+#include "platform/sdk/AttributionSdk.h"
+#include "platform/sdk/LocalNotifications.h"
+#include "tests/game/shell/ShellSingletons.h"
+#include "tests/support/FixtureDirectory.h"
+
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+namespace fs = std::filesystem;
+
+// A session in this process on a copy of the build's assets, so a test can
+// break them and mend them while the game runs.
+class PlaySessionTest : public ::testing::Test {
+public:
+    PlaySessionTest() {
+        ShellTest::resetShellSingletons();
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        root_ = fs::temp_directory_path() / fmt::format("play-session-{}-{}", info->name(), ::getpid());
+        fs::remove_all(root_);
+        restoreAssets();
+    }
+    ~PlaySessionTest() override {
+        session_.reset();
+        ShellTest::resetShellSingletons();
+        fs::remove_all(root_);
+    }
+
+    [[nodiscard]] fs::path assets() const { return root_ / "assets"; }
+    void restoreAssets() const {
+        fs::remove_all(assets());
+        fs::create_directories(root_);
+        fs::copy(TOLVENAR_ASSETS, assets(), fs::copy_options::recursive);
+    }
+    // The bundles packed again without one source file.
+    void repackWithout(const std::string& asset) const {
+        const fs::path source = root_ / "bundles";
+        fs::remove_all(source);
+        fs::copy(LumTest::sourceRoot() / "data" / "bundles", source, fs::copy_options::recursive);
+        ASSERT_TRUE(fs::remove(source / "main" / "Assets" / "Resources" / asset)) << asset;
+        fs::remove_all(assets() / "AssetBundles");
+        const std::string command = fmt::format("'{}' '{}' '{}' --main Android --type .spriteatlas=SpriteAtlas >/dev/null",
+                                                TOLVENAR_PACK, source.string(), (assets() / "AssetBundles").string());
+        ASSERT_EQ(std::system(command.c_str()), 0);
+    }
+
+    Tolvenar::PlaySession& session() {
+        if (!session_) session_.emplace(Tolvenar::PlayOptions{root_ / "data", assets()});
+        return *session_;
+    }
+
+private:
+    fs::path root_;
+    std::optional<Tolvenar::PlaySession> session_;
+};
+
+struct BrokenLoad {
+    const char* what;
+    std::function<void(PlaySessionTest&)> breakAssets;
+    const char* stuckIn;
+    // Whether mending the files lets the retry through: a bundle once loaded stays in memory.
+    bool mendable;
+};
+
+class BrokenLoadTest : public PlaySessionTest, public ::testing::WithParamInterface<BrokenLoad> {};
+
+TEST_P(BrokenLoadTest, ShowsTheErrorWithARetryThatRunsTheStepAgain) {
+    GetParam().breakAssets(*this);
+    const std::string stuck = session().execute("wait 10");
+    EXPECT_THAT(stuck, HasSubstr(fmt::format("state: {}\n", GetParam().stuckIn)));
+    EXPECT_THAT(stuck, HasSubstr("log: error: Load Error\n"));
+    EXPECT_THAT(stuck, HasSubstr("panel: load_error_popup_panel\n  text: message: \"Message_ErrorLoadFailed\"\n"
+                                 "  button: retryButton\n"));
+    EXPECT_THAT(stuck, HasSubstr("popup: load_error_popup_panel\n"));
+    EXPECT_THAT(session().execute("back"), HasSubstr("popup: load_error_popup_panel\n"));  // no way round it
+
+    restoreAssets();
+    std::string retried = session().execute("tap retryButton");
+    retried += session().execute("wait 10");
+    if (GetParam().mendable) {
+        EXPECT_THAT(retried, HasSubstr("state: Quarvel_Battle\n"));
+        EXPECT_THAT(retried, Not(HasSubstr("log: ")));
+    } else {
+        // The step ran again and failed again, loading nothing twice.
+        EXPECT_THAT(retried, HasSubstr("log: error: Load Error\n"));
+        EXPECT_THAT(retried, Not(HasSubstr("duplicated")));
+        EXPECT_THAT(retried, HasSubstr("button: retryButton\n"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachStartupLoad, BrokenLoadTest,
+    ::testing::Values(
+        BrokenLoad{"tables", [](PlaySessionTest& t) { fs::remove(t.assets() / "ConfigData" / "TowerInfo.bytes"); },
+                   "InfoLoad", true},
+        BrokenLoad{"manifest", [](PlaySessionTest& t) { fs::remove(t.assets() / "AssetBundles" / "Android"); },
+                   "VersionCheck", true},
+        BrokenLoad{"bundle",
+                   [](PlaySessionTest& t) {
+                       std::ofstream(t.assets() / "AssetBundles" / "main", std::ios::binary | std::ios::app) << "x";
+                   },
+                   "AssetbundleDownload", true},
+        BrokenLoad{"atlases", [](PlaySessionTest& t) { t.repackWithout("Atlas/monster.spriteatlas"); }, "UILoad", false},
+        BrokenLoad{"panels", [](PlaySessionTest& t) { t.repackWithout("UI/Gacha/gacha_panel.prefab"); }, "UILoad",
+                   false}),
+    [](const ::testing::TestParamInfo<BrokenLoad>& info) { return std::string(info.param.what); });
+
+TEST_F(PlaySessionTest, TheLoadingScreenFollowsTheStepsAndTheMineShowsNoPanel) {
+    EXPECT_EQ(session().execute("wait 1"), "state: Bootstrapping\n");
+    EXPECT_EQ(session().execute("wait 1.5"), "state: VersionCheck\nloading: \"\"\n");
+    const std::string started = session().execute("wait 10");
+    EXPECT_EQ(started, "state: Quarvel_Battle\n");  // every panel loaded, none shown
+}
+
+TEST_F(PlaySessionTest, TheSdksGetTheSettingsKeysWhichNoLogOrRecordShows) {
+    const std::string devKey = "attr-dev-key-7f3a";
+    const std::string templateId = "tmpl-51c0";
+    const std::string adKey = "1a2b3c4d";
+    std::ifstream in(assets() / "settings.json");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto put = [&text](const std::string& key, const std::string& value) {
+        const std::string empty = fmt::format("\"{}\": \"\"", key);
+        const auto at = text.find(empty);
+        ASSERT_NE(at, std::string::npos) << key;
+        text.replace(at, empty.size(), fmt::format("\"{}\": \"{}\"", key, value));
+    };
+    put("attributionDevKey", devKey);
+    put("attributionInviteTemplateId", templateId);
+    put("adAppKey", adKey);
+    std::ofstream(assets() / "settings.json", std::ios::trunc) << text;
+
+    auto& game = session();
+    Platform::EngineLogCapture everything(Platform::Engine::current().log());
+    const std::string out = game.execute("wait 10");
+    EXPECT_THAT(out, HasSubstr("state: Quarvel_Battle\n"));
+
+    const auto& attribution = Platform::Sdk::AttributionSdk::instance();
+    EXPECT_THAT(attribution.calls(),
+                ::testing::ElementsAre("initSDK key:set template:set debug:True", "subscribeCallbacks",
+                                       "setAppId com.example.tolvenar",
+                                       "startSDK key:set callbacks:AttributionTrackerCallbacks"));
+    EXPECT_EQ(attribution.developerKey(), devKey);
+    EXPECT_EQ(attribution.inviteTemplateId(), templateId);
+    EXPECT_EQ(Platform::Sdk::AdMediationSdk::instance().appKey(), adKey);
+    EXPECT_THAT(Platform::Sdk::AdMediationSdk::instance().calls(), ::testing::ElementsAre("init key:set testing:False"));
+    const auto& roots = Platform::Engine::current().scene().roots();
+    EXPECT_TRUE(std::ranges::any_of(roots, [](const auto& root) {
+        return root->name() == "AttributionTrackerCallbacks" &&
+               root->template getComponent<Brask::Quarvel::AttributionTrackerCallbacks>();
+    }));
+
+    // Away from the mine: a reminder while paused, cancelled on return.
+    (void)session().execute("away 60");
+    EXPECT_THAT(Platform::Sdk::LocalNotifications::instance().calls(),
+                ::testing::ElementsAre("cancelAll", "schedule offline_reminder", "cancelAll"));
+    EXPECT_THAT(Platform::Sdk::AdMediationSdk::instance().calls(), ::testing::Contains("pause"));
+
+    for (const auto& entry : everything.entries()) {
+        for (const std::string& secret : {devKey, templateId, adKey}) EXPECT_THAT(entry.message, Not(HasSubstr(secret)));
+    }
+}
+
+}  // namespace
