@@ -24,6 +24,7 @@
 #include "game/shell/startup/StartupContent.h"
 #include "game/shell/startup/StartupSteps.h"
 #include "platform/Engine.h"
+#include "platform/WorldComponentTypes.h"
 
 namespace Brask::Quarvel {
 
@@ -114,6 +115,7 @@ FutureWithProgress<bool> UILoader::loadLocalUIs() {
 
 void StartupLoaders::install(const std::filesystem::path& assetsPath) {
     LumHost::UI::addUIComponentTypes();
+    Platform::addWorldComponentTypes();
     installLoadingPanels();
     Platform::Engine::current().scenes().registerScene(kBattleScene, [] {});
 
