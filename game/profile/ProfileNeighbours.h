@@ -11,7 +11,7 @@
 namespace Brask::Quarvel {
 
 // What the profile asks of parts of the game built above it: the weapon
-// collection, the inventory and the idle income. Each member defaults to
+// collection, the inventory, the idle income and the expeditions. Each member defaults to
 // what a player who owns nothing and earns nothing idle would see; the code
 // that builds the neighbour installs the real call. One per program. Main
 // thread only.
@@ -33,6 +33,8 @@ struct ProfileNeighbours {
     // `sumIdleCash` (recompute every world's idle income).
     std::function<BigIntFloat()> allWorldIdleCashRate = [] { return BigIntFloat::Zero(); };
     std::function<void()> sumIdleCash = [] {};
+    // ExpeditionController `spawnExpedition`: draws a new player's expeditions.
+    std::function<void()> spawnExpedition = [] {};
 };
 
 }  // namespace Brask::Quarvel
