@@ -1,7 +1,7 @@
 // Writing the save of a big profile end to end (encode on the main thread,
 // gzip, "temp", rotation) beside the main thread's share alone and zlib alone
-// on the same bytes. The profile stands in for the game's records: 5
-// dictionaries of 200 entries and 1,000 items of similar size.
+// on the same bytes. The profile's own entries are the real ones (5 worlds);
+// the inventory's are 1,000 stand-in items of similar size until it exists.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -20,7 +20,8 @@ using Brask::Quarvel::SaveLoadHandler;
 void writeRequest() {
     SaveLoadHandler::initiateSaveRequest(false);
     SaveLoadHandler::writeSaveFile("Version", std::string("1.4.0"));
-    SaveLoadHandler::writeSaveFile("worldRecord.byte", SaveFixture::profile());
+    SaveFixture::realProfile().saveUserProfileToLocal();
+    SaveLoadHandler::writeSaveFile("inventory.byte", SaveFixture::items());
     (void)SaveLoadHandler::commitSaveRequest();
 }
 
@@ -46,8 +47,19 @@ void SaveEndToEnd(benchmark::State& state) {
 BENCHMARK(SaveEndToEnd)->Unit(benchmark::kMicrosecond);
 
 void GzipAlone(benchmark::State& state) {
-    const std::vector<Brask::Quarvel::SaveEntry> entries{
-        {"worldRecord.byte", Platform::BinarySerializer::serialize(SaveFixture::profile())}};
+    // The entries exactly as a save wrote them.
+    const auto folder = std::filesystem::temp_directory_path() / "save_gzip_bench";
+    std::filesystem::create_directories(folder);
+    SaveLoadHandler::configure(folder, Brask::Quarvel::VersionCode(1, 4, 0));
+    writeRequest();
+    SaveLoadHandler::ProcessSaveRequest();
+    const auto saved = Brask::Quarvel::DiskSaveFileLayer().read(SaveLoadHandler::localDataPath());
+    std::filesystem::remove_all(folder);
+    if (!saved) {
+        state.SkipWithError("the save was not written");
+        return;
+    }
+    const std::vector<Brask::Quarvel::SaveEntry> entries = Brask::Quarvel::decodeSaveContainer(*saved);
     for (auto _ : state) benchmark::DoNotOptimize(Brask::Quarvel::encodeSaveContainer(entries));
 }
 BENCHMARK(GzipAlone)->Unit(benchmark::kMicrosecond);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,7 @@
 namespace Brask::Quarvel {
 
 // What the profile asks of parts of the game built above it: the weapon
-// collection, the inventory and the idle income. Each member defaults to
+// collection, the inventory, the idle income and the expeditions. Each member defaults to
 // what a player who owns nothing and earns nothing idle would see; the code
 // that builds the neighbour installs the real call. One per program. Main
 // thread only.
@@ -29,10 +30,16 @@ struct ProfileNeighbours {
     // the collection map (distinct towers ever collected).
     std::function<std::int32_t()> towerCount = [] { return 0; };
     std::function<std::int32_t()> collectedTowerCount = [] { return 0; };
-    // IdleCashController: `GetAllWorldIdleCashRate` (per second) and
+    // IdleCashController: `GetAllWorldIdleCashRate` (per second), a world's
+    // entry of `idleCashOfEachWorld` (none when it holds none) and
     // `sumIdleCash` (recompute every world's idle income).
     std::function<BigIntFloat()> allWorldIdleCashRate = [] { return BigIntFloat::Zero(); };
+    std::function<std::optional<BigIntFloat>(const std::string& worldID)> idleCashOfWorld = [](const std::string&) {
+        return std::optional<BigIntFloat>{};
+    };
     std::function<void()> sumIdleCash = [] {};
+    // ExpeditionController `spawnExpedition`: draws a new player's expeditions.
+    std::function<void()> spawnExpedition = [] {};
 };
 
 }  // namespace Brask::Quarvel

@@ -254,6 +254,22 @@ public:
     // Cancels every expiry task and empties their table.
     void clearBoostSchedules();
 
+    // Persistence. `initialize` fills an empty profile with one default
+    // record per table row; throws InvalidArgumentException on a profile that
+    // still holds its currencies.
+    void initialize();
+    // Writes the profile's entries into the save request being built.
+    void saveUserProfileToLocal() const;
+    // Lays the loaded entries over the defaults; a missing entry keeps its
+    // default (missing expeditions are drawn anew).
+    void loadUserProfileFromLocal();
+    // The tutorial entry: saves before 1.4.0 counted the steps differently.
+    void LoadTutorialData();
+    void resetUserProfile() { clearUserProfile(); }
+    // Empties the profile; the weapons, tutorial, statistics and purchases
+    // stay until the next `initialize` replaces them.
+    void clearUserProfile();
+
 private:
     void setActiveWeapon(WeaponType type, const std::string& weaponID);
     [[nodiscard]] std::optional<std::string> activeWeaponID(WeaponType type);

@@ -3,7 +3,6 @@
 namespace LumEngine::observable {
 
 template class KeyedSet<std::string, Brask::Quarvel::RecordPtr<Brask::Quarvel::BankRecord>>;
-template class MutableSeq<Brask::Quarvel::RecordPtr<Brask::Quarvel::BankRecord>>;
 
 }  // namespace LumEngine::observable
 

@@ -3,7 +3,6 @@
 namespace LumEngine::observable {
 
 template class KeyedSet<std::string, Brask::Quarvel::RecordPtr<Brask::Quarvel::SpaceShipRoomRecord>>;
-template class MutableSeq<Brask::Quarvel::RecordPtr<Brask::Quarvel::SpaceShipRoomRecord>>;
 
 }  // namespace LumEngine::observable
 

@@ -1,14 +1,19 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
+#include "game/shell/data/GameTable.h"
 #include "game/shell/data/rows/WeaponInfo.h"
+#include "platform/reflection/FieldDescriptor.h"
 
 namespace Brask::Quarvel {
 
 // The equipped weapon of each kind, by weapon id; empty for none. The
 // weapon items themselves come with the weapon collection.
 struct WeaponRecord {
+    static constexpr std::string_view fullName = "Brask.Quarvel.WeaponRecord";
+
     std::string mineWeapon;
     std::string elevatorWeapon;
     std::string bankWeapon;
@@ -20,5 +25,6 @@ struct WeaponRecord {
 
     friend bool operator==(const WeaponRecord&, const WeaponRecord&) = default;
 };
+LUM_RECORD(WeaponRecord, WeaponRecord::fullName, kGameLibrary, mineWeapon, elevatorWeapon, bankWeapon, floorWeapon)
 
 }  // namespace Brask::Quarvel

@@ -8,6 +8,7 @@
 #include "game/profile/ProfileNeighbours.h"
 #include "game/profile/UserProfileController.h"
 #include "game/profile/statistics/StatisticsHelper.h"
+#include "game/profile/statistics/StatisticsUIPanel.h"
 #include "game/shell/data/rows/BankLevelInfo.h"
 #include "game/shell/data/rows/DailyLimitInfo.h"
 #include "game/shell/data/rows/ElevatorLevelInfo.h"
@@ -59,6 +60,7 @@ protected:
         Brask::Quarvel::UserProfileController::resetForTests();
         Brask::Quarvel::ProfileNeighbours::resetForTests();
         Brask::Quarvel::StatisticsHelper::resetForTests();
+        Brask::Quarvel::StatisticsUIPanel::resetForTests();
         Brask::Quarvel::WorldInfoManager::resetForTests();
         Brask::Quarvel::BankLevelInfoManager::resetForTests();
         Brask::Quarvel::SpaceshipInfoManager::resetForTests();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "framework/foundation/Dynamic.h"
+#include "framework/ui/scope/OnElementCallback.h"
 #include "game/profile/ProfileNeighbours.h"
 #include "game/profile/statistics/StatisticsHelper.h"
 #include "game/profile/statistics/StatisticsRecord.h"
@@ -90,6 +92,32 @@ TEST_F(ProfileStatisticsTest, TheHelperCountsUnlockedAndMannedFloorsPerListedWor
     profile().updateStatistics();
     EXPECT_EQ(record().shaftCount, 3);
     EXPECT_EQ(record().uniqueTower, 4);
+}
+
+TEST_F(ProfileStatisticsTest, ThePopupSumsUpThePlayerAndListsUnlockedWorlds) {
+    using Brask::Quarvel::StatisticsUIPanel;
+    const Platform::Guid tower = Platform::Guid::tryParse("a1e29231-cf63-f0c5-e71d-98afd125a33a").value();
+    for (int row = 1; row <= 3; ++row) profile().unlockFloor("1", row);
+    profile().setTowerToFloor("1", 1, tower);
+    profile().setTowerToFloor("1", 2, tower);
+    Brask::Quarvel::ProfileNeighbours::instance().towerCount = [] { return 7; };
+    const auto& panel = StatisticsUIPanel::instance();
+    panel->showPanel();
+
+    EXPECT_TRUE(panel->enabled());
+    EXPECT_EQ(panel->get("net_worth").toString(), "0");
+    EXPECT_EQ(panel->get("tower_count").as<std::int32_t>(), 7);
+    EXPECT_EQ(panel->get("level_count").toString(), "3");
+    EXPECT_EQ(panel->get("active_level_count").toString(), "2");
+    EXPECT_EQ(panel->get("idle_level_count").toString(), "1");
+    const auto rows = panel->worldStatList()->sequence();
+    ASSERT_EQ(rows->count(), 1);  // world "10" is locked
+    EXPECT_EQ(rows->get(0)->get("title").toString(), "1");
+    EXPECT_EQ(rows->get(0)->get("idle_level_count").toString(), "1");
+    EXPECT_EQ(rows->get(0)->get("idle_cash").toString(), Brask::Quarvel::BigIntFloat::Zero().toString());
+
+    LumHost::UI::unboxCallback(panel->get("cancelbutton.leftClickCallback"))(LumEngine::Dynamic(), {});
+    EXPECT_FALSE(panel->enabled());
 }
 
 }  // namespace

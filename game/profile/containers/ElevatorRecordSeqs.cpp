@@ -2,6 +2,7 @@
 
 namespace LumEngine::observable {
 
+template class MutableSeq<Brask::Quarvel::RecordPtr<Brask::Quarvel::ElevatorRecord>>;
 template class MutableSeq<datastructure::Pair<std::string, Brask::Quarvel::RecordPtr<Brask::Quarvel::ElevatorRecord>>>;
 
 }  // namespace LumEngine::observable

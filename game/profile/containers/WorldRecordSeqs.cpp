@@ -2,6 +2,7 @@
 
 namespace LumEngine::observable {
 
+template class MutableSeq<Brask::Quarvel::RecordPtr<Brask::Quarvel::WorldRecord>>;
 template class MutableSeq<datastructure::Pair<std::string, Brask::Quarvel::RecordPtr<Brask::Quarvel::WorldRecord>>>;
 
 }  // namespace LumEngine::observable
