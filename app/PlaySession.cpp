@@ -11,6 +11,7 @@
 
 #include "framework/foundation/ToText.h"
 #include "framework/ui/panel/UIController.h"
+#include "game/profile/statistics/StatisticsUIPanel.h"
 #include "game/shell/flow/ConfirmExitPopupUIPanel.h"
 #include "game/shell/flow/DevMain.h"
 #include "game/shell/flow/DevStateMachine.h"
@@ -111,6 +112,7 @@ PlaySession::PlaySession(const PlayOptions& options) {
 
     Brask::Quarvel::StartupLoaders::install(options.assetsDir);
     Brask::Quarvel::StartupServices::install();
+    Brask::Quarvel::PanelModels::instance().provide("Statistics_Panel", Brask::Quarvel::StatisticsUIPanel::instance());
     auto& steps = Brask::Quarvel::StartupSteps::instance();
     steps.loadSoundBanks = [assets = options.assetsDir] {
         Platform::Audio::AudioSystem::instance().loadBankFile(assets / "Audio" / "banks.json");

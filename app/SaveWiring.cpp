@@ -6,6 +6,7 @@
 
 #include "framework/foundation/LumException.h"
 #include "framework/foundation/Unit.h"
+#include "game/profile/persistence/ProfileSaveOwner.h"
 #include "game/profile/save/AutoSaveController.h"
 #include "game/profile/save/SaveLoadHandler.h"
 #include "game/shell/flow/DevMain.h"
@@ -43,6 +44,8 @@ bool cloudLinked() {
 
 SaveWiring::SaveWiring(const std::filesystem::path& persistentDataPath, const std::string& appVersion) {
     SaveLoadHandler::configure(persistentDataPath, versionOf(appVersion));
+    // configure empties the owners' registry: the profile registers after it.
+    Brask::Quarvel::registerUserProfileWithSave();
     AutoSaveController& autoSave = AutoSaveController::instance();
     // Start-up and the states 9 to 11 save nothing on pause.
     autoSave.setSavesOnPause([] {

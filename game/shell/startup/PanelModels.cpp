@@ -1,5 +1,7 @@
 #include "game/shell/startup/PanelModels.h"
 
+#include <utility>
+
 #include "framework/observable/ObservablePropertyMaps.h"
 #include "framework/ui/element/ButtonElement.h"
 #include "game/shell/LazySingleton.h"
@@ -38,6 +40,7 @@ LumEngine::observable::PropertyMapPtr PanelModels::modelFor(const std::string& p
     if (panelName == "confirmation_exit_popup_panel") return ConfirmExitPopupUIPanel::instance();
     if (panelName == "power_saving_panel") return PowerSavingUIPanel::instance();
     if (panelName == "loading_popup_panel") return LoadingPopupUIPanel::instance();
+    if (const auto found = provided_.find(panelName); found != provided_.end()) return found->second;
     auto& model = standIns_[panelName];
     if (!model) model = standIn();
     return model;
@@ -52,9 +55,15 @@ std::string PanelModels::nameOf(const LumEngine::observable::PropertyMap& model)
         {LoadingUIPanel::instance().get(), "LoadingUI"}};
     for (const auto& [held, name] : known)
         if (held == &model) return name;
+    for (const auto& [name, held] : provided_)
+        if (held.get() == &model) return name;
     for (const auto& [name, held] : standIns_)
         if (held.get() == &model) return name;
     return {};
+}
+
+void PanelModels::provide(const std::string& panelName, LumEngine::observable::PropertyMapPtr model) {
+    provided_[panelName] = std::move(model);
 }
 
 }  // namespace Brask::Quarvel

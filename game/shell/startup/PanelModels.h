@@ -21,12 +21,17 @@ public:
     // The model for the panel of that name, made once.
     [[nodiscard]] LumEngine::observable::PropertyMapPtr modelFor(const std::string& panelName);
 
+    // Gives the panel of that name its screen's own model, for screens built
+    // in the layers above the shell; it wins over the stand-in from then on.
+    void provide(const std::string& panelName, LumEngine::observable::PropertyMapPtr model);
+
     // The name a model is attached under, for the panels above and the
     // built-in ones; empty for a model of no panel.
     [[nodiscard]] std::string nameOf(const LumEngine::observable::PropertyMap& model) const;
 
 private:
     std::map<std::string, std::shared_ptr<LumHost::UI::UIPanelElement>> standIns_;
+    std::map<std::string, LumEngine::observable::PropertyMapPtr> provided_;
 };
 
 }  // namespace Brask::Quarvel
