@@ -97,8 +97,7 @@ CustomSystemLanguage LocalizationInfoManager::preferredLanguage() {
 }
 
 void LocalizationInfoManager::onLoadComplete() {
-    LumEngine::datastructure::LocalizationKey::setGetFunction(
-        LumEngine::datastructure::LocalizationKey::GetFunction(&LocalizationInfoManager::getString));
+    LumEngine::datastructure::LocalizationKey::setGetFunction([](std::string key) { return getString(key); });
     current() = preferredLanguage();
 }
 

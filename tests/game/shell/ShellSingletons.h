@@ -18,6 +18,19 @@
 #include "game/shell/flow/DevStateMachine.h"
 #include "game/shell/flow/LaterParts.h"
 #include "game/shell/flow/PowerSavingUIPanel.h"
+#include "game/shell/ads/AdService.h"
+#include "game/shell/data/TipsInfo.h"
+#include "game/shell/localization/LanguagePopupUIPanel.h"
+#include "game/shell/localization/LocalizationController.h"
+#include "game/shell/localization/LocalizationInfoManager.h"
+#include "game/shell/localization/RichFontSettings.h"
+#include "game/shell/notifier/NotifyController.h"
+#include "game/shell/popup/BottomUIPanel.h"
+#include "game/shell/popup/ConfirmationPopupUIPanel.h"
+#include "game/shell/popup/InputTextPopupUIPanel.h"
+#include "game/shell/popup/PopupSeams.h"
+#include "game/shell/popup/TipsPopupUIPanel.h"
+#include "framework/ui/font/LocalizationFontChanger.h"
 #include "game/shell/startup/StartupSteps.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/sprites/SpriteAtlasEvents.h"
@@ -32,6 +45,20 @@ inline void resetShellSingletons() {
     Brask::Quarvel::DevStateMachine::resetForTests();
     Brask::Quarvel::PowerSavingUIPanel::resetForTests();
     Brask::Quarvel::ConfirmExitPopupUIPanel::resetForTests();
+    Brask::Quarvel::ConfirmationPopupUIPanel::resetForTests();
+    Brask::Quarvel::InputTextPopupUIPanel::resetForTests();
+    Brask::Quarvel::TipsPopupUIPanel::resetForTests();
+    Brask::Quarvel::LanguagePopupUIPanel::resetForTests();
+    Brask::Quarvel::BottomUIPanel::resetForTests();
+    Brask::Quarvel::NotifyController::resetForTests();
+    Brask::Quarvel::PopupSeams::resetForTests();
+    Brask::Quarvel::AdService::resetForTests();
+    Brask::Quarvel::LocalizationController::resetForTests();
+    Brask::Quarvel::LocalizationInfoManager::resetLanguageForTests();
+    Brask::Quarvel::LocalizationInfoManager::resetForTests();
+    Brask::Quarvel::TipsInfoManager::resetForTests();
+    Brask::Quarvel::RichFontSettings::resetForTests();
+    LumHost::UI::LocalizationFontChanger::resetForTests();
     Brask::Quarvel::SpriteAtlasManager::resetForTests();
     Brask::Quarvel::LaterParts::resetForTests();
     Brask::Quarvel::StartupSteps::resetForTests();
