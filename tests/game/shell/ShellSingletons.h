@@ -30,6 +30,7 @@
 #include "game/shell/popup/InputTextPopupUIPanel.h"
 #include "game/shell/popup/PopupSeams.h"
 #include "game/shell/popup/TipsPopupUIPanel.h"
+#include "game/shell/popup/PortraitPopupUIPanel.h"
 #include "framework/ui/font/LocalizationFontChanger.h"
 #include "game/shell/startup/StartupSteps.h"
 #include "platform/audio/AudioSystem.h"
@@ -50,6 +51,7 @@ inline void resetShellSingletons() {
     Brask::Quarvel::TipsPopupUIPanel::resetForTests();
     Brask::Quarvel::LanguagePopupUIPanel::resetForTests();
     Brask::Quarvel::BottomUIPanel::resetForTests();
+    Brask::Quarvel::PortraitPopupUIPanel::resetForTests();
     Brask::Quarvel::NotifyController::resetForTests();
     Brask::Quarvel::PopupSeams::resetForTests();
     Brask::Quarvel::AdService::resetForTests();
