@@ -110,7 +110,7 @@ void PinchableScrollRect::fingerUpdate(std::int32_t id, Vector2 position) {
             const Vector2 moved = content->anchoredPosition() + delta / ScreenToParentRatio;
             content->setAnchoredPosition(
                 {std::clamp(moved.x, -halfWidth, halfWidth), std::clamp(moved.y, -halfHeight, halfHeight)});
-            Platform::Debug::log("Finger Moved - Anchor Pos: " + "(" + LumEngine::toText(content->anchoredPosition().x) + ", " +
+            Platform::Debug::log(std::string("Finger Moved - Anchor Pos: (") + LumEngine::toText(content->anchoredPosition().x) + ", " +
                                  LumEngine::toText(content->anchoredPosition().y) + ")" +
                                  " Screen: " + std::to_string(screen.width()) + " " + std::to_string(screen.height()));
             break;
