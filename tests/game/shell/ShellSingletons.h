@@ -31,6 +31,7 @@
 #include "game/shell/popup/PopupSeams.h"
 #include "game/shell/popup/TipsPopupUIPanel.h"
 #include "game/shell/popup/PortraitPopupUIPanel.h"
+#include "game/shell/popup/GalleryPopupUIPanel.h"
 #include "framework/ui/font/LocalizationFontChanger.h"
 #include "game/shell/startup/StartupSteps.h"
 #include "platform/audio/AudioSystem.h"
@@ -52,6 +53,7 @@ inline void resetShellSingletons() {
     Brask::Quarvel::LanguagePopupUIPanel::resetForTests();
     Brask::Quarvel::BottomUIPanel::resetForTests();
     Brask::Quarvel::PortraitPopupUIPanel::resetForTests();
+    Brask::Quarvel::GalleryPopupUIPanel::resetForTests();
     Brask::Quarvel::NotifyController::resetForTests();
     Brask::Quarvel::PopupSeams::resetForTests();
     Brask::Quarvel::AdService::resetForTests();
