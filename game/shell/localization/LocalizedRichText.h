@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/shell/data/TableCells.h"
+#include "framework/foundation/datastructure/LocalizationKey.h"
 #include "game/shell/localization/LocalizationController.h"
 #include "platform/Behaviour.h"
 #include "platform/reflection/FieldDescriptor.h"
@@ -28,8 +28,7 @@ protected:
 [[maybe_unused]] constexpr auto lumDescribe(std::type_identity<LocalizedRichText>) {
     using T = LocalizedRichText;
     return Platform::makeRecordDescriptor<T>(Platform::TypeKind::Reference, "Brask.Quarvel.LocalizedRichText",
-                                             "game_shell", Platform::makeField<T>("myRichText", &T::myRichText),
-                                             Platform::makeField<T>("localizationKey", &T::localizationKey));
+                                             "game_shell", Platform::makeField<T>("myRichText", &T::myRichText));
 }
 
 }  // namespace Brask::Quarvel
