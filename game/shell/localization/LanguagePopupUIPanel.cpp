@@ -1,21 +1,15 @@
 #include "game/shell/localization/LanguagePopupUIPanel.h"
 
 #include "framework/observable/ObservablePropertyMaps.h"
-#include "game/shell/LazySingleton.h"
 #include "game/shell/flow/DevStateMachine.h"
 #include "game/shell/flow/LaterParts.h"
 #include "game/shell/localization/LocalizationHelper.h"
 #include "game/shell/localization/LocalizationInfoManager.h"
 #include "game/shell/popup/ConfirmationPopupUIPanel.h"
 #include "game/shell/popup/PopupSeams.h"
+#include "game/shell/popup/PanelSingleton.h"
 
 namespace Brask::Quarvel {
-namespace {
-
-using Holder = LazySingleton<LanguagePopupUIPanel, std::shared_ptr<LanguagePopupUIPanel>>;
-
-}  // namespace
-
 LanguageOptionUI::LanguageOptionUI(CustomSystemLanguage language) : sl(language) {
     set("language", LocalizationHelper::ToLocalizedString(language));
     state_->setCurrentState(ToggleButtonState::btn_off);
@@ -23,15 +17,9 @@ LanguageOptionUI::LanguageOptionUI(CustomSystemLanguage language) : sl(language)
 
 LanguagePopupUIPanel::LanguagePopupUIPanel(Token) {}
 
-const std::shared_ptr<LanguagePopupUIPanel>& LanguagePopupUIPanel::instance() {
-    return Holder::get([] {
-        auto panel = std::make_shared<LanguagePopupUIPanel>(Token{});
-        panel->mount(panel);
-        return panel;
-    });
-}
+const std::shared_ptr<LanguagePopupUIPanel>& LanguagePopupUIPanel::instance() { return PanelSingleton<LanguagePopupUIPanel>::get(); }
 
-void LanguagePopupUIPanel::resetForTests() { Holder::reset(); }
+void LanguagePopupUIPanel::resetForTests() { PanelSingleton<LanguagePopupUIPanel>::reset(); }
 
 void LanguagePopupUIPanel::mount(const std::shared_ptr<LanguagePopupUIPanel>& self) {
     self_ = self;

@@ -14,6 +14,9 @@
 
 namespace Brask::Quarvel {
 
+template <class T>
+class PanelSingleton;
+
 // A toggle's two pictures.
 LUM_ENUM(ToggleButtonState, std::int32_t, btn_on = 0, btn_off = 1)
 
@@ -39,6 +42,7 @@ private:
 // Main thread only.
 class LanguagePopupUIPanel final : public LumHost::UI::PopupPanelElement {
     struct Token {};
+    friend class PanelSingleton<LanguagePopupUIPanel>;
 
 public:
     explicit LanguagePopupUIPanel(Token);

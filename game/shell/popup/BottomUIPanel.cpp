@@ -2,16 +2,14 @@
 
 #include "framework/observable/BulkChangeExtension.h"
 #include "framework/observable/ObservablePropertyMaps.h"
-#include "game/shell/LazySingleton.h"
 #include "game/shell/flow/DevStateMachine.h"
 #include "game/shell/flow/LaterParts.h"
 #include "game/shell/notifier/NotifyController.h"
 #include "game/shell/popup/PopupSeams.h"
+#include "game/shell/popup/PanelSingleton.h"
 
 namespace Brask::Quarvel {
 namespace {
-
-using Holder = LazySingleton<BottomUIPanel, std::shared_ptr<BottomUIPanel>>;
 
 void goTo(TzState state) { DevStateMachine::instance().goToState(state); }
 
@@ -21,15 +19,9 @@ BottomUIPanel::BottomUIPanel(Token) {
     for (auto& button : buttons_) button = LumHost::UI::ButtonElement::create();
 }
 
-const std::shared_ptr<BottomUIPanel>& BottomUIPanel::instance() {
-    return Holder::get([] {
-        auto panel = std::make_shared<BottomUIPanel>(Token{});
-        panel->mount(panel);
-        return panel;
-    });
-}
+const std::shared_ptr<BottomUIPanel>& BottomUIPanel::instance() { return PanelSingleton<BottomUIPanel>::get(); }
 
-void BottomUIPanel::resetForTests() { Holder::reset(); }
+void BottomUIPanel::resetForTests() { PanelSingleton<BottomUIPanel>::reset(); }
 
 void BottomUIPanel::mount(const std::shared_ptr<BottomUIPanel>& self) {
     button(ButtonType::iap)->setLeftClick([] { goTo(TzState::Quarvel_Shop); });

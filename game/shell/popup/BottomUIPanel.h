@@ -12,6 +12,9 @@
 
 namespace Brask::Quarvel {
 
+template <class T>
+class PanelSingleton;
+
 // The bottom bar's buttons, by key name.
 LUM_ENUM(ButtonType, std::int32_t, iap = 0, boost = 1, watch = 2, inventory = 3, map = 4)
 
@@ -21,6 +24,7 @@ LUM_ENUM(ButtonType, std::int32_t, iap = 0, boost = 1, watch = 2, inventory = 3,
 // Main thread only.
 class BottomUIPanel final : public LumHost::UI::UIPanelElement {
     struct Token {};
+    friend class PanelSingleton<BottomUIPanel>;
 
 public:
     static constexpr std::int32_t totalButtonNum = 5;

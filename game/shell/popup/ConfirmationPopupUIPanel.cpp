@@ -3,13 +3,11 @@
 #include "framework/foundation/concurrent/Futures.h"
 #include "framework/foundation/datastructure/LocalizationKey.h"
 #include "framework/observable/ObservablePropertyMaps.h"
-#include "game/shell/LazySingleton.h"
 #include "game/shell/ads/AdService.h"
+#include "game/shell/popup/PanelSingleton.h"
 
 namespace Brask::Quarvel {
 namespace {
-
-using Holder = LazySingleton<ConfirmationPopupUIPanel, std::shared_ptr<ConfirmationPopupUIPanel>>;
 
 [[nodiscard]] std::string localized(const std::string& key) {
     return LumEngine::datastructure::LocalizationKey(key).localized();
@@ -19,15 +17,9 @@ using Holder = LazySingleton<ConfirmationPopupUIPanel, std::shared_ptr<Confirmat
 
 ConfirmationPopupUIPanel::ConfirmationPopupUIPanel(Token) {}
 
-const std::shared_ptr<ConfirmationPopupUIPanel>& ConfirmationPopupUIPanel::instance() {
-    return Holder::get([] {
-        auto panel = std::make_shared<ConfirmationPopupUIPanel>(Token{});
-        panel->mount(panel);
-        return panel;
-    });
-}
+const std::shared_ptr<ConfirmationPopupUIPanel>& ConfirmationPopupUIPanel::instance() { return PanelSingleton<ConfirmationPopupUIPanel>::get(); }
 
-void ConfirmationPopupUIPanel::resetForTests() { Holder::reset(); }
+void ConfirmationPopupUIPanel::resetForTests() { PanelSingleton<ConfirmationPopupUIPanel>::reset(); }
 
 void ConfirmationPopupUIPanel::mount(const std::shared_ptr<ConfirmationPopupUIPanel>& self) {
     self_ = self;

@@ -15,6 +15,9 @@
 
 namespace Brask::Quarvel {
 
+template <class T>
+class PanelSingleton;
+
 // The player's answer to a question.
 LUM_ENUM(ConfirmationResponse, std::int32_t, Confirm = 0, Cancel = 1, Watch = 2)
 // The picture beside a question (`ConfirmationPopupUIPanel::Avatar`).
@@ -29,6 +32,7 @@ LUM_ENUM(ConfirmationAvatar, std::int32_t, Quit = 0, Collect = 1, Money = 2, Not
 // one waits for another answer. Main thread only.
 class ConfirmationPopupUIPanel final : public LumHost::UI::PopupPanelElement {
     struct Token {};
+    friend class PanelSingleton<ConfirmationPopupUIPanel>;
 
 public:
     using Avatar = ConfirmationAvatar;

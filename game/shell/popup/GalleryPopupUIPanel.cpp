@@ -7,15 +7,14 @@
 #include "framework/observable/ObservablePropertyMaps.h"
 #include "framework/observable/ObservableSeqOps.h"
 #include "framework/ui/list/UISequence.h"
-#include "game/shell/LazySingleton.h"
 #include "game/shell/notifier/NotifyController.h"
 #include "game/shell/popup/PopupSeams.h"
 #include "game/shell/popup/PortraitPopupUIPanel.h"
+#include "game/shell/popup/PanelSingleton.h"
 
 namespace Brask::Quarvel {
 namespace {
 
-using Holder = LazySingleton<GalleryPopupUIPanel, std::shared_ptr<GalleryPopupUIPanel>>;
 using LumEngine::observable::Observable::attachSubMap;
 using LumHost::UI::ActiveInactiveState;
 
@@ -38,15 +37,9 @@ GalleryPopupUIPanel::GalleryPopupUIPanel(Token)
     : towerMap_(LumEngine::observable::KeyedSet<std::string, Entry>::create(
           [](const Entry& entry) { return entry.a(); })) {}
 
-const std::shared_ptr<GalleryPopupUIPanel>& GalleryPopupUIPanel::instance() {
-    return Holder::get([] {
-        auto panel = std::make_shared<GalleryPopupUIPanel>(Token{});
-        panel->mount(panel);
-        return panel;
-    });
-}
+const std::shared_ptr<GalleryPopupUIPanel>& GalleryPopupUIPanel::instance() { return PanelSingleton<GalleryPopupUIPanel>::get(); }
 
-void GalleryPopupUIPanel::resetForTests() { Holder::reset(); }
+void GalleryPopupUIPanel::resetForTests() { PanelSingleton<GalleryPopupUIPanel>::reset(); }
 
 void GalleryPopupUIPanel::mount(const std::shared_ptr<GalleryPopupUIPanel>& self) {
     const std::weak_ptr<GalleryPopupUIPanel> weak = self;

@@ -16,6 +16,9 @@
 
 namespace Brask::Quarvel {
 
+template <class T>
+class PanelSingleton;
+
 // One tower of the gallery: "active" once collected, its name, rarity and
 // icon; the icon opens its portrait.
 class GalleryItemUI final : public LumHost::UI::StateControl<LumHost::UI::ActiveInactiveState> {
@@ -37,6 +40,7 @@ private:
 // Main thread only.
 class GalleryPopupUIPanel final : public LumHost::UI::PopupPanelElement {
     struct Token {};
+    friend class PanelSingleton<GalleryPopupUIPanel>;
 
 public:
     // (tower id, category, collected).

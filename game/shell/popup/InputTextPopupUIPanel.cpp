@@ -3,13 +3,11 @@
 #include <string_view>
 
 #include "framework/observable/ObservablePropertyMaps.h"
-#include "game/shell/LazySingleton.h"
 #include "game/shell/popup/ConfirmationPopupUIPanel.h"
+#include "game/shell/popup/PanelSingleton.h"
 
 namespace Brask::Quarvel {
 namespace {
-
-using Holder = LazySingleton<InputTextPopupUIPanel, std::shared_ptr<InputTextPopupUIPanel>>;
 
 [[nodiscard]] std::string trimmed(const std::string& text) {
     constexpr std::string_view blanks = " \t\n\r\f\v";
@@ -29,15 +27,9 @@ using Holder = LazySingleton<InputTextPopupUIPanel, std::shared_ptr<InputTextPop
 
 InputTextPopupUIPanel::InputTextPopupUIPanel(Token) {}
 
-const std::shared_ptr<InputTextPopupUIPanel>& InputTextPopupUIPanel::instance() {
-    return Holder::get([] {
-        auto panel = std::make_shared<InputTextPopupUIPanel>(Token{});
-        panel->mount(panel);
-        return panel;
-    });
-}
+const std::shared_ptr<InputTextPopupUIPanel>& InputTextPopupUIPanel::instance() { return PanelSingleton<InputTextPopupUIPanel>::get(); }
 
-void InputTextPopupUIPanel::resetForTests() { Holder::reset(); }
+void InputTextPopupUIPanel::resetForTests() { PanelSingleton<InputTextPopupUIPanel>::reset(); }
 
 void InputTextPopupUIPanel::mount(const std::shared_ptr<InputTextPopupUIPanel>& self) {
     const std::weak_ptr<InputTextPopupUIPanel> weak = self;

@@ -13,6 +13,9 @@
 
 namespace Brask::Quarvel {
 
+template <class T>
+class PanelSingleton;
+
 // The text-input dialog ("input_text_popup_panel"): delivers the entered
 // text, blanks trimmed, once it is 5 to maxLength characters long; a shorter
 // or longer one shows "Message_ErrorInvlidInputLength" and keeps the dialog
@@ -20,6 +23,7 @@ namespace Brask::Quarvel {
 // "Force Clean Up". Main thread only.
 class InputTextPopupUIPanel final : public LumHost::UI::PopupPanelElement {
     struct Token {};
+    friend class PanelSingleton<InputTextPopupUIPanel>;
 
 public:
     static constexpr std::int32_t kMinLength = 5;

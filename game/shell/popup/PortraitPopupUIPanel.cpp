@@ -1,30 +1,23 @@
 #include "game/shell/popup/PortraitPopupUIPanel.h"
 
 #include "framework/observable/ObservablePropertyMaps.h"
-#include "game/shell/LazySingleton.h"
 #include "game/shell/audio/VOController.h"
 #include "game/shell/flow/LaterParts.h"
 #include "game/shell/popup/PopupSeams.h"
+#include "game/shell/popup/PanelSingleton.h"
 
 namespace Brask::Quarvel {
 namespace {
 
-using Holder = LazySingleton<PortraitPopupUIPanel, std::shared_ptr<PortraitPopupUIPanel>>;
 using LumHost::UI::ActiveInactiveState;
 
 }  // namespace
 
 PortraitPopupUIPanel::PortraitPopupUIPanel(Token) {}
 
-const std::shared_ptr<PortraitPopupUIPanel>& PortraitPopupUIPanel::instance() {
-    return Holder::get([] {
-        auto panel = std::make_shared<PortraitPopupUIPanel>(Token{});
-        panel->mount(panel);
-        return panel;
-    });
-}
+const std::shared_ptr<PortraitPopupUIPanel>& PortraitPopupUIPanel::instance() { return PanelSingleton<PortraitPopupUIPanel>::get(); }
 
-void PortraitPopupUIPanel::resetForTests() { Holder::reset(); }
+void PortraitPopupUIPanel::resetForTests() { PanelSingleton<PortraitPopupUIPanel>::reset(); }
 
 void PortraitPopupUIPanel::mount(const std::shared_ptr<PortraitPopupUIPanel>& self) {
     const std::weak_ptr<PortraitPopupUIPanel> weak = self;

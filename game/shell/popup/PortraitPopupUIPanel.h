@@ -15,11 +15,15 @@
 
 namespace Brask::Quarvel {
 
+template <class T>
+class PanelSingleton;
+
 // The full-screen portrait ("portrait_popup_panel"): a bare picture, or a
 // tower's picture with its block and a voice greeting ("inactive" while it
 // plays). Main thread only.
 class PortraitPopupUIPanel final : public LumHost::UI::PopupPanelElement {
     struct Token {};
+    friend class PanelSingleton<PortraitPopupUIPanel>;
 
 public:
     static constexpr const char* kTransparent = "Portraits/Transparent";

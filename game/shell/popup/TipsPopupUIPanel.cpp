@@ -4,13 +4,11 @@
 
 #include "framework/foundation/datastructure/LocalizationKey.h"
 #include "framework/observable/ObservablePropertyMaps.h"
-#include "game/shell/LazySingleton.h"
 #include "game/shell/data/TipsInfo.h"
+#include "game/shell/popup/PanelSingleton.h"
 
 namespace Brask::Quarvel {
 namespace {
-
-using Holder = LazySingleton<TipsPopupUIPanel, std::shared_ptr<TipsPopupUIPanel>>;
 
 constexpr std::array<const char*, 4> kListNames = {"list_gameplay", "list_interface", "list_community", "list_shop"};
 constexpr std::array<TipSubclass, 4> kGroups = {TipSubclass::Gameplay, TipSubclass::Interface, TipSubclass::Community,
@@ -31,15 +29,9 @@ void ATipUI::LocalizeText() { set("tip_content", LumEngine::datastructure::Local
 
 TipsPopupUIPanel::TipsPopupUIPanel(Token) {}
 
-const std::shared_ptr<TipsPopupUIPanel>& TipsPopupUIPanel::instance() {
-    return Holder::get([] {
-        auto panel = std::make_shared<TipsPopupUIPanel>(Token{});
-        panel->mount(panel);
-        return panel;
-    });
-}
+const std::shared_ptr<TipsPopupUIPanel>& TipsPopupUIPanel::instance() { return PanelSingleton<TipsPopupUIPanel>::get(); }
 
-void TipsPopupUIPanel::resetForTests() { Holder::reset(); }
+void TipsPopupUIPanel::resetForTests() { PanelSingleton<TipsPopupUIPanel>::reset(); }
 
 void TipsPopupUIPanel::mount(const std::shared_ptr<TipsPopupUIPanel>& self) {
     const std::weak_ptr<TipsPopupUIPanel> weak = self;

@@ -12,6 +12,9 @@
 
 namespace Brask::Quarvel {
 
+template <class T>
+class PanelSingleton;
+
 // One tip: its text under "tip_content", set again after a change of language.
 class ATipUI final : public LumHost::UI::UIElement, public ILocalizationTrigger {
 public:
@@ -31,6 +34,7 @@ private:
 // the tips table when the model is made. Main thread only.
 class TipsPopupUIPanel final : public LumHost::UI::PopupPanelElement {
     struct Token {};
+    friend class PanelSingleton<TipsPopupUIPanel>;
 
 public:
     using TipList = LumHost::UI::UISequence<ATipUI>;
