@@ -21,6 +21,9 @@ public:
 
     [[nodiscard]] Vector2 anchoredPosition() const noexcept { return anchoredPosition_; }
     void setAnchoredPosition(Vector2 position) noexcept { anchoredPosition_ = position; }
+    // The point it scales and rotates about, in its own normalised space (0.5, 0.5 the centre).
+    [[nodiscard]] Vector2 pivot() const noexcept { return pivot_; }
+    void setPivot(Vector2 pivot) noexcept { pivot_ = pivot; }
     [[nodiscard]] Vector2 sizeDelta() const noexcept { return sizeDelta_; }
     void setSizeDelta(Vector2 size);
 
@@ -41,6 +44,7 @@ private:
     friend constexpr auto lumDescribe(std::type_identity<RectTransform>);
 
     Vector2 anchoredPosition_ = Vector2::zero();
+    Vector2 pivot_ = {0.5f, 0.5f};
     Vector2 sizeDelta_ = {100.0f, 100.0f};
     std::vector<std::pair<std::size_t, SizeListener>> listeners_;
     std::size_t nextId_ = 1;
@@ -52,7 +56,8 @@ private:
     using T = RectTransform;
     return makeRecordDescriptor<T>(TypeKind::Reference, "Platform.RectTransform", "platform",
                                    makeField<T, Vector2>("anchoredPosition", &T::anchoredPosition_),
-                                   makeField<T, Vector2>("sizeDelta", &T::sizeDelta_));
+                                   makeField<T, Vector2>("sizeDelta", &T::sizeDelta_),
+                                   makeField<T, Vector2>("pivot", &T::pivot_));
 }
 
 inline void RectTransform::setSizeDelta(Vector2 size) {

@@ -18,7 +18,6 @@
 #include "game/shell/data/rows/ExpeditionInfo.h"
 #include "game/shell/data/rows/GachaInfo.h"
 #include "game/shell/data/rows/IapInfo.h"
-#include "game/shell/data/rows/LocalizationInfo.h"
 #include "game/shell/data/rows/MonsterLevelInfo.h"
 #include "game/shell/data/rows/MonsterRowInfo.h"
 #include "game/shell/data/rows/RarityDpsInfo.h"
@@ -31,6 +30,7 @@
 #include "game/shell/data/rows/WeaponLevelInfo.h"
 #include "game/shell/data/rows/WorldInfo.h"
 #include "game/shell/data/rows/WorldPrestigeInfo.h"
+#include "game/shell/localization/LocalizationInfoManager.h"
 
 namespace Brask::Quarvel {
 

@@ -19,6 +19,7 @@
 #include "game/shell/flow/DevStateMachine.h"
 #include "game/shell/flow/LaterParts.h"
 #include "game/shell/flow/PlaceholderStates.h"
+#include "game/shell/localization/LocalizationInfoManager.h"
 #include "game/shell/preferences/PlayerPreferences.h"
 #include "platform/Debug.h"
 #include "platform/Engine.h"
@@ -93,8 +94,10 @@ void DevMain::awake() {
     SpriteAtlasManager::instance().initialize();
 
     auto& preferences = engine.device().preferences();
-    LaterParts::instance().setLanguage(preferences.getInt(
-        PlayerPreferences::OPTION_LANGUAGE, static_cast<std::int32_t>(engine.device().systemLanguage())));
+    LocalizationInfoManager::setLanguage(
+        static_cast<CustomSystemLanguage>(preferences.getInt(
+            PlayerPreferences::OPTION_LANGUAGE, static_cast<std::int32_t>(engine.device().systemLanguage()))),
+        false);
     DevStateMachine::instance().init();
     applySettings();
     LumHost::UI::GuiAudioManager::setAudioManager(AudioController::instance());

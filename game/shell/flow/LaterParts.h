@@ -89,9 +89,6 @@ struct LaterParts {
     std::function<bool()> tutorialActive = [] { return false; };
     std::function<void()> forceTutorialCleanUp = [] {};
 
-    // LocalizationInfoManager `setLanguage` (engine numbering) without storing it.
-    std::function<void(std::int32_t language)> setLanguage = [](std::int32_t) {};
-
     // The top, bottom and left bars shown (each refreshing itself) or hidden.
     std::function<void(bool)> showMenuBars = [](bool) {};
     // LoadingUIPanel `showPanel` (bar shown or not, label key).

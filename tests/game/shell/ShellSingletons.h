@@ -9,6 +9,7 @@
 #include "framework/host/time/SynchronizedTime.h"
 #include "framework/host/web/WebRequestClient.h"
 #include "framework/ui/display/GuiRawImageBinder.h"
+#include "framework/ui/font/LocalizationFontChanger.h"
 #include "framework/ui/input/GuiAudioManager.h"
 #include "framework/ui/panel/UIController.h"
 #include "game/shell/atlas/SpriteAtlasManager.h"
@@ -18,7 +19,21 @@
 #include "game/shell/flow/DevStateMachine.h"
 #include "game/shell/flow/LaterParts.h"
 #include "game/shell/flow/PowerSavingUIPanel.h"
+#include "game/shell/ads/AdService.h"
 #include "game/shell/data/ConfigDataLoader.h"
+#include "game/shell/data/TipsInfo.h"
+#include "game/shell/localization/LanguagePopupUIPanel.h"
+#include "game/shell/localization/LocalizationController.h"
+#include "game/shell/localization/LocalizationInfoManager.h"
+#include "game/shell/localization/RichFontSettings.h"
+#include "game/shell/notifier/NotifyController.h"
+#include "game/shell/popup/BottomUIPanel.h"
+#include "game/shell/popup/ConfirmationPopupUIPanel.h"
+#include "game/shell/popup/GalleryPopupUIPanel.h"
+#include "game/shell/popup/InputTextPopupUIPanel.h"
+#include "game/shell/popup/PopupSeams.h"
+#include "game/shell/popup/PortraitPopupUIPanel.h"
+#include "game/shell/popup/TipsPopupUIPanel.h"
 #include "game/shell/startup/LoadErrorPopupUIPanel.h"
 #include "game/shell/startup/LoadingPopupUIPanel.h"
 #include "game/shell/startup/LoadingUIPanel.h"
@@ -40,6 +55,22 @@ inline void resetShellSingletons() {
     Brask::Quarvel::DevStateMachine::resetForTests();
     Brask::Quarvel::PowerSavingUIPanel::resetForTests();
     Brask::Quarvel::ConfirmExitPopupUIPanel::resetForTests();
+    Brask::Quarvel::ConfirmationPopupUIPanel::resetForTests();
+    Brask::Quarvel::InputTextPopupUIPanel::resetForTests();
+    Brask::Quarvel::TipsPopupUIPanel::resetForTests();
+    Brask::Quarvel::LanguagePopupUIPanel::resetForTests();
+    Brask::Quarvel::BottomUIPanel::resetForTests();
+    Brask::Quarvel::PortraitPopupUIPanel::resetForTests();
+    Brask::Quarvel::GalleryPopupUIPanel::resetForTests();
+    Brask::Quarvel::NotifyController::resetForTests();
+    Brask::Quarvel::PopupSeams::resetForTests();
+    Brask::Quarvel::AdService::resetForTests();
+    Brask::Quarvel::LocalizationController::resetForTests();
+    Brask::Quarvel::LocalizationInfoManager::resetLanguageForTests();
+    Brask::Quarvel::LocalizationInfoManager::resetForTests();
+    Brask::Quarvel::TipsInfoManager::resetForTests();
+    Brask::Quarvel::RichFontSettings::resetForTests();
+    LumHost::UI::LocalizationFontChanger::resetForTests();
     Brask::Quarvel::SpriteAtlasManager::resetForTests();
     Brask::Quarvel::LaterParts::resetForTests();
     Brask::Quarvel::StartupSteps::resetForTests();

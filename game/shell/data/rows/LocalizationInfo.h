@@ -35,11 +35,4 @@ LUM_RECORD(LocalizationInfo, LocalizationInfo::fullName, kGameLibrary, key, Engl
            ChineseSimplified, Japanese, Korean, Italian, German, French, Portuguese, Spanish, Arabic, Thai, Malay,
            Russian, Indonesian)
 
-// The text table, by key.
-class LocalizationInfoManager : public GameTable<LocalizationInfoManager, &LocalizationInfo::key> {
-public:
-    static constexpr std::string_view fullName = "Brask.Quarvel.LocalizationInfoManager";
-    static constexpr std::string_view prefix = "LocalizationInfo";
-};
-
 }  // namespace Brask::Quarvel

@@ -11,6 +11,7 @@
 #include "framework/ui/element/PopupPanelElement.h"
 #include "game/shell/audio/AudioController.h"
 #include "game/shell/flow/DevMain.h"
+#include "game/shell/localization/LocalizationInfoManager.h"
 #include "platform/Debug.h"
 #include "platform/Touch.h"
 #include "tests/game/shell/ShellFixture.h"
@@ -71,9 +72,6 @@ protected:
 TEST_F(DevMainTest, CreationAppliesTheStartUpSettings) {
     engine.device().preferences().setInt("language", 14);
     engine.device().preferences().setInt("Option_PowerSave", 3);
-    std::vector<std::int32_t> languages;
-    later().setLanguage = [&](std::int32_t language) { languages.push_back(language); };
-
     DevMain& root = makeRoot();
     EXPECT_EQ(DevMain::instance(), &root);
     EXPECT_EQ(engine.targetFrameRate(), 120);
@@ -85,7 +83,7 @@ TEST_F(DevMainTest, CreationAppliesTheStartUpSettings) {
     EXPECT_TRUE(root.debug);
     EXPECT_EQ(root.serviceMode, ServiceMode::Production);
     EXPECT_TRUE(SpriteAtlasManager::instance().initialized());
-    EXPECT_EQ(languages, (std::vector<std::int32_t>{14}));
+    EXPECT_EQ(LocalizationInfoManager::systemLanguage(), CustomSystemLanguage::French);
     EXPECT_TRUE(DevStateMachine::instance().machine());
     EXPECT_EQ(LumHost::web::WebRequestClient::instance()->authorizationToken(), kToken);
     EXPECT_EQ(LumHost::web::WebRequestClient::settings().serviceHosts, (std::vector<std::string>{"api.example.com"}));
@@ -110,12 +108,10 @@ TEST_F(DevMainTest, CreationAppliesTheStartUpSettings) {
 TEST_F(DevMainTest, WithoutDebugOnlyErrorsReachTheLogAndTheDeviceLanguageIsTheDefault) {
     writeSettings(std::string(R"({"web": {"authorization": ")") + kToken + R"("}})");
     engine.device().setSystemLanguage(Platform::SystemLanguage::German);
-    std::vector<std::int32_t> languages;
-    later().setLanguage = [&](std::int32_t language) { languages.push_back(language); };
     DevMain& root = makeRoot();
     EXPECT_FALSE(root.debug);
     EXPECT_EQ(root.serviceMode, ServiceMode::Development);
-    EXPECT_EQ(languages, (std::vector<std::int32_t>{static_cast<std::int32_t>(Platform::SystemLanguage::German)}));
+    EXPECT_EQ(LocalizationInfoManager::systemLanguage(), CustomSystemLanguage::German);
     EXPECT_EQ(root.currentIdleThresholdInMinutes, 10);
 
     log.clear();

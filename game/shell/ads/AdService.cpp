@@ -1,0 +1,65 @@
+#include "game/shell/ads/AdService.h"
+
+#include "framework/foundation/NoDestructor.h"
+
+namespace Brask::Quarvel {
+namespace {
+
+struct Holder {
+    AdService::Ctor ctor;
+    std::shared_ptr<IAdService> service;
+};
+
+Holder& holder() {
+    static LumEngine::NoDestructor<Holder> held;
+    return *held;
+}
+
+}  // namespace
+
+LumEngine::concurrent::Future<bool> ScriptedAdService::ShowRewardedAd(const std::string& placement) {
+    placements_.push_back(placement);
+    const LumEngine::concurrent::Promise<bool> promise;
+    if (script_.empty()) {
+        playing_.push_back(promise);
+    } else {
+        const AdAnswer answer = script_.front();
+        script_.pop_front();
+        complete(promise, answer);
+    }
+    return promise.future();
+}
+
+bool ScriptedAdService::finish(AdAnswer answer) {
+    if (playing_.empty()) return false;
+    const auto promise = playing_.front();
+    playing_.pop_front();
+    complete(promise, answer);
+    return true;
+}
+
+void ScriptedAdService::complete(const LumEngine::concurrent::Promise<bool>& promise, AdAnswer answer) {
+    if (answer == AdAnswer::Failure) {
+        promise.reject("No Ad Available");
+    } else {
+        promise.resolve(answer == AdAnswer::Watched);
+    }
+}
+
+void AdService::setCtor(Ctor ctor) {
+    holder().ctor = std::move(ctor);
+    holder().service.reset();
+}
+
+const std::shared_ptr<IAdService>& AdService::GetService() {
+    Holder& held = holder();
+    if (!held.service) held.service = held.ctor ? held.ctor() : std::make_shared<ScriptedAdService>();
+    return held.service;
+}
+
+void AdService::resetForTests() {
+    holder().ctor = nullptr;
+    holder().service.reset();
+}
+
+}  // namespace Brask::Quarvel
