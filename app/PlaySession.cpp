@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include "app/PopupWiring.h"
 #include "framework/foundation/ToText.h"
 #include "framework/ui/panel/UIController.h"
 #include "game/profile/statistics/StatisticsUIPanel.h"
@@ -122,6 +123,7 @@ PlaySession::PlaySession(const PlayOptions& options) {
     root_->addComponent<Platform::EventSystem>();
     root_->addComponent<Brask::Quarvel::DevMain>();
     save_.emplace(options.dataDir, Brask::Quarvel::DevMain::instance()->settings().appVersion);
+    wirePopupsToProfile();
     frame();
 }
 

@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <exception>
+#include <optional>
 #include <thread>
+#include <vector>
 
 #include "framework/foundation/LumException.h"
 #include "framework/foundation/Unit.h"
@@ -12,6 +14,9 @@
 #include "game/shell/flow/DevMain.h"
 #include "game/shell/flow/DevStateMachine.h"
 #include "game/shell/flow/LaterParts.h"
+#include "game/shell/notifier/NotifyController.h"
+#include "game/shell/popup/ConfirmationPopupUIPanel.h"
+#include "game/shell/popup/PopupSeams.h"
 #include "game/shell/preferences/PlayerPreferences.h"
 #include "game/shell/startup/StartupSteps.h"
 #include "platform/Debug.h"
@@ -40,12 +45,40 @@ bool cloudLinked() {
                Brask::Quarvel::PlayerPreferences::OPTION_LINKTOCLOUD, 0) == 1;
 }
 
+// The red-dot flags live in the shell, below the save: their owner's hooks
+// are made here.
+void registerNotifierWithSave() {
+    using Brask::Quarvel::NotifierData;
+    using Brask::Quarvel::NotifyController;
+    SaveLoadHandler::registerOwner(
+        Brask::Quarvel::SaveOwner::Notifier,
+        {.save =
+             [] {
+                 SaveLoadHandler::writeSaveFile(NotifyController::kSaveName,
+                                                NotifyController::instance().saveNotifierDataToLocal());
+             },
+         .load =
+             [] {
+                 SaveLoadHandler::readSaveFileAs<std::vector<NotifierData>>(
+                     NotifyController::kSaveName,
+                     [](std::vector<NotifierData> stored) { NotifyController::instance().loadNotifierDataFromLocal(stored); },
+                     [] { NotifyController::instance().loadNotifierDataFromLocal(std::nullopt); });
+             },
+         .reset = [] { NotifyController::instance().resetNotifierData(); }});
+}
+
 }  // namespace
 
 SaveWiring::SaveWiring(const std::filesystem::path& persistentDataPath, const std::string& appVersion) {
     SaveLoadHandler::configure(persistentDataPath, versionOf(appVersion));
     // configure empties the owners' registry: the profile registers after it.
     Brask::Quarvel::registerUserProfileWithSave();
+    registerNotifierWithSave();
+    SaveLoadHandler::setPopup([](const std::string& key) {
+        (void)Brask::Quarvel::ConfirmationPopupUIPanel::instance()->inquire(
+            key, "OK", Brask::Quarvel::ConfirmationPopupUIPanel::Avatar::Quit, false);
+    });
+    Brask::Quarvel::PopupSeams::instance().saveLocal = [] { return AutoSaveController::instance().SaveLocal(); };
     AutoSaveController& autoSave = AutoSaveController::instance();
     // Start-up and the states 9 to 11 save nothing on pause.
     autoSave.setSavesOnPause([] {

@@ -14,6 +14,7 @@
 #include "framework/ui/UIComponentTypes.h"
 #include "framework/ui/display/GuiImageBinder.h"
 #include "framework/ui/panel/UIController.h"
+#include "game/shell/ShellComponentTypes.h"
 #include "game/shell/atlas/SpriteAtlasManager.h"
 #include "game/shell/data/ConfigDataLoader.h"
 #include "game/shell/flow/LaterParts.h"
@@ -116,6 +117,7 @@ FutureWithProgress<bool> UILoader::loadLocalUIs() {
 void StartupLoaders::install(const std::filesystem::path& assetsPath) {
     LumHost::UI::addUIComponentTypes();
     Platform::addWorldComponentTypes();
+    addShellComponentTypes();
     installLoadingPanels();
     Platform::Engine::current().scenes().registerScene(kBattleScene, [] {});
 
