@@ -12,10 +12,6 @@ AdjustedLevelCache<std::string, AdjustedBankLevelInfo>& cache() {
     return allValuesDict;
 }
 
-std::int32_t bankLevelCount() {
-    return static_cast<std::int32_t>(BankLevelInfoManager::instance()->allValues().size());
-}
-
 }  // namespace
 
 AdjustedBankLevelInfo::AdjustedBankLevelInfo(BankLevelInfoManager::Row row, const std::string& mapID)
@@ -38,7 +34,7 @@ AdjustedBankLevelInfo::AdjustedBankLevelInfo(BankLevelInfoManager::Row row, cons
 }
 
 const AdjustedBankLevelInfo::Levels& AdjustedBankLevelInfo::AllValues(const std::string& mapID) {
-    return cache().levels(mapID, bankLevelCount);
+    return cache().levels(mapID, rowCountOf<BankLevelInfoManager>);
 }
 
 std::int32_t AdjustedBankLevelInfo::MapBankLevelCount(const std::string& mapID) {
@@ -55,7 +51,7 @@ AdjustedBankLevelInfo::Ptr AdjustedBankLevelInfo::GetAdjustedBankLevelInfo(const
         Platform::Debug::logWarning("Bank calling, mapID is null");
         world = AdjustedInputs::currentMapID();
     }
-    return cache().get(world, row->level, bankLevelCount,
+    return cache().get(world, row->level, rowCountOf<BankLevelInfoManager>,
                        [&] { return std::make_shared<const AdjustedBankLevelInfo>(row, world); });
 }
 

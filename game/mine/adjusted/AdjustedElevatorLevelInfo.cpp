@@ -11,10 +11,6 @@ AdjustedLevelCache<std::string, AdjustedElevatorLevelInfo>& cache() {
     return allValuesDict;
 }
 
-std::int32_t elevatorLevelCount() {
-    return static_cast<std::int32_t>(ElevatorLevelInfoManager::instance()->allValues().size());
-}
-
 }  // namespace
 
 AdjustedElevatorLevelInfo::AdjustedElevatorLevelInfo(ElevatorLevelInfoManager::Row row, const std::string& mapID)
@@ -36,7 +32,7 @@ AdjustedElevatorLevelInfo::AdjustedElevatorLevelInfo(ElevatorLevelInfoManager::R
 }
 
 const AdjustedElevatorLevelInfo::Levels& AdjustedElevatorLevelInfo::AllValues(const std::string& mapID) {
-    return cache().levels(mapID, elevatorLevelCount);
+    return cache().levels(mapID, rowCountOf<ElevatorLevelInfoManager>);
 }
 
 std::int32_t AdjustedElevatorLevelInfo::MapElevatorLevelCount(const std::string& mapID) {
@@ -46,7 +42,7 @@ std::int32_t AdjustedElevatorLevelInfo::MapElevatorLevelCount(const std::string&
 AdjustedElevatorLevelInfo::Ptr AdjustedElevatorLevelInfo::GetAdjustedElevatorLevelInfo(
     std::int32_t level, const std::optional<std::string>& mapID) {
     const std::string world = mapID ? *mapID : AdjustedInputs::currentMapID();
-    return cache().get(world, level, elevatorLevelCount, [&] {
+    return cache().get(world, level, rowCountOf<ElevatorLevelInfoManager>, [&] {
         return std::make_shared<const AdjustedElevatorLevelInfo>(ElevatorLevelInfoManager::instance()->get(level),
                                                                  world);
     });

@@ -62,4 +62,10 @@ private:
     std::map<Key, Levels> entries_;
 };
 
+// The number of rows of a station's level table: its level cap.
+template <class Table>
+[[nodiscard]] std::int32_t rowCountOf() {
+    return static_cast<std::int32_t>(Table::instance()->allValues().size());
+}
+
 }  // namespace Brask::Quarvel

@@ -139,6 +139,13 @@ TEST_F(InventoryControllerTest, TheGalleryRemembersEachTowerIdOnce) {
     EXPECT_TRUE(inventory().collectionMap()->containsKey("T1"));
     EXPECT_EQ(notifiers, (std::vector<std::string>{"gallery", "gallery"}));
     EXPECT_EQ(preloaded, (std::vector<std::string>{"T1", "T2"}));
+
+    // The gallery's live values follow an update of an entry.
+    const auto flags = inventory().collectionMap()->values();
+    inventory().collectionSet->upsert("T2", false);
+    ASSERT_EQ(flags->count(), 2);
+    EXPECT_NE(flags->get(0), flags->get(1));
+    EXPECT_FALSE(inventory().collectionMap()->get("T2"));
 }
 
 TEST_F(InventoryControllerTest, EachTowerHasAtMostOneInvasionRegion) {
