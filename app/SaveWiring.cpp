@@ -8,6 +8,7 @@
 
 #include "framework/foundation/LumException.h"
 #include "framework/foundation/Unit.h"
+#include "game/profile/inventory/InventoryController.h"
 #include "game/profile/persistence/ProfileSaveOwner.h"
 #include "game/profile/save/AutoSaveController.h"
 #include "game/profile/save/SaveLoadHandler.h"
@@ -73,6 +74,7 @@ SaveWiring::SaveWiring(const std::filesystem::path& persistentDataPath, const st
     SaveLoadHandler::configure(persistentDataPath, versionOf(appVersion));
     // configure empties the owners' registry: the profile registers after it.
     Brask::Quarvel::registerUserProfileWithSave();
+    Brask::Quarvel::InventoryController::registerSaveOwner();
     registerNotifierWithSave();
     SaveLoadHandler::setPopup([](const std::string& key) {
         (void)Brask::Quarvel::ConfirmationPopupUIPanel::instance()->inquire(
@@ -101,6 +103,7 @@ SaveWiring::SaveWiring(const std::filesystem::path& persistentDataPath, const st
         // later save of the run; the player still gets into the game.
         try {
             SaveLoadHandler::LoadFromLocalData();
+            Brask::Quarvel::InventoryController::instance().initAfterLoad();
         } catch (...) {
             Platform::Debug::logException(std::current_exception());
         }

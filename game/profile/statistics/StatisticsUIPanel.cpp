@@ -1,10 +1,12 @@
 #include "game/profile/statistics/StatisticsUIPanel.h"
 
+#include <cstdint>
 #include <vector>
 
 #include "framework/observable/ObservablePropertyMaps.h"
 #include "game/profile/ProfileNeighbours.h"
 #include "game/profile/UserProfileController.h"
+#include "game/profile/inventory/InventoryController.h"
 #include "game/profile/statistics/StatisticsHelper.h"
 #include "game/shell/LazySingleton.h"
 #include "game/shell/data/rows/WorldInfo.h"
@@ -51,7 +53,7 @@ void StatisticsUIPanel::showPanel() {
     set("net_worth",
         BigIntHelper::toDisplayString(profile.statistics->content()->spentCash + profile.getCurrencyMoney(CurrencyType::Soft)));
     set("idle_cash", neighbours.allWorldIdleCashRate().toString());
-    set("tower_count", neighbours.towerCount());
+    set("tower_count", static_cast<std::int32_t>(InventoryController::instance().towerSeq->count()));
     set("unique_tower_count", counts.uniqueTowerCount);
     set("level_count", std::to_string(counts.totalFloorCount));
     set("active_level_count", std::to_string(counts.activeFloorCount));

@@ -76,7 +76,8 @@ TEST_F(ProfileStatisticsTest, TheHelperCountsUnlockedAndMannedFloorsPerListedWor
     auto stray = Brask::Quarvel::FloorRecord("7", 1, false);
     stray.unlocked = true;
     profile().floorRecordSet->add(std::make_shared<const Brask::Quarvel::FloorRecord>(stray));
-    Brask::Quarvel::ProfileNeighbours::instance().collectedTowerCount = [] { return 4; };
+    auto& gallery = *Brask::Quarvel::InventoryController::instance().collectionSet;
+    for (const char* id : {"a", "b", "c", "d"}) gallery.add(id, true);
 
     auto& helper = Brask::Quarvel::StatisticsHelper::instance();
     helper.getStatistics();
@@ -100,7 +101,7 @@ TEST_F(ProfileStatisticsTest, ThePopupSumsUpThePlayerAndListsUnlockedWorlds) {
     for (int row = 1; row <= 3; ++row) profile().unlockFloor("1", row);
     profile().setTowerToFloor("1", 1, tower);
     profile().setTowerToFloor("1", 2, tower);
-    Brask::Quarvel::ProfileNeighbours::instance().towerCount = [] { return 7; };
+    Brask::Quarvel::InventoryController::instance().AddInventoryItem("tower1", Brask::Quarvel::InventoryItemType::Tower, 7);
     const auto& panel = StatisticsUIPanel::instance();
     panel->showPanel();
 
