@@ -18,7 +18,7 @@
 #include "platform/savedgames/SavedGamesService.h"
 #include "platform/serialization/BinarySerializer.h"
 #include "platform/web/Network.h"
-#include "tests/game/profile/ProfileFixture.h"
+#include "tests/game/profile/cloud/CloudFixture.h"
 
 namespace Brask::Quarvel {
 namespace {
@@ -33,26 +33,9 @@ using Bytes = std::vector<std::uint8_t>;
 
 // The stand-in saved-games service answering from its own threads, the
 // cloud front over it and a local save folder holding the profile.
-class CloudSaveTest : public ProfileTest::ProfileFixture {
+class CloudSaveTest : public ProfileTest::CloudFixture {
 protected:
-    CloudSaveTest() {
-        folder = fs::temp_directory_path() /
-                 ("cloud_save_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        SaveLoadHandler::configure(folder, VersionCode(1, 4, 0));
-        LumHost::MainThreadExecutor::create();
-        SavedGamesService::resetForTests();
-        CloudSaveService::resetForTests();
-    }
-    ~CloudSaveTest() override {
-        SavedGamesService::resetForTests();
-        CloudSaveService::resetForTests();
-        Platform::Network::resetForTests();
-        SaveLoadHandler::configure(".", VersionCode(1, 4, 0));
-        LumHost::MainThreadExecutor::resetForTests();
-        fs::remove_all(folder);
-    }
+    ~CloudSaveTest() override { Platform::Network::resetForTests(); }
 
     static SavedGamesService& service() { return SavedGamesService::instance(); }
     static CloudSaveService& cloud() { return CloudSaveService::instance(); }
@@ -102,8 +85,6 @@ protected:
         profile().statistics->setContent(record);
     }
     static Bytes fileBytes(const fs::path& path) { return DiskSaveFileLayer().read(path).value_or(Bytes{}); }
-
-    fs::path folder;
 };
 
 TEST_F(CloudSaveTest, LoginAnswersAndFailureTexts) {

@@ -16,7 +16,7 @@
 #include "game/shell/preferences/PlayerPreferences.h"
 #include "platform/savedgames/SavedGamesService.h"
 #include "platform/serialization/BinarySerializer.h"
-#include "tests/game/profile/ProfileFixture.h"
+#include "tests/game/profile/cloud/CloudFixture.h"
 
 namespace Brask::Quarvel {
 namespace {
@@ -26,18 +26,9 @@ using Platform::SavedGames::SavedGamesService;
 
 // The options panel over the stand-in cloud and a local save folder; popups
 // are recorded and answered with `confirmAnswer`.
-class OptionsUIPanelTest : public ProfileTest::ProfileFixture {
+class OptionsUIPanelTest : public ProfileTest::CloudFixture {
 protected:
     OptionsUIPanelTest() {
-        folder = fs::temp_directory_path() /
-                 ("options_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        SaveLoadHandler::configure(folder, VersionCode(1, 4, 0));
-        LumHost::MainThreadExecutor::create();
-        SavedGamesService::resetForTests();
-        CloudSaveService::resetForTests();
-        CloudPopups::resetForTests();
         OptionsUIPanel::resetForTests();
         CloudPopups::instance().confirm = [this](const std::string& key, const std::string&, const std::string&) {
             popups.push_back(key);
@@ -50,12 +41,6 @@ protected:
     ~OptionsUIPanelTest() override {
         AutoSaveController::instance().terminate();
         OptionsUIPanel::resetForTests();
-        CloudPopups::resetForTests();
-        CloudSaveService::resetForTests();
-        SavedGamesService::resetForTests();
-        SaveLoadHandler::configure(".", VersionCode(1, 4, 0));
-        LumHost::MainThreadExecutor::resetForTests();
-        fs::remove_all(folder);
     }
 
     static OptionsUIPanel& panel() { return *OptionsUIPanel::instance(); }
@@ -72,7 +57,6 @@ protected:
         }
     }
 
-    fs::path folder;
     std::vector<std::string> popups;
     bool confirmAnswer = true;
 };
