@@ -123,6 +123,8 @@ PlaySession::PlaySession(const PlayOptions& options) {
     root_->addComponent<Platform::EventSystem>();
     root_->addComponent<Brask::Quarvel::DevMain>();
     save_.emplace(options.dataDir, Brask::Quarvel::DevMain::instance()->settings().appVersion);
+    cloud_.emplace(options.cloudDir.empty() ? options.dataDir.parent_path() / (options.dataDir.filename().string() + "-cloud")
+                                            : options.cloudDir);
     wirePopupsToProfile();
     frame();
 }
@@ -141,6 +143,7 @@ void PlaySession::moveClock(double secondsOn) {
 void PlaySession::frame() {
     if (engine_.hasQuit()) return;
     SaveWiring::settleSaves();
+    CloudWiring::settleAnswers();
     moveClock(Platform::Engine::kDefaultFrameTime);
     engine_.step(Platform::Engine::kDefaultFrameTime);
 }

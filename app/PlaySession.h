@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "app/CloudWiring.h"
 #include "app/SaveWiring.h"
 #include "app/ScreenReport.h"
 #include "platform/Engine.h"
@@ -21,6 +22,8 @@ struct PlayOptions {
     std::filesystem::path dataDir;
     // Read-only: "settings.json", "ConfigData", bundles.
     std::filesystem::path assetsDir;
+    // The stand-in saved-games service's slots; none: beside the data folder.
+    std::filesystem::path cloudDir;
 };
 
 // One run of the game driven by text commands on a virtual clock with fixed
@@ -60,6 +63,7 @@ private:
     Platform::EngineLogCapture log_{engine_.log()};
     std::shared_ptr<Platform::SceneObject> root_;
     std::optional<SaveWiring> save_;
+    std::optional<CloudWiring> cloud_;
     std::size_t reported_ = 0;
     std::int64_t clockTicks_ = kStartTicks;
 };

@@ -1,6 +1,9 @@
 #include "app/PopupWiring.h"
 
+#include "framework/foundation/EnumReflection.h"
 #include "game/profile/UserProfileController.h"
+#include "game/profile/cloud/CloudPopups.h"
+#include "game/shell/localization/LocalizationInfoManager.h"
 #include "game/shell/popup/ConfirmationPopupUIPanel.h"
 #include "game/shell/popup/PopupSeams.h"
 
@@ -16,6 +19,17 @@ void wirePopupsToProfile() {
         (void)ConfirmationPopupUIPanel::instance()->inquire("Message_AdboostWarning", "OK",
                                                              ConfirmationPopupUIPanel::Avatar::Collect, false);
     };
+
+    Brask::Quarvel::CloudPopups& cloud = Brask::Quarvel::CloudPopups::instance();
+    cloud.confirm = [](const std::string& messageKey, const std::string& buttonKey, const std::string& avatar) {
+        const auto icon = LumEngine::enumParse<ConfirmationPopupUIPanel::Avatar>(avatar).value_or(
+            ConfirmationPopupUIPanel::Avatar::Quit);
+        return ConfirmationPopupUIPanel::instance()->inquire(messageKey, buttonKey, icon, false).map(
+            [](const Brask::Quarvel::ConfirmationResponse& response) {
+                return response == Brask::Quarvel::ConfirmationResponse::Confirm;
+            });
+    };
+    cloud.localize = [](const std::string& key) { return Brask::Quarvel::LocalizationInfoManager::getString(key); };
 }
 
 }  // namespace Tolvenar

@@ -18,14 +18,14 @@ std::filesystem::path defaultDataDir() {
 }
 
 int usage() {
-    std::cerr << "usage: tolvenar [--data DIR] [--assets DIR] < commands\n" << Tolvenar::PlaySession::kHelp;
+    std::cerr << "usage: tolvenar [--data DIR] [--assets DIR] [--cloud DIR] < commands\n" << Tolvenar::PlaySession::kHelp;
     return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    Tolvenar::PlayOptions options{defaultDataDir(), LUM_ASSETS_DIR};
+    Tolvenar::PlayOptions options{defaultDataDir(), LUM_ASSETS_DIR, {}};
     for (int i = 1; i < argc; ++i) {
         const std::string flag = argv[i];
         if (i + 1 >= argc) return usage();
@@ -33,6 +33,8 @@ int main(int argc, char** argv) {
             options.dataDir = argv[++i];
         } else if (flag == "--assets") {
             options.assetsDir = argv[++i];
+        } else if (flag == "--cloud") {
+            options.cloudDir = argv[++i];
         } else {
             return usage();
         }

@@ -66,7 +66,7 @@ public:
     }
 
     Tolvenar::PlaySession& session() {
-        if (!session_) session_.emplace(Tolvenar::PlayOptions{root_ / "data", assets()});
+        if (!session_) session_.emplace(Tolvenar::PlayOptions{root_ / "data", assets(), root_ / "cloud"});
         return *session_;
     }
 

@@ -12,6 +12,7 @@
 #include "framework/host/thread/MainThreadExecutor.h"
 #include "framework/host/time/SynchronizedTime.h"
 #include "framework/host/thread/ThreadUtil.h"
+#include "game/profile/cloud/CloudSaveService.h"
 #include "game/profile/save/SaveContainer.h"
 #include "platform/Debug.h"
 #include "platform/serialization/NrbfReader.h"
@@ -65,8 +66,8 @@ struct HandlerState {
     std::deque<CloudSaveRequest> cloudSaveQueue;
     bool cloudSaving = false;
     bool cloudOverwrite = false;
-    SaveLoadHandler::CloudUploader uploadToCloud = [](const SaveLoadHandler::Bytes&) {
-        return LumEngine::concurrent::Futures::success(false);
+    SaveLoadHandler::CloudUploader uploadToCloud = [](const SaveLoadHandler::Bytes& container) {
+        return CloudSaveService::instance().SaveGameToCloud(container);
     };
     std::map<std::string, SaveLoadHandler::Bytes> dataBucket;
     VersionCode version = unversioned;
@@ -109,15 +110,31 @@ std::vector<SaveEntry> readContainer(const std::filesystem::path& path) {
     }
 }
 
+// Caller holds the save lock.
+void installContainer(std::span<const std::uint8_t> container) {
+    HandlerState& s = state();
+    s.files->writeDurably(SaveLoadHandler::tempDataPath(), container);
+    if (s.files->exists(SaveLoadHandler::localDataPath())) {
+        if (s.files->exists(SaveLoadHandler::backupDataPath())) s.files->remove(SaveLoadHandler::backupDataPath());
+        s.files->rename(SaveLoadHandler::localDataPath(), SaveLoadHandler::backupDataPath());
+    }
+    s.files->rename(SaveLoadHandler::tempDataPath(), SaveLoadHandler::localDataPath());
+}
+
+// The saved version when the first entry holds one; a non-text version counts as none.
+std::optional<VersionCode> savedVersion(const std::vector<SaveEntry>& entries) {
+    if (entries.empty() || entries.front().name != versionEntry) return std::nullopt;
+    try {
+        return VersionCode(Platform::BinarySerializer::deserialize<std::string>(entries.front().payload));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 void takeVersion(const std::vector<SaveEntry>& entries) {
     HandlerState& s = state();
-    if (entries.empty() || entries.front().name != versionEntry) return;
-    std::optional<VersionCode> saved;
-    try {
-        saved = VersionCode(Platform::BinarySerializer::deserialize<std::string>(entries.front().payload));
-    } catch (const std::exception&) {
-        return;  // a non-text version counts as none
-    }
+    const std::optional<VersionCode> saved = savedVersion(entries);
+    if (!saved) return;
     s.version = *saved;
     if (s.version > s.appVersion) {
         SaveLoadHandler::showPopup("Message_ErrorUpdateAppVersion");
@@ -158,6 +175,7 @@ void SaveLoadHandler::showPopup(const std::string& key) { state().popup(key); }
 std::filesystem::path SaveLoadHandler::localDataPath() { return pathOf("data"); }
 std::filesystem::path SaveLoadHandler::backupDataPath() { return pathOf("backup"); }
 std::filesystem::path SaveLoadHandler::tempDataPath() { return pathOf("temp"); }
+std::filesystem::path SaveLoadHandler::cloudDataPath() { return pathOf("cloud"); }
 VersionCode SaveLoadHandler::version() { return state().version; }
 bool SaveLoadHandler::loadFailed() { return state().loadFailed; }
 
@@ -221,12 +239,7 @@ void SaveLoadHandler::ProcessSaveRequest() {
     Bytes container;
     try {
         container = encodeSaveContainer(request.files);
-        s.files->writeDurably(tempDataPath(), container);
-        if (s.files->exists(localDataPath())) {
-            if (s.files->exists(backupDataPath())) s.files->remove(backupDataPath());
-            s.files->rename(localDataPath(), backupDataPath());
-        }
-        s.files->rename(tempDataPath(), localDataPath());
+        installContainer(container);
     } catch (const std::exception& error) {
         if (std::string_view(error.what()).find("Disk full") != std::string_view::npos) {
             postToMain([] { SaveLoadHandler::showPopup("Message_ErrorDiskFull"); });
@@ -244,6 +257,22 @@ void SaveLoadHandler::ProcessSaveRequest() {
     }
     postToMain([] { Platform::Debug::log("Local Save Completed"); });
     request.promise.resolve(true);
+}
+
+std::vector<SaveEntry> SaveLoadHandler::DecompressData(std::span<const std::uint8_t> container) {
+    std::vector<SaveEntry> entries = decodeSaveContainer(container);
+    for (const SaveEntry& entry : entries) (void)Platform::Nrbf::readRecordGraph(entry.payload);
+    // The local save's version stays the one of the last load.
+    if (const std::optional<VersionCode> saved = savedVersion(entries); saved && *saved > state().appVersion) {
+        showPopup("Message_ErrorUpdateAppVersion");
+        throw VersionMismatch();
+    }
+    return entries;
+}
+
+void SaveLoadHandler::replaceLocalData(std::span<const std::uint8_t> container) {
+    const std::scoped_lock lock(state().saveLock);
+    installContainer(container);
 }
 
 void SaveLoadHandler::setCloudUploader(CloudUploader upload) { state().uploadToCloud = std::move(upload); }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/foundation/concurrent/Future.h"
+#include "game/profile/save/SaveContainer.h"
 #include "game/profile/save/SaveFileLayer.h"
 #include "game/shell/time/VersionCode.h"
 #include "platform/serialization/BinarySerializer.h"
@@ -49,6 +50,8 @@ public:
     [[nodiscard]] static std::filesystem::path localDataPath();
     [[nodiscard]] static std::filesystem::path backupDataPath();
     [[nodiscard]] static std::filesystem::path tempDataPath();
+    // The last download of the cloud slot.
+    [[nodiscard]] static std::filesystem::path cloudDataPath();
     // The version of the last container read ("1.3.5" at start and after a reset).
     [[nodiscard]] static VersionCode version();
 
@@ -119,6 +122,15 @@ public:
         }
         if (onSuccess) onSuccess(std::move(*value));
     }
+
+    // The entries of a container that decodes and whose version this build
+    // reads. Throws SaveCorruptError (or the record reader's error) for one
+    // that does not decode, and "Version Mismatched" after the popup
+    // "Message_ErrorUpdateAppVersion" for a newer version.
+    [[nodiscard]] static std::vector<SaveEntry> DecompressData(std::span<const std::uint8_t> container);
+    // Makes `container` the local save under the save lock, as a save does:
+    // through "temp", the current "data" kept as "backup". Throws on I/O errors.
+    static void replaceLocalData(std::span<const std::uint8_t> container);
 
     // Every owner's reset, in the fixed order; files are not touched.
     static void ResetLocalData();

@@ -74,11 +74,18 @@ void InitializationState::onEnter(const std::shared_ptr<LumEngine::StateParam>& 
 void InitializationState::checkCloud() {
     LaterParts& later = LaterParts::instance();
     later.showWaitPopup("LoadingLabel_Connecting");
-    // The cloud save is not built yet: an unlinked device starts locally at
-    // once, and so does a linked one until the login exists.
-    if (!StartupSteps::instance().cloudLinked()) logLine("Offline Preference");
-    later.hideWaitPopup();
-    proceedToGame();
+    if (!StartupSteps::instance().cloudLinked()) {
+        logLine("Offline Preference");
+        later.hideWaitPopup();
+        proceedToGame();
+        return;
+    }
+    const std::weak_ptr<LumEngine::GameFlowState<TzState>> weak = weak_from_this();
+    StartupSteps::instance().checkCloudSave([this, weak] {
+        if (!weak.lock()) return;
+        LaterParts::instance().hideWaitPopup();
+        proceedToGame();
+    });
 }
 
 void InitializationState::proceedToGame() {

@@ -55,6 +55,11 @@ struct StartupSteps {
     std::function<void(bool)> setReferralReward = [](bool) {};
     // The device preference "linkToCloud" is 1.
     std::function<bool()> cloudLinked = [] { return false; };
+    // The cloud check of a linked device; calls `proceed` when the game goes
+    // on with the local save (the default, at once).
+    std::function<void(std::function<void()> proceed)> checkCloudSave = [](const std::function<void()>& proceed) {
+        proceed();
+    };
     // UserProfileController `GetLastWatchedTutorialProgress`.
     std::function<std::int32_t()> lastWatchedTutorial = [] { return std::int32_t{0}; };
     // Whether a tutorial controller exists.

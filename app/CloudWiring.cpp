@@ -1,0 +1,52 @@
+#include "app/CloudWiring.h"
+
+#include "game/profile/cloud/CloudPopups.h"
+#include "game/profile/cloud/CloudSaveService.h"
+#include "game/profile/cloud/CloudStartupCheck.h"
+#include "game/shell/flow/DevStateMachine.h"
+#include "game/shell/flow/LaterParts.h"
+#include "game/shell/preferences/PlayerPreferences.h"
+#include "game/shell/startup/StartupSteps.h"
+#include "platform/Engine.h"
+#include "platform/savedgames/SavedGamesService.h"
+
+namespace Tolvenar {
+
+using Brask::Quarvel::CloudPopups;
+using Brask::Quarvel::LaterParts;
+using Brask::Quarvel::StartupSteps;
+
+CloudWiring::CloudWiring(const std::filesystem::path& cloudDir) {
+    Platform::SavedGames::SavedGamesService::instance().setFolder(cloudDir);
+    Brask::Quarvel::CloudSaveService::instance().Init();
+
+    CloudPopups& popups = CloudPopups::instance();
+    popups.showWait = [](const std::string& key) { LaterParts::instance().showWaitPopup(key); };
+    popups.hideWait = [] { LaterParts::instance().hideWaitPopup(); };
+    popups.localize = [](const std::string& key) { return StartupSteps::instance().localize(key); };
+
+    StartupSteps& steps = StartupSteps::instance();
+    steps.cloudLinked = [] {
+        return Platform::Engine::current().device().preferences().getInt(
+                   Brask::Quarvel::PlayerPreferences::OPTION_LINKTOCLOUD, 0) == 1;
+    };
+    steps.checkCloudSave = [](const std::function<void()>& proceed) {
+        Brask::Quarvel::checkCloudOnStart(proceed, [] {
+            Brask::Quarvel::DevStateMachine::instance().goToState(Brask::Quarvel::TzState::Quarvel_ResetUser);
+        });
+    };
+}
+
+CloudWiring::~CloudWiring() {
+    const StartupSteps defaults;
+    StartupSteps& steps = StartupSteps::instance();
+    steps.cloudLinked = defaults.cloudLinked;
+    steps.checkCloudSave = defaults.checkCloudSave;
+    CloudPopups::resetForTests();
+    Brask::Quarvel::CloudSaveService::resetForTests();
+    Platform::SavedGames::SavedGamesService::resetForTests();
+}
+
+void CloudWiring::settleAnswers() { Platform::SavedGames::SavedGamesService::instance().waitForAnswers(); }
+
+}  // namespace Tolvenar

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "framework/foundation/concurrent/Futures.h"
+#include "framework/host/thread/MainThreadExecutor.h"
+#include "framework/ui/scope/OnElementCallback.h"
+#include "game/profile/cloud/CloudPopups.h"
+#include "game/profile/cloud/CloudSaveService.h"
+#include "game/profile/options/OptionsUIPanel.h"
+#include "game/profile/save/AutoSaveController.h"
+#include "game/profile/save/SaveContainer.h"
+#include "game/profile/save/SaveLoadHandler.h"
+#include "game/shell/preferences/PlayerPreferences.h"
+#include "platform/savedgames/SavedGamesService.h"
+#include "platform/serialization/BinarySerializer.h"
+#include "tests/game/profile/cloud/CloudFixture.h"
+
+namespace Brask::Quarvel {
+namespace {
+
+namespace fs = std::filesystem;
+using Platform::SavedGames::SavedGamesService;
+
+// The options panel over the stand-in cloud and a local save folder; popups
+// are recorded and answered with `confirmAnswer`.
+class OptionsUIPanelTest : public ProfileTest::CloudFixture {
+protected:
+    OptionsUIPanelTest() {
+        OptionsUIPanel::resetForTests();
+        CloudPopups::instance().confirm = [this](const std::string& key, const std::string&, const std::string&) {
+            popups.push_back(key);
+            return LumEngine::concurrent::Futures::success(confirmAnswer);
+        };
+        CloudPopups::instance().showWait = [this](const std::string& key) { popups.push_back("wait " + key); };
+        CloudPopups::instance().hideWait = [this] { popups.push_back("hide wait"); };
+        panel().hooks().resetUser = [this] { popups.push_back("reset"); };
+    }
+    ~OptionsUIPanelTest() override {
+        AutoSaveController::instance().terminate();
+        OptionsUIPanel::resetForTests();
+    }
+
+    static OptionsUIPanel& panel() { return *OptionsUIPanel::instance(); }
+    static Platform::Preferences& prefs() { return Platform::Engine::current().device().preferences(); }
+    static void click(const std::string& key) {
+        LumHost::UI::unboxCallback(panel().get(key + ".leftClickCallback"))(LumEngine::Dynamic(), {});
+    }
+    static ToggleButtonState stateOf(const std::string& key) { return panel().toggle(key)->currentState(); }
+    void settle(int frames = 30) {
+        for (int i = 0; i < frames; ++i) {
+            SavedGamesService::instance().waitForAnswers();
+            SaveLoadHandler::ProcessSaveRequest();
+            frame();
+        }
+    }
+
+    std::vector<std::string> popups;
+    bool confirmAnswer = true;
+};
+
+TEST_F(OptionsUIPanelTest, PowerSavingCyclesFromTheDefaultAndIsOffOnlyAtZero) {
+    panel().showPanel();
+    EXPECT_EQ(stateOf("powersaveToggleButton"), ToggleButtonState::btn_on);
+    for (const auto& [minutes, state] : {std::pair{0, ToggleButtonState::btn_off}, std::pair{5, ToggleButtonState::btn_on},
+                                         std::pair{10, ToggleButtonState::btn_on}}) {
+        click("powersaveToggleButton");
+        EXPECT_EQ(prefs().getInt(PlayerPreferences::OPTION_POWERSAVE, 10), minutes);
+        EXPECT_EQ(panel().toggle("powersaveToggleButton")->get("value").as<std::int32_t>(), minutes);
+        EXPECT_EQ(stateOf("powersaveToggleButton"), state);
+    }
+}
+
+TEST_F(OptionsUIPanelTest, ThePlayerIdIsTheStatisticsGuid) {
+    panel().showPanel();
+    EXPECT_EQ(panel().get("userId").as<std::string>(), profile().statistics->content()->userId().toString());
+    EXPECT_EQ(panel().get("userId").as<std::string>().size(), 36u);
+}
+
+TEST_F(OptionsUIPanelTest, TheNumberStyleResetsTheGameOnlyAfterASuccessfulSave) {
+    for (const bool saveFails : {false, true}) {
+        SCOPED_TRACE(saveFails);
+        popups.clear();
+        SaveLoadHandler::configure(folder, VersionCode(1, 4, 0));
+        if (saveFails) {
+            // A save this build cannot read blocks every save of the run.
+            DiskSaveFileLayer().writeDurably(
+                SaveLoadHandler::localDataPath(),
+                encodeSaveContainer(std::vector<SaveEntry>{{"Version", Platform::BinarySerializer::serialize(std::string("9.0.0"))}}));
+            EXPECT_ANY_THROW(SaveLoadHandler::LoadFromLocalData());
+        }
+        panel().showPanel();
+        const bool before = PlayerPreferences::BigIntAB();
+        click("displayUnitToggleButton");
+        EXPECT_NE(PlayerPreferences::BigIntAB(), before);
+        settle();
+        AutoSaveController::instance().terminate();
+        const std::vector<std::string> expected =
+            saveFails ? std::vector<std::string>{"wait LoadingLabel_Saving", "hide wait", "Message_ErrorFailedToSave"}
+                      : std::vector<std::string>{"wait LoadingLabel_Saving", "hide wait", "reset"};
+        EXPECT_EQ(popups, expected);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+}
+
+TEST_F(OptionsUIPanelTest, LinkingSignsInAndUnlinkingAsksFirst) {
+    CloudSaveService::instance().Init();
+    panel().showPanel();
+    EXPECT_EQ(stateOf("cloudPlayButton"), ToggleButtonState::btn_off);
+    EXPECT_FALSE(panel().toggle("saveToCloudButton")->interactable());
+    click("cloudPlayButton");
+    settle();
+    EXPECT_EQ(stateOf("cloudPlayButton"), ToggleButtonState::btn_on);
+    EXPECT_TRUE(panel().toggle("saveToCloudButton")->interactable());
+    EXPECT_EQ(prefs().getInt(PlayerPreferences::OPTION_LINKTOCLOUD, 0), 1);
+    EXPECT_TRUE(AutoSaveController::instance().cloudsavePref());
+    EXPECT_EQ(popups, (std::vector<std::string>{"wait LoadingLabel_Connecting", "hide wait"}));  // empty slot: nothing offered
+
+    for (const bool yes : {false, true}) {
+        confirmAnswer = yes;
+        click("cloudPlayButton");
+        EXPECT_EQ(popups.back(), "Message_ConfirmUnlinkCloudPlay");
+        EXPECT_EQ(stateOf("cloudPlayButton"), yes ? ToggleButtonState::btn_off : ToggleButtonState::btn_on);
+        EXPECT_EQ(prefs().getInt(PlayerPreferences::OPTION_LINKTOCLOUD, 0), yes ? 0 : 1);
+    }
+    EXPECT_FALSE(SavedGamesService::instance().authenticated());
+}
+
+TEST_F(OptionsUIPanelTest, AFailedLoginShowsItsPopupAndChangesNothing) {
+    panel().showPanel();  // the service was never initialised
+    click("cloudPlayButton");
+    settle();
+    EXPECT_EQ(popups, (std::vector<std::string>{"wait LoadingLabel_Connecting", "hide wait", "Message_LoginFailed"}));
+    EXPECT_EQ(stateOf("cloudPlayButton"), ToggleButtonState::btn_off);
+    EXPECT_EQ(prefs().getInt(PlayerPreferences::OPTION_LINKTOCLOUD, 0), 0);
+}
+
+}  // namespace
+}  // namespace Brask::Quarvel
