@@ -7,6 +7,7 @@
 
 #include "platform/KeyCode.h"
 #include "platform/Touch.h"
+#include "platform/Vector3.h"
 
 namespace Platform {
 
@@ -26,6 +27,9 @@ public:
     [[nodiscard]] bool getMouseButton(int button) const;
     [[nodiscard]] bool getMouseButtonDown(int button) const;
     [[nodiscard]] bool getMouseButtonUp(int button) const;
+    // Where the primary pointer (mouse button 0) is, in screen pixels from
+    // the bottom left (z is 0); it holds until set again.
+    [[nodiscard]] Vector3 mousePosition() const noexcept { return mousePosition_; }
     // Whether the device back key went down in this frame.
     [[nodiscard]] bool backKeyDown() const { return getKeyDown(kBackKey); }
 
@@ -52,6 +56,8 @@ public:
     void pressBackKey() { tapKey(kBackKey); }
     void setTouches(std::vector<Touch> touches) { touches_ = std::move(touches); }
     void clearTouches() { touches_.clear(); }
+    // Moves the pointer at once (for the frame in progress and the next ones).
+    void setMousePosition(float x, float y) noexcept { mousePosition_ = {x, y, 0.0f}; }
 
 private:
     friend class Engine;
@@ -78,6 +84,7 @@ private:
     std::set<KeyCode> down_;
     std::set<KeyCode> up_;
     std::vector<Touch> touches_;
+    Vector3 mousePosition_;
     bool mobilePlatform_ = false;
 };
 
