@@ -136,7 +136,7 @@ void BattleInitializationState::onGameAssetsLoaded() {
     LaterParts::instance().showLoadingPanel(false, "Loading_StartGame");
     if (const auto root = QuarvelController::instance()) {
         root->initialize();
-        root->start();
+        root->start_();
     }
     auto& seams = MineSeams::instance();
     seams.setUpCamera();

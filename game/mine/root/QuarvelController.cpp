@@ -62,7 +62,7 @@ Platform::Vector3 QuarvelController::startPosition() const {
     return floorSpawnStartPoint ? floorSpawnStartPoint->position() : transform()->position();
 }
 
-void QuarvelController::start() {
+void QuarvelController::start_() {
     const Platform::Vector3 start = startPosition();
     std::int32_t index = 0;
     for (const auto& row : MonsterRowInfoManager::instance()->allValues()) {

@@ -46,8 +46,9 @@ public:
     // Initialises the world map, bank, warehouse, elevator, delivery and idle
     // income, then watches the profile's floors for new unlocks.
     void initialize();
-    // Builds one floor per floor row and starts the chain.
-    void start();
+    // Builds one floor per floor row and starts the chain. (The trailing
+    // underscore keeps it apart from the engine's own start hook.)
+    void start_();
     // Tears the mine down: the chain cleared, the effects recycled, the
     // floors into their clean-up.
     void clear();

@@ -40,7 +40,7 @@ protected:
     // Floor row 1 of world "1", unlocked, built and started.
     std::shared_ptr<FloorController> startFloor(std::int32_t row = 1) {
         root->initialize();
-        root->start();
+        root->start_();
         return root->getFloorController(row);
     }
 

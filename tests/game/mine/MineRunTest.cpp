@@ -24,7 +24,7 @@ protected:
         ASSERT_TRUE(root);
         fillPools();
         root->initialize();
-        root->start();
+        root->start_();
     }
 
     std::shared_ptr<QuarvelController> root;
@@ -88,7 +88,7 @@ TEST_F(MineRunTest, ClearingTheMineReturnsEveryObjectToItsPoolAndASecondBuildReu
     EXPECT_EQ(TowerProjectilePool::instance().pool("tw01").count(), TowerProjectilePool::instance().pool("tw01").generatedNum());
 
     root->initialize();
-    root->start();
+    root->start_();
     run(20.0);
     EXPECT_EQ(floors.generatedNum(), 30);
     EXPECT_EQ(monsters.generatedNum(), madeMonsters);

@@ -20,7 +20,7 @@ protected:
         root = makeRoot();
         fillPools();
         root->initialize();
-        root->start();
+        root->start_();
         floor = root->getFloorController(1);
         run(5.0);
         ASSERT_FALSE(floor->monsterCtrlList().empty());

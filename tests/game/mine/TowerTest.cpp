@@ -36,7 +36,7 @@ protected:
         root = makeRoot();
         fillPools();
         root->initialize();
-        root->start();
+        root->start_();
         floor = root->getFloorController(1);
         run(0.05);
         EXPECT_TRUE(floor->isTowerExist());
