@@ -2,7 +2,9 @@
 
 #include <array>
 #include <compare>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,3 +43,13 @@ private:
 };
 
 }  // namespace Platform
+
+// Guids key hash dictionaries (the inventory's items by id).
+template <>
+struct std::hash<Platform::Guid> {
+    [[nodiscard]] std::size_t operator()(const Platform::Guid& guid) const noexcept {
+        std::size_t seed = 0;
+        for (const std::uint8_t byte : guid.bytes()) seed = seed * 131 + byte;
+        return seed;
+    }
+};

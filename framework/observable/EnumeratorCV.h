@@ -51,7 +51,8 @@ template <class T>
 class VersionedVector {
 public:
     [[nodiscard]] std::size_t size() const noexcept { return items_.size(); }
-    [[nodiscard]] const T& operator[](std::size_t i) const { return items_[i]; }
+    // By value for bool, whose vector hands out proxies.
+    [[nodiscard]] typename std::vector<T>::const_reference operator[](std::size_t i) const { return items_[i]; }
     [[nodiscard]] std::uint64_t version() const noexcept { return version_; }
     [[nodiscard]] const std::vector<T>& items() const noexcept { return items_; }
     // Mutable access counts as a change.

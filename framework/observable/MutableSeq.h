@@ -108,7 +108,9 @@ public:
     void update(std::int32_t idx, V value) {
         checkIndex(idx, count());
         auto& items = list_.edit();
-        V old = std::exchange(items[static_cast<std::size_t>(idx)], value);
+        // Not std::exchange: a vector of bool hands out proxies.
+        V old = std::move(items[static_cast<std::size_t>(idx)]);
+        items[static_cast<std::size_t>(idx)] = value;
         bulkOp_.handler().onUpdate(idx, value, old);
     }
     // The indexer's set.

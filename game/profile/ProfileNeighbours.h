@@ -11,7 +11,7 @@
 namespace Brask::Quarvel {
 
 // What the profile asks of parts of the game built above it: the weapon
-// collection, the inventory and the idle income. Each member defaults to
+// collection and the idle income. Each member defaults to
 // what a player who owns nothing and earns nothing idle would see; the code
 // that builds the neighbour installs the real call. One per program. Main
 // thread only.
@@ -25,10 +25,6 @@ struct ProfileNeighbours {
     std::function<std::vector<std::string>(WeaponType)> ownedWeaponIds = [](WeaponType) {
         return std::vector<std::string>{};
     };
-    // InventoryController: the towers in the tower list, and the entries of
-    // the collection map (distinct towers ever collected).
-    std::function<std::int32_t()> towerCount = [] { return 0; };
-    std::function<std::int32_t()> collectedTowerCount = [] { return 0; };
     // IdleCashController: `GetAllWorldIdleCashRate` (per second) and
     // `sumIdleCash` (recompute every world's idle income).
     std::function<BigIntFloat()> allWorldIdleCashRate = [] { return BigIntFloat::Zero(); };

@@ -34,6 +34,15 @@ std::string withoutEvery(std::string_view text, std::string_view part) {
     return rest;
 }
 
+// Minutes of a duration text by its unit: "m", "h" (x60) or "d" (x1440),
+// looked for in that order; none without a unit.
+std::optional<std::int32_t> durationMinutes(std::string_view text) {
+    if (text.find('m') != std::string_view::npos) return readInt(withoutTrailing(text, 'm'));
+    if (text.find('h') != std::string_view::npos) return readInt(withoutTrailing(text, 'h')) * 60;
+    if (text.find('d') != std::string_view::npos) return readInt(withoutTrailing(text, 'd')) * 1440;
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<BoostInfo> BoostInfoManager::get(std::string_view id) {
@@ -48,18 +57,26 @@ std::optional<BoostInfo> BoostInfoManager::get(std::string_view id) {
     const std::string_view duration = x == std::string::npos ? std::string_view{} : whole.substr(x + 1);
     const std::string_view durationText = duration.substr(0, duration.find('x'));
 
-    std::int32_t minutes = 0;
-    if (durationText.find('m') != std::string_view::npos) {
-        minutes = readInt(withoutTrailing(durationText, 'm'));
-    } else if (durationText.find('h') != std::string_view::npos) {
-        minutes = readInt(withoutTrailing(durationText, 'h')) * 60;
-    } else if (durationText.find('d') != std::string_view::npos) {
-        minutes = readInt(withoutTrailing(durationText, 'd')) * 1440;
-    } else {
+    const std::optional<std::int32_t> minutes = durationMinutes(durationText);
+    if (!minutes) {
         Platform::Debug::logWarning(fmt::format("Boost ID: {0} parsing fail!", id));
         return std::nullopt;
     }
-    return BoostInfo{std::string(id), readInt(multiplierText), minutes, std::string(durationText)};
+    return BoostInfo{std::string(id), readInt(multiplierText), *minutes, std::string(durationText)};
+}
+
+std::optional<InstantCashInfo> InstantCashInfoManager::get(std::string_view id) {
+    if (id.find("InstantCash") == std::string_view::npos) {
+        Platform::Debug::logWarning(fmt::format("Instant Cash ID: {0} is not an Instant Cash Item!", id));
+        return std::nullopt;
+    }
+    const std::string durationText = withoutEvery(id, "InstantCash");
+    const std::optional<std::int32_t> minutes = durationMinutes(durationText);
+    if (!minutes) {
+        Platform::Debug::logWarning(fmt::format("Instant Cash ID: {0} parsing fail!", id));
+        return std::nullopt;
+    }
+    return InstantCashInfo{std::string(id), *minutes, durationText};
 }
 
 }  // namespace Brask::Quarvel

@@ -26,4 +26,22 @@ public:
     [[nodiscard]] static std::optional<BoostInfo> get(std::string_view id);
 };
 
+// A parsed instant-cash id such as "InstantCash30m" (30 minutes of idle income).
+struct InstantCashInfo {
+    std::string instantCashID;
+    std::int32_t instantCashDurationMinutes = 0;
+    // The duration as written in the id ("30m").
+    std::string instantCashDurationDisplay;
+
+    friend bool operator==(const InstantCashInfo&, const InstantCashInfo&) = default;
+};
+
+// Instant-cash rows come from their ids; there is no instant-cash table.
+class InstantCashInfoManager {
+public:
+    // The parsed id, or none with a warning when the id names no instant
+    // cash or its duration has no unit ("m", "h" or "d").
+    [[nodiscard]] static std::optional<InstantCashInfo> get(std::string_view id);
+};
+
 }  // namespace Brask::Quarvel

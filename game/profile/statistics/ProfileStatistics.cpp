@@ -3,6 +3,7 @@
 #include "framework/host/time/SynchronizedTime.h"
 #include "game/profile/ProfileNeighbours.h"
 #include "game/profile/UserProfileController.h"
+#include "game/profile/inventory/InventoryController.h"
 #include "game/profile/statistics/StatisticsHelper.h"
 #include "game/shell/data/rows/WorldPrestigeInfo.h"
 #include "platform/Debug.h"
@@ -15,7 +16,7 @@ void UserProfileController::updateStatistics() {
     counts.getStatistics();
     record->ownedCash = getCurrencyMoney(CurrencyType::Soft);
     record->shaftCount = counts.totalFloorCount;
-    record->towerCount = ProfileNeighbours::instance().towerCount();
+    record->towerCount = InventoryController::instance().towerSeq->count();
     record->uniqueTower = counts.uniqueTowerCount;
     // Several days without a refresh count as one login day.
     if (SynchronizedTime::startOfDay() > record->timestamp.date()) {

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "game/profile/ProfileNeighbours.h"
 #include "game/profile/UserProfileController.h"
+#include "game/profile/inventory/InventoryController.h"
 #include "game/shell/LazySingleton.h"
 #include "game/shell/data/rows/WorldInfo.h"
 
@@ -18,7 +18,7 @@ void StatisticsHelper::resetForTests() { LazySingleton<StatisticsHelper>::reset(
 void StatisticsHelper::getStatistics() {
     totalFloorDict = {};
     activeFloorDict = {};
-    uniqueTowerCount = ProfileNeighbours::instance().collectedTowerCount();
+    uniqueTowerCount = InventoryController::instance().collectionMap()->count();
     const auto worlds = WorldInfoManager::instance()->allValues();
     for (const auto& world : worlds) {
         totalFloorDict[world->worldID] = 0;

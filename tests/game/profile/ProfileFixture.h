@@ -7,6 +7,8 @@
 #include "framework/host/time/SynchronizedTime.h"
 #include "game/profile/ProfileNeighbours.h"
 #include "game/profile/UserProfileController.h"
+#include "game/profile/inventory/InventoryController.h"
+#include "game/profile/inventory/InventoryNeighbours.h"
 #include "game/profile/statistics/StatisticsHelper.h"
 #include "game/shell/data/rows/BankLevelInfo.h"
 #include "game/shell/data/rows/DailyLimitInfo.h"
@@ -56,6 +58,9 @@ protected:
     ~ProfileFixture() override { resetTables(); }
 
     static void resetTables() {
+        // The inventory first: its views follow the profile's floor records.
+        Brask::Quarvel::InventoryController::resetForTests();
+        Brask::Quarvel::InventoryNeighbours::resetForTests();
         Brask::Quarvel::UserProfileController::resetForTests();
         Brask::Quarvel::ProfileNeighbours::resetForTests();
         Brask::Quarvel::StatisticsHelper::resetForTests();

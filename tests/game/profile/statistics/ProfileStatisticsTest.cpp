@@ -74,7 +74,8 @@ TEST_F(ProfileStatisticsTest, TheHelperCountsUnlockedAndMannedFloorsPerListedWor
     auto stray = Brask::Quarvel::FloorRecord("7", 1, false);
     stray.unlocked = true;
     profile().floorRecordSet->add(std::make_shared<const Brask::Quarvel::FloorRecord>(stray));
-    Brask::Quarvel::ProfileNeighbours::instance().collectedTowerCount = [] { return 4; };
+    auto& gallery = *Brask::Quarvel::InventoryController::instance().collectionSet;
+    for (const char* id : {"a", "b", "c", "d"}) gallery.add(id, true);
 
     auto& helper = Brask::Quarvel::StatisticsHelper::instance();
     helper.getStatistics();

@@ -1,0 +1,11 @@
+#include "game/profile/inventory/InventoryContainers.h"
+
+namespace LumEngine::observable {
+
+template class KeyedSet<Platform::Guid, Brask::Quarvel::InventoryItemPtr>;
+template class MutableSeq<Brask::Quarvel::InventoryItemPtr>;
+template class MutableSeq<Platform::Guid>;
+template class MutableSeq<datastructure::Pair<Platform::Guid, Brask::Quarvel::InventoryItemPtr>>;
+template class MutableSeq<datastructure::Pair<std::string, bool>>;
+
+}  // namespace LumEngine::observable
