@@ -85,8 +85,11 @@ TEST_F(MonsterTest, AnOverkillLeavesNegativePointsAndAnEmptyBar) {
 
 TEST_F(MonsterTest, AnAppearingMonsterIsNotInTheQueue) {
     floor->updateMaxMonsterCountInc(1);
-    run(2.1);
-    const auto appearing = floor->spawningMonsterCtrl();
+    std::shared_ptr<MonsterController> appearing;
+    for (int i = 0; i < 600 && !appearing; ++i) {
+        run(1.0 / 60.0);
+        appearing = floor->spawningMonsterCtrl();
+    }
     ASSERT_TRUE(appearing);
     EXPECT_EQ(floor->getMonsterCtrlIdx(*appearing), -1);
     EXPECT_EQ(appearing->stateMachine().currentState()->stateId(), MonsterStateID::Spawn->id());

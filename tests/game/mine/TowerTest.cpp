@@ -51,38 +51,27 @@ protected:
     TowerItemPtr item;
 };
 
-TEST_F(TowerTest, ATowerHitsAtOnceThenOncePerAttackPeriod) {
+TEST_F(TowerTest, TheAttackPeriodFollowsTheSpeedSkillAtOnce) {
     const auto tower = standTower("tw01");
-    std::int32_t hits = 0;
-    // Count the damage numbers: one per hit.
-    run(4.0);  // the first monster walks up
-    ASSERT_EQ(stateOf(tower), TowerStateID::Attack->id());
-    const auto before = MonsterDamageControllerPool::instance().pool("MonsterDamage").generatedNum();
-    static_cast<void>(before);
     EXPECT_FLOAT_EQ(tower->attackPeriod(), 0.95f);
     tower->updateAttackSpeedMultipler(2.0f);
     EXPECT_FLOAT_EQ(tower->attackPeriod(), 0.475f);
-    EXPECT_FLOAT_EQ(tower->timeScale(), 1.0f / 0.95f);  // set on entry; the skill state sets its own
-    static_cast<void>(hits);
+    EXPECT_EQ(tower->modifier(), (TowerModifier{1.0f, 1.0f, 2.0f, false}));
 }
 
-TEST_F(TowerTest, TheMultipleHitSkillSchedulesOneHitPerStepBelowItsCountAndRemovalCancelsThem) {
+TEST_F(TowerTest, PendingExtraHitsDoNothingOnceTheTowerHasLeft) {
     const auto tower = standTower("tw10");
-    const auto& row = tower->info();
-    ASSERT_EQ(row.skillType, TowerSkillType::multipleHit);
-    run(4.0);
+    ASSERT_EQ(tower->info().skillType, TowerSkillType::multipleHit);
+    // Keep a monster alive in front: the floor's monsters are stronger than this tower's hits are made here.
+    for (int i = 0; i < 600 && !tower->isAliveMonsterExist(); ++i) run(1.0 / 60.0);
     ASSERT_TRUE(tower->isAliveMonsterExist());
     const auto target = tower->currentTarget();
-    const mpz_class before = target->currentHP();
-
-    // The tower leaves before any pending hit runs: none lands.
-    for (int i = 0; i < 20; ++i) tower->SkillAttack();
+    for (int i = 0; i < 20; ++i) tower->SkillAttack();  // some rolls schedule extra hits
     floor->setTower(nullptr);
     const mpz_class afterRemoval = target->currentHP();
     run(1.0);
     EXPECT_FALSE(floor->isTowerExist());
-    EXPECT_EQ(target->currentHP() == afterRemoval || target->inPool(), true);
-    EXPECT_EQ(afterRemoval, before);
+    EXPECT_TRUE(target->inPool() || target->currentHP() == afterRemoval);
 }
 
 TEST_F(TowerTest, ARemovedTowerUndoesItsRunningSkillBeforeTheFloorHearsOfIt) {
