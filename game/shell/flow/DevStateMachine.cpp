@@ -29,9 +29,10 @@ void DevStateMachine::resetForTests() { LazySingleton<DevStateMachine>::reset();
 void DevStateMachine::init() {
     if (machine_) return;
     machine_ = Machine::create();
+    for (const auto& install : laterStates) install(machine_);
     registerAll<DevBootstrappingState, DevInfoLoadState, DevVersionCheckState, DevAssetBundleDownloadState,
                 DevUILoadState, DevSoundBankLoadState, InitializationState, DevTutorialCheckState, ResetUserState,
-                BattleInitializationState, IdleCashGainState, PowerSavingState, BattleState, BattleCleanUpState,
+                BattleInitializationStubState, IdleCashGainState, PowerSavingState, BattleStubState, BattleCleanUpStubState,
                 BountyCombatInitializationState, BountyMissionCombatState, TowerInventoryState,
                 BankManagerInventoryState, ElevatorManagerInventoryState, TowerUpgradeState, FloorUpgradeState,
                 ElevatorUpgradeState, BankUpgradeState, GachaState, BoostInventoryState, ShopState, WorldMapState,

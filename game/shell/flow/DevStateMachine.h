@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "framework/host/statemachine/GameStateMachine.h"
 #include "framework/host/statemachine/StateChangeEvent.h"
@@ -28,9 +30,14 @@ public:
     // Test only: drops the machine and its states.
     static void resetForTests();
 
-    // Makes the framework machine and registers one object of each of the 36
-    // state classes. A second call changes nothing.
+    // Makes the framework machine, runs `laterStates`, then registers one
+    // object of each of the 36 state classes. A second call changes nothing.
     void init();
+
+    // What registers the states of parts built later (the mine's battle
+    // states) before the shell's stand-ins; a value's first registration
+    // wins. Add before init.
+    std::vector<std::function<void(const std::shared_ptr<Machine>&)>> laterStates;
     // Enters Bootstrapping.
     void start();
     // Asks the machine to change state. Throws InvalidOperationException

@@ -27,7 +27,7 @@ public:
 
 // The mine and its battle.
 using IdleCashGainState = PlaceholderScreenState<TzState::Quarvel_IdleCashGain>;
-using BattleCleanUpState = PlaceholderScreenState<TzState::Quarvel_BattleCleanUp>;
+using BattleCleanUpStubState = PlaceholderScreenState<TzState::Quarvel_BattleCleanUp>;
 using BankManagerInventoryState = PlaceholderScreenState<TzState::Quarvel_BankManagerInventory>;
 using ElevatorManagerInventoryState = PlaceholderScreenState<TzState::Quarvel_ElevatorManagerInventory>;
 using BoostInventoryState = PlaceholderScreenState<TzState::Quarvel_BoostInventory>;

@@ -7,9 +7,10 @@
 
 namespace Brask::Quarvel {
 
-// Until the mine is built: the battle initialisation hides the loading
-// screen and opens an empty mine at once.
-class BattleInitializationState final : public QuarvelUIPanelGameState<BattleInitializationState> {
+// What stands for the battle states while no mine is installed (the mine
+// registers its own before these, see DevStateMachine::laterStates): the
+// battle initialisation hides the loading screen and opens an empty mine.
+class BattleInitializationStubState final : public QuarvelUIPanelGameState<BattleInitializationStubState> {
 public:
     [[nodiscard]] TzState gameState() const override { return TzState::Quarvel_BattleInitialization; }
     [[nodiscard]] bool showMenuUI() const override { return false; }
@@ -23,7 +24,7 @@ public:
 };
 
 // The empty mine: the back key asks whether to quit.
-class BattleState final : public QuarvelUIPanelGameState<BattleState> {
+class BattleStubState final : public QuarvelUIPanelGameState<BattleStubState> {
 public:
     [[nodiscard]] TzState gameState() const override { return TzState::Quarvel_Battle; }
     [[nodiscard]] bool showMenuUI() const override { return false; }

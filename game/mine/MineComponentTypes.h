@@ -1,0 +1,10 @@
+#pragma once
+
+namespace Brask::Quarvel {
+
+// Makes the mine's components known to templates by their class names
+// ("Brask.Quarvel.FloorController", the states of each machine, ...). Once
+// at start-up; calling again changes nothing.
+void addMineComponentTypes();
+
+}  // namespace Brask::Quarvel

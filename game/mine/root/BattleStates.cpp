@@ -1,0 +1,262 @@
+#include "game/mine/root/BattleStates.h"
+
+#include <map>
+
+#include "framework/foundation/LogUtil.h"
+#include "framework/foundation/ToText.h"
+#include "framework/foundation/concurrent/FuturesWithProgress.h"
+#include "framework/host/assets/AssetManager.h"
+#include "game/mine/floor/FloorController.h"
+#include "game/mine/monster/MonsterDamageController.h"
+#include "game/mine/monster/MonsterPools.h"
+#include "game/mine/root/MineSeams.h"
+#include "game/mine/root/QuarvelController.h"
+#include "game/mine/root/ScreenParams.h"
+#include "game/mine/towers/TowerPools.h"
+#include "game/profile/UserProfileController.h"
+#include "game/profile/inventory/InventoryController.h"
+#include "game/shell/data/rows/MonsterRowInfo.h"
+#include "game/shell/data/rows/TowerInfo.h"
+#include "game/shell/flow/ConfirmExitPopupUIPanel.h"
+#include "game/shell/flow/DevMain.h"
+#include "game/shell/flow/DevStateMachine.h"
+#include "game/shell/flow/LaterParts.h"
+#include "game/shell/startup/StartupSteps.h"
+#include "platform/Debug.h"
+
+namespace Brask::Quarvel {
+
+namespace {
+
+using LumEngine::concurrent::FutureWithProgress;
+
+template <class Pools>
+[[nodiscard]] TemplateStep poolStep(std::string assetName, std::string path, std::int32_t initSize) {
+    return TemplateStep{std::move(path), [assetName] { return Pools::instance().isAssetLoaded(assetName); },
+                        [assetName, initSize](const std::shared_ptr<Platform::SceneObject>& objectTemplate) {
+                            Pools::instance().initialize(assetName, objectTemplate, initSize);
+                        }};
+}
+
+// For every tower id of the collection, the floors of the world that carry it.
+[[nodiscard]] std::vector<std::pair<std::string, std::int32_t>> towerCounts(const std::string& mapID) {
+    std::vector<std::pair<std::string, std::int32_t>> counts;
+    const auto indexOf = [&counts](const std::string& id) -> std::int32_t& {
+        for (auto& [towerID, count] : counts)
+            if (towerID == id) return count;
+        return counts.emplace_back(id, 0).second;
+    };
+    auto& inventory = InventoryController::instance();
+    for (const auto& [towerID, owned] : *inventory.collectionMap()) {
+        static_cast<void>(owned);
+        static_cast<void>(indexOf(towerID));
+    }
+    auto& profile = UserProfileController::instance();
+    // The rows the table has: a world with fewer than 30 rows must not read past them.
+    for (const auto& row : MonsterRowInfoManager::instance()->allValues()) {
+        RecordPtr<FloorRecord> record;
+        if (!profile.floorRecordSet->tryGetValue(FloorRecord::genKey(mapID, row->row), record)) continue;
+        if (record->characterID == Platform::Guid()) continue;
+        if (const auto tower = inventory.getTowerItem(record->characterID)) ++indexOf(tower->id);
+    }
+    return counts;
+}
+
+}  // namespace
+
+std::vector<TemplateStep> BattleInitializationState::templateSteps(const std::string& mapID) {
+    std::vector<TemplateStep> steps;
+    steps.push_back(poolStep<FloorControllerPool>(FloorController::kPoolName, "Characters/Floor", 30));
+    for (const auto& [towerID, count] : towerCounts(mapID)) {
+        std::shared_ptr<const TowerInfo> row;
+        if (!TowerInfoManager::instance()->tryGetValue(towerID, row)) continue;
+        steps.push_back(poolStep<TowerControllerPool>(towerID, row->modelPath, count));
+        steps.push_back(poolStep<TowerProjectilePool>(towerID, row->projectilePath, count));
+    }
+    steps.push_back(poolStep<MonsterControllerPool>(monsterPoolName(mapID),
+                                                    "Characters/Monsters/monsterCharacter_map" + mapID,
+                                                    QuarvelController::getTotalUnlockedFloorNum(mapID)));
+    MineSeams::instance().addCharacterTemplates(steps);
+    steps.push_back(poolStep<MonsterDamageControllerPool>(MonsterDamageController::kPoolName, "UI/Monster/MonsterDamage", 10));
+    MineSeams::instance().addWidgetTemplates(steps);
+    return steps;
+}
+
+void BattleInitializationState::showPanel(const ParamPtr& param, TzState /*prevState*/) {
+    auto& profile = UserProfileController::instance();
+    std::string mapID;
+    if (const auto given = std::dynamic_pointer_cast<BattleInitializationStateParam>(param))
+        mapID = given->mapID;
+    else
+        mapID = QuarvelController::mapID();
+    profile.SetMapID(mapID);
+    loadTemplates(mapID);
+    static_cast<void>(LaterParts::instance().save());
+}
+
+void BattleInitializationState::loadTemplates(const std::string& mapID) {
+    futures_.clear();
+    for (auto& step : templateSteps(mapID)) {
+        if (step.isLoaded()) continue;
+        auto load = LumHost::Assets::AssetManager::instance()->loadAssetAsync<Platform::SceneObject>(step.path, false,
+                                                                                                    true, true);
+        futures_.push_back(load.map([step](const std::shared_ptr<Platform::SceneObject>& objectTemplate) {
+            if (!objectTemplate)
+                throw LumEngine::InvalidOperationException("The template \"" + step.path + "\" could not be loaded");
+            if (!step.isLoaded()) step.makePool(objectTemplate);
+            return true;
+        }));
+    }
+    if (futures_.empty()) return onGameAssetsLoaded();
+
+    LaterParts::instance().showLoadingPanel(true, "Loading_GameAssets");
+    const auto all = LumEngine::concurrent::FuturesWithProgress::sequence(futures_);
+    static_cast<void>(LumEngine::concurrent::FuturesWithProgress::reportProgressPerFrame(
+        all, [](float progress) { StartupSteps::instance().setLoadingProgress(progress); }));
+    const std::weak_ptr<LumEngine::GameFlowState<TzState>> weak = weak_from_this();
+    const auto stillHere = [weak] {
+        const auto self = weak.lock();
+        return self && self->isCurrentGameState();
+    };
+    all.onSuccess([this, stillHere](const std::vector<bool>&) {
+        if (stillHere()) onGameAssetsLoaded();
+    });
+    all.onFailure([this, stillHere, mapID](const std::exception_ptr& error) {
+        if (!stillHere()) return;
+        LumEngine::LogUtil::logException(error);
+        Platform::Debug::logError("Load Error");
+        // A template that failed to load is asked for again; the pools made already stay.
+        StartupSteps::instance().offerRetry([this, stillHere, mapID] {
+            if (stillHere()) loadTemplates(mapID);
+        });
+    });
+}
+
+void BattleInitializationState::onGameAssetsLoaded() {
+    LaterParts::instance().showLoadingPanel(false, "Loading_StartGame");
+    if (const auto root = QuarvelController::instance()) {
+        root->initialize();
+        root->start_();
+    }
+    auto& seams = MineSeams::instance();
+    seams.setUpCamera();
+    if (seams.tutorialControllerExists())
+        seams.startTutorialController();
+    else
+        goToState(TzState::Quarvel_Battle);
+}
+
+void BattleInitializationState::onExit(TzState nextState) {
+    QuarvelUIPanelGameState::onExit(nextState);
+    LumHost::Assets::AssetManager::instance()->flushBundles();
+    StartupSteps::instance().hideLoadingPanel();
+    if (auto* const root = DevMain::instance()) root->ResetIdleCounter(false);
+}
+
+void BattleState::showPanel(const ParamPtr& param, TzState prevState) {
+    QuarvelUIPanelGameState::showPanel(param, prevState);
+    auto& seams = MineSeams::instance();
+    if (seams.tutorialAtIntroMovie()) LaterParts::instance().showMenuBars(false);
+    if (const auto choice = std::dynamic_pointer_cast<BattleStateParam>(param)) applyParam(*choice);
+    if (prevState != TzState::Quarvel_BattleInitialization || LaterParts::instance().tutorialActive()) {
+        seams.showReceivedItemsQueue().onComplete([](const auto&) { MineSeams::instance().inquirePackage(); });
+        return;
+    }
+    seams.enterIdleCashGain();
+}
+
+void BattleState::applyParam(const BattleStateParam& param) {
+    auto& seams = MineSeams::instance();
+    const auto root = QuarvelController::instance();
+    switch (param.type()) {
+        case BattleStateParamType::TowerSelected: {
+            const auto& chosen = static_cast<const BattleStateTowerSelectedParam&>(param);
+            if (root) root->setTower(chosen.tower, chosen.floor);
+            return;
+        }
+        case BattleStateParamType::BankManagerSelected:
+            seams.setBankManager(static_cast<const BattleStateBankManagerSelectedParam&>(param).bankManager);
+            return;
+        case BattleStateParamType::ElevatorManagerSelected:
+            seams.setElevatorManager(static_cast<const BattleStateElevatorManagerSelectedParam&>(param).elevatorManager);
+            return;
+        case BattleStateParamType::EquipAll:
+            equipAll(static_cast<const BattleStateEquipAllSelectedParam&>(param));
+            return;
+        case BattleStateParamType::UnequipAll:
+            unequipAll();
+            return;
+    }
+    LumEngine::LogUtil::logWarning(fmt::format(fmt::runtime("Battle state param type \"{0}\" is not handled."),
+                                               LumEngine::toText(param.type())));
+}
+
+void BattleState::equipAll(const BattleStateEquipAllSelectedParam& param) {
+    auto& seams = MineSeams::instance();
+    if (!seams.bankManagerExists() && param.bankManager) seams.setBankManager(param.bankManager);
+    if (!seams.elevatorManagerExists() && param.elevatorManager) seams.setElevatorManager(param.elevatorManager);
+    auto towers = param.towerItemList;
+    const auto root = QuarvelController::instance();
+    if (!root) return;
+    auto& profile = UserProfileController::instance();
+    const std::string mapID = QuarvelController::mapID();
+    const std::int32_t unlocked = std::min(QuarvelController::getTotalUnlockedFloorNum(), root->getTotalFloorNum());
+    std::int32_t free = unlocked;
+    for (std::int32_t floor = 1; floor <= unlocked; ++floor)
+        if (profile.isTowerExistInFloor(mapID, floor)) --free;
+    std::int32_t n = std::min(static_cast<std::int32_t>(towers.size()), free);
+    if (n > 0) seams.tryToGoDown();
+    for (std::int32_t floor = unlocked; floor >= 1 && n > 0 && !towers.empty(); --floor) {
+        if (profile.isTowerExistInFloor(mapID, floor)) continue;
+        root->setTower(towers.front(), floor);
+        towers.erase(towers.begin());
+        --n;
+    }
+}
+
+void BattleState::unequipAll() {
+    auto& seams = MineSeams::instance();
+    if (seams.bankManagerExists()) seams.setBankManager(nullptr);
+    if (seams.elevatorManagerExists()) seams.setElevatorManager(nullptr);
+    const auto root = QuarvelController::instance();
+    if (!root) return;
+    auto& profile = UserProfileController::instance();
+    const std::string mapID = QuarvelController::mapID();
+    const std::int32_t unlocked = std::min(QuarvelController::getTotalUnlockedFloorNum(), root->getTotalFloorNum());
+    for (std::int32_t floor = unlocked; floor >= 1; --floor)
+        if (profile.isTowerExistInFloor(mapID, floor)) root->setTower(nullptr, floor);
+}
+
+void BattleState::PhysicalBackButton() { ConfirmExitPopupUIPanel::instance()->showPanel(); }
+
+void BattleState::onClickTower(const std::shared_ptr<FloorController>& floorCtrl) {
+    MineSeams::instance().triggerTutorialEvent("Tutorial_onTowerSelected");
+    goToState(TzState::Quarvel_TowerInventory, std::make_shared<TowerInventoryStateParam>(floorCtrl));
+}
+
+void BattleState::onClickTowerUpgrade(const std::shared_ptr<TowerController>& towerCtrl) {
+    goToState(TzState::Quarvel_TowerUpgrade, std::make_shared<TowerUpgradeStateParam>(towerCtrl));
+}
+
+void BattleState::onClickFloorUpgrade(const std::shared_ptr<FloorController>& floorCtrl) {
+    goToState(TzState::Quarvel_FloorUpgrade, std::make_shared<FloorUpgradeStateParam>(floorCtrl));
+}
+
+void BattleCleanUpState::showPanel(const ParamPtr& param, TzState /*prevState*/) {
+    LaterParts::instance().showLoadingPanel(false, "Loading_CleanUp");
+    if (const auto root = QuarvelController::instance()) root->clear();
+    // Without a parameter the current world is built again.
+    const auto given = std::dynamic_pointer_cast<BattleCleanUpStateParam>(param);
+    goToState(TzState::Quarvel_BattleInitialization,
+              std::make_shared<BattleInitializationStateParam>(given ? given->nextMapID : QuarvelController::mapID()));
+}
+
+void installBattleStates() {
+    DevStateMachine::instance().laterStates.push_back([](const std::shared_ptr<DevStateMachine::Machine>& machine) {
+        static_cast<void>(LumEngine::GameFlowState<TzState>::create<BattleInitializationState>(machine));
+        static_cast<void>(LumEngine::GameFlowState<TzState>::create<BattleState>(machine));
+        static_cast<void>(LumEngine::GameFlowState<TzState>::create<BattleCleanUpState>(machine));
+    });
+}
+
+}  // namespace Brask::Quarvel

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/mine/character/CharacterPools.h"
+#include "game/mine/towers/TowerController.h"
+#include "game/mine/towers/TowerProjectileController.h"
+
+namespace Brask::Quarvel {
+
+// Towers and their shots, one pool per tower id.
+using TowerControllerPool = CharacterPools<TowerController>;
+using TowerProjectilePool = CharacterPools<TowerProjectileController>;
+
+}  // namespace Brask::Quarvel

@@ -1,0 +1,154 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "framework/foundation/concurrent/Futures.h"
+#include "game/mine/root/BattleStates.h"
+#include "game/mine/towers/TowerController.h"
+#include "game/shell/flow/DevStateMachine.h"
+#include "game/shell/startup/StartupSteps.h"
+#include "tests/game/mine/MineFixture.h"
+
+namespace MineTest {
+namespace {
+
+using namespace Brask::Quarvel;
+using ::testing::Contains;
+namespace fs = std::filesystem;
+
+// The game-flow machine with the mine's battle states, the battle scene's
+// root and world "1" with floors 1 to 4 unlocked.
+class BattleFlowTest : public MineFixture {
+protected:
+    void SetUp() override {
+        unlockFloors(4);
+        root = makeRoot();
+        installBattleStates();
+        initMachine();
+        auto& later = LaterParts::instance();
+        later.showLoadingPanel = [this](bool bar, const std::string& key) {
+            calls.push_back(std::string("loading ") + (bar ? "bar " : "") + key);
+        };
+        later.save = [this] {
+            calls.push_back("save");
+            return LumEngine::concurrent::Futures::success(LumEngine::Unit{});
+        };
+        StartupSteps::instance().offerRetry = [this](std::function<void()> again) { retry = std::move(again); };
+        MineSeams::instance().tryToGoDown = [this] { calls.push_back("camera down"); };
+    }
+
+    // Enters the battle initialisation and lets the loads finish.
+    void enterMine(LumEngine::StateParam* = nullptr) {
+        goTo(TzState::Quarvel_BattleInitialization);
+        run(0.2);
+    }
+
+    std::shared_ptr<QuarvelController> root;
+    std::function<void()> retry;
+};
+
+TEST_F(BattleFlowTest, TheInitialisationLoadsTheWorldsTemplatesBuildsTheMineAndOpensTheBattle) {
+    giveTower("tw01", 1);
+    goTo(TzState::Quarvel_BattleInitialization);
+    EXPECT_EQ(current(), TzState::Quarvel_BattleInitialization);
+    EXPECT_THAT(calls, Contains("loading bar Loading_GameAssets"));
+    EXPECT_THAT(calls, Contains("save"));
+    const auto state = DevStateMachine::instance().machine()->getStateAs<BattleInitializationState>(
+        TzState::Quarvel_BattleInitialization);
+    ASSERT_TRUE(state);
+    // Floors, a tower and its shot, the world's monsters, the damage numbers.
+    EXPECT_EQ(state->futures().size(), 5u);
+
+    run(0.2);
+    EXPECT_EQ(current(), TzState::Quarvel_Battle);
+    EXPECT_THAT(calls, Contains("loading Loading_StartGame"));
+    EXPECT_EQ(root->getTotalFloorNum(), 30);
+    EXPECT_TRUE(FloorControllerPool::instance().isAssetLoaded("Floor"));
+    EXPECT_TRUE(TowerControllerPool::instance().isAssetLoaded("tw01"));
+    EXPECT_FALSE(TowerControllerPool::instance().isAssetLoaded("tw02"));
+    EXPECT_TRUE(MonsterControllerPool::instance().isAssetLoaded("Monster_1"));
+    run(2.0);
+    EXPECT_TRUE(root->getFloorController(1)->isTowerExist());
+}
+
+TEST_F(BattleFlowTest, AFailedTemplateLoadOffersARetryThatFinishesTheInitialisation) {
+    const fs::path copy = fs::temp_directory_path() / "tolvenar-mine-templates";
+    fs::remove_all(copy);
+    fs::copy(LumTest::sourceRoot() / "data" / "Resources", copy, fs::copy_options::recursive);
+    fs::remove(copy / "UI" / "Monster" / "MonsterDamage.json");
+    engine.resources().setRoot(copy);
+
+    goTo(TzState::Quarvel_BattleInitialization);
+    run(0.2);
+    EXPECT_EQ(current(), TzState::Quarvel_BattleInitialization);
+    ASSERT_TRUE(retry);
+    EXPECT_EQ(root->getTotalFloorNum(), 0);
+
+    fs::copy_file(LumTest::sourceRoot() / "data" / "Resources" / "UI" / "Monster" / "MonsterDamage.json",
+                  copy / "UI" / "Monster" / "MonsterDamage.json");
+    retry();
+    run(0.2);
+    EXPECT_EQ(current(), TzState::Quarvel_Battle);
+    EXPECT_EQ(root->getTotalFloorNum(), 30);
+    fs::remove_all(copy);
+}
+
+TEST_F(BattleFlowTest, ACleanUpBuildsTheNextWorldAndARevisitStartsNoLoad) {
+    enterMine();
+    ASSERT_EQ(current(), TzState::Quarvel_Battle);
+    const auto machine = DevStateMachine::instance().machine();
+
+    machine->changeState(TzState::Quarvel_BattleCleanUp, std::make_shared<BattleCleanUpStateParam>("2"));
+    run(0.2);
+    EXPECT_EQ(current(), TzState::Quarvel_Battle);
+    EXPECT_EQ(QuarvelController::mapID(), "2");
+    EXPECT_TRUE(MonsterControllerPool::instance().isAssetLoaded("Monster_2"));
+
+    // No parameter: the current world again; every pool exists, so nothing loads.
+    calls.clear();
+    machine->changeState(TzState::Quarvel_BattleCleanUp, nullptr);
+    EXPECT_EQ(current(), TzState::Quarvel_Battle);
+    EXPECT_EQ(QuarvelController::mapID(), "2");
+    const auto state = machine->getStateAs<BattleInitializationState>(TzState::Quarvel_BattleInitialization);
+    EXPECT_TRUE(state->futures().empty());
+    EXPECT_THAT(calls, Contains("loading Loading_CleanUp"));
+    EXPECT_EQ(root->getTotalFloorNum(), 30);
+}
+
+TEST_F(BattleFlowTest, EquipAllFillsTheDeepestFreeFloorsFirstInListOrder) {
+    giveTower("tw01", 1);
+    giveTower("tw01", 3);
+    auto equip = std::make_shared<BattleStateEquipAllSelectedParam>();
+    for (const char* id : {"tw03", "tw05", "tw02", "tw04", "tw06"}) equip->towerItemList.push_back(giveTower(id));
+    enterMine();
+    ASSERT_EQ(current(), TzState::Quarvel_Battle);
+
+    DevStateMachine::instance().goToState(TzState::Quarvel_TowerInventory);
+    DevStateMachine::instance().goToState(TzState::Quarvel_Battle, equip);
+    run(0.2);
+
+    EXPECT_THAT(calls, Contains("camera down"));
+    EXPECT_EQ(profile().getTowerExistInFloor("1", 4), equip->towerItemList[0]->itemID);
+    EXPECT_EQ(profile().getTowerExistInFloor("1", 2), equip->towerItemList[1]->itemID);
+    EXPECT_EQ(root->getFloorController(4)->towerCtrl()->towerID(), "tw03");
+    for (std::size_t i = 2; i < 5; ++i)
+        EXPECT_FALSE(InventoryController::instance().getTowerItem(equip->towerItemList[i]->itemID)->isSetToFloor());
+
+    // With no free floor nothing moves.
+    calls.clear();
+    DevStateMachine::instance().goToState(TzState::Quarvel_TowerInventory);
+    DevStateMachine::instance().goToState(TzState::Quarvel_Battle, equip);
+    EXPECT_THAT(calls, ::testing::Not(Contains("camera down")));
+}
+
+TEST_F(BattleFlowTest, TheBackKeyInTheMineAsksWhetherToQuit) {
+    enterMine();
+    ASSERT_EQ(current(), TzState::Quarvel_Battle);
+    DevStateMachine::instance().backButton();
+    EXPECT_TRUE(ConfirmExitPopupUIPanel::instance()->enabled());
+}
+
+}  // namespace
+}  // namespace MineTest
