@@ -81,31 +81,19 @@ void FloorController::updateFloorModifier(const std::function<FloorModifier(cons
 }
 
 void FloorController::updateMonsterRespawnTimeMultipler(float value) {
-    updateFloorModifier([value](FloorModifier m) {
-        m.monsterRespawnTimeMultipler = value;
-        return m;
-    });
+    setCellField(*modifierSeq_, &FloorModifier::monsterRespawnTimeMultipler, value);
 }
 
 void FloorController::updateMonsterDropMultipler(float value) {
-    updateFloorModifier([value](FloorModifier m) {
-        m.monsterDropMultipler = value;
-        return m;
-    });
+    setCellField(*modifierSeq_, &FloorModifier::monsterDropMultipler, value);
 }
 
 void FloorController::updateUpgradeCostMultipler(float value) {
-    updateFloorModifier([value](FloorModifier m) {
-        m.upgradeCostMultipler = value;
-        return m;
-    });
+    setCellField(*modifierSeq_, &FloorModifier::upgradeCostMultipler, value);
 }
 
 void FloorController::updateMaxMonsterCountInc(std::int32_t value) {
-    updateFloorModifier([value](FloorModifier m) {
-        m.maxMonsterCountInc = value;
-        return m;
-    });
+    setCellField(*modifierSeq_, &FloorModifier::maxMonsterCountInc, value);
 }
 
 float FloorController::getMonsterMovingSpeed() {

@@ -67,31 +67,19 @@ void TowerController::updateTowerModifier(const std::function<TowerModifier(cons
 }
 
 void TowerController::updateAttackDamageMultipler(float value) {
-    updateTowerModifier([value](TowerModifier m) {
-        m.attackDamageMultipler = value;
-        return m;
-    });
+    setCellField(*modifierSeq_, &TowerModifier::attackDamageMultipler, value);
 }
 
 void TowerController::updateUpgradeCostMultipler(float value) {
-    updateTowerModifier([value](TowerModifier m) {
-        m.upgradeCostMultipler = value;
-        return m;
-    });
+    setCellField(*modifierSeq_, &TowerModifier::upgradeCostMultipler, value);
 }
 
 void TowerController::updateAttackSpeedMultipler(float value) {
-    updateTowerModifier([value](TowerModifier m) {
-        m.attackSpeedMultipler = value;
-        return m;
-    });
+    setCellField(*modifierSeq_, &TowerModifier::attackSpeedMultipler, value);
 }
 
 void TowerController::updateInstantGainCash(bool value) {
-    updateTowerModifier([value](TowerModifier m) {
-        m.instantCash = value;
-        return m;
-    });
+    setCellField(*modifierSeq_, &TowerModifier::instantCash, value);
 }
 
 BigIntFloat TowerController::rewardMultiplier() const { return adjustedTowerLevel(info().rarity, level()).rewardMultiplier; }
