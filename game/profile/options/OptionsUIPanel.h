@@ -11,7 +11,7 @@
 #include "framework/ui/element/SliderElement.h"
 #include "framework/ui/element/UIPanelElement.h"
 #include "framework/ui/state/StateButtonElement.h"
-#include "game/profile/options/ToggleButtonState.h"
+#include "game/shell/popup/ToggleButtonState.h"
 
 namespace Brask::Quarvel {
 

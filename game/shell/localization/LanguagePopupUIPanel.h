@@ -11,14 +11,12 @@
 #include "framework/ui/font/CustomSystemLanguage.h"
 #include "framework/ui/list/UISequence.h"
 #include "framework/ui/state/StateButtonElement.h"
+#include "game/shell/popup/ToggleButtonState.h"
 
 namespace Brask::Quarvel {
 
 template <class T>
 class PanelSingleton;
-
-// A toggle's two pictures.
-LUM_ENUM(ToggleButtonState, std::int32_t, btn_on = 0, btn_off = 1)
 
 // One language of the list: its own name under "language" and its toggle
 // under "optionState".

@@ -6,7 +6,7 @@
 
 namespace Brask::Quarvel {
 
-// An on/off button's look.
-LUM_ENUM(ToggleButtonState, std::int32_t, btn_on, btn_off)
+// An on/off button's two pictures.
+LUM_ENUM(ToggleButtonState, std::int32_t, btn_on = 0, btn_off = 1)
 
 }  // namespace Brask::Quarvel
