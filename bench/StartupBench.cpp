@@ -22,7 +22,7 @@ void BM_StartupToTheMine(benchmark::State& state) {
         ShellTest::resetShellSingletons();
         fs::remove_all(root / "data");
         state.ResumeTiming();
-        Tolvenar::PlaySession session({root / "data", root / "assets"});
+        Tolvenar::PlaySession session({root / "data", root / "assets", root / "cloud"});
         benchmark::DoNotOptimize(session.execute("wait 4"));
         if (session.screen().state != "Quarvel_Battle") state.SkipWithError("the start-up did not reach the mine");
     }
