@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 #include "framework/foundation/Dynamic.h"
 #include "framework/ui/scope/OnElementCallback.h"
 #include "game/profile/ProfileNeighbours.h"
+#include "game/profile/inventory/InventoryController.h"
+#include "game/profile/inventory/TowerItem.h"
 #include "game/profile/statistics/StatisticsHelper.h"
 #include "game/profile/statistics/StatisticsRecord.h"
 #include "tests/game/profile/ProfileFixture.h"
@@ -101,7 +106,9 @@ TEST_F(ProfileStatisticsTest, ThePopupSumsUpThePlayerAndListsUnlockedWorlds) {
     for (int row = 1; row <= 3; ++row) profile().unlockFloor("1", row);
     profile().setTowerToFloor("1", 1, tower);
     profile().setTowerToFloor("1", 2, tower);
-    Brask::Quarvel::InventoryController::instance().AddInventoryItem("tower1", Brask::Quarvel::InventoryItemType::Tower, 7);
+    for (int i = 1; i <= 7; ++i)
+        Brask::Quarvel::InventoryController::instance().itemSet->add(std::make_shared<const Brask::Quarvel::TowerItem>(
+            Platform::Guid::tryParse("00000000-0000-0000-0000-00000000000" + std::to_string(i)).value(), "tower1"));
     const auto& panel = StatisticsUIPanel::instance();
     panel->showPanel();
 
