@@ -3,9 +3,11 @@
 #include "game/profile/cloud/CloudPopups.h"
 #include "game/profile/cloud/CloudSaveService.h"
 #include "game/profile/cloud/CloudStartupCheck.h"
+#include "game/profile/cloud/ConfirmOverwriteSavePopupUIPanel.h"
 #include "game/shell/flow/DevStateMachine.h"
 #include "game/shell/flow/LaterParts.h"
 #include "game/shell/preferences/PlayerPreferences.h"
+#include "game/shell/startup/PanelModels.h"
 #include "game/shell/startup/StartupSteps.h"
 #include "platform/Engine.h"
 #include "platform/savedgames/SavedGamesService.h"
@@ -19,6 +21,8 @@ using Brask::Quarvel::StartupSteps;
 CloudWiring::CloudWiring(const std::filesystem::path& cloudDir) {
     Platform::SavedGames::SavedGamesService::instance().setFolder(cloudDir);
     Brask::Quarvel::CloudSaveService::instance().Init();
+    Brask::Quarvel::PanelModels::instance().provide("confirm_overwrite_save_popup_panel",
+                                                   Brask::Quarvel::ConfirmOverwriteSavePopupUIPanel::instance());
 
     CloudPopups& popups = CloudPopups::instance();
     popups.showWait = [](const std::string& key) { LaterParts::instance().showWaitPopup(key); };
@@ -43,6 +47,7 @@ CloudWiring::~CloudWiring() {
     steps.cloudLinked = defaults.cloudLinked;
     steps.checkCloudSave = defaults.checkCloudSave;
     CloudPopups::resetForTests();
+    Brask::Quarvel::ConfirmOverwriteSavePopupUIPanel::resetForTests();
     Brask::Quarvel::CloudSaveService::resetForTests();
     Platform::SavedGames::SavedGamesService::resetForTests();
 }

@@ -27,6 +27,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
 namespace Tolvenar {
@@ -125,6 +126,8 @@ PlaySession::PlaySession(const PlayOptions& options) {
     save_.emplace(options.dataDir, Brask::Quarvel::DevMain::instance()->settings().appVersion);
     cloud_.emplace(options.cloudDir.empty() ? options.dataDir.parent_path() / (options.dataDir.filename().string() + "-cloud")
                                             : options.cloudDir);
+    options_.emplace(Brask::Quarvel::DevMain::instance()->settings().links);
+    received_.emplace();
     wirePopupsToProfile();
     frame();
 }
@@ -192,6 +195,25 @@ std::string PlaySession::tap(const std::string& name) {
     return choices + (buttons.empty() ? " none\n" : "\n");
 }
 
+std::string PlaySession::slide(const std::string& nameAndValue) {
+    std::istringstream in(nameAndValue);
+    std::string name;
+    float value = 0.0f;
+    if (!(in >> name >> value) || !(in >> std::ws).eof() || !std::isfinite(value))
+        return fmt::format("bad command \"slide {}\"; {}", nameAndValue, kHelp);
+    std::vector<SceneObjectPtr> matches;
+    for (const auto& panel : activePanels()) {
+        std::vector<SceneObjectPtr> sliders;
+        collect<Platform::Slider>(panel, sliders);
+        for (const auto& slider : sliders)
+            if (name == slider->name() || name == panel->name() + "/" + slider->name()) matches.push_back(slider);
+    }
+    if (matches.size() != 1) return fmt::format("{} slider \"{}\"\n", matches.empty() ? "no" : "more than one", name);
+    matches.front()->getComponent<Platform::Slider>()->setValue(value);
+    settle();
+    return {};
+}
+
 std::string PlaySession::execute(const std::string& line) {
     std::istringstream in(line);
     std::string command;
@@ -204,6 +226,8 @@ std::string PlaySession::execute(const std::string& line) {
 
     if (command == "tap" && !argument.empty()) {
         if (std::string error = tap(argument); !error.empty()) return error;
+    } else if (command == "slide") {
+        if (std::string error = slide(argument); !error.empty()) return error;
     } else if (command == "back" && argument.empty()) {
         engine_.input().pressBackKey();
         settle();

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "app/CloudWiring.h"
+#include "app/OptionsWiring.h"
+#include "app/ReceivedItemsWiring.h"
 #include "app/SaveWiring.h"
 #include "app/ScreenReport.h"
 #include "platform/Engine.h"
@@ -48,7 +50,7 @@ public:
     [[nodiscard]] ScreenReport screen();
 
     static constexpr const char* kHelp =
-        "commands: tap NAME | back | wait N | away N | quit | help\n";
+        "commands: tap NAME | slide NAME VALUE | back | wait N | away N | quit | help\n";
 
 private:
     void frames(double seconds);
@@ -57,6 +59,8 @@ private:
     void settle();
     void away(double seconds);
     [[nodiscard]] std::string tap(const std::string& name);
+    // "NAME VALUE": the shown slider of that name (or panel/name) moved to VALUE.
+    [[nodiscard]] std::string slide(const std::string& nameAndValue);
     void moveClock(double seconds);
 
     Platform::Engine engine_;
@@ -64,6 +68,8 @@ private:
     std::shared_ptr<Platform::SceneObject> root_;
     std::optional<SaveWiring> save_;
     std::optional<CloudWiring> cloud_;
+    std::optional<OptionsWiring> options_;
+    std::optional<ReceivedItemsWiring> received_;
     std::size_t reported_ = 0;
     std::int64_t clockTicks_ = kStartTicks;
 };

@@ -20,7 +20,7 @@
 #include "platform/sdk/AdMediationSdk.h"
 #include "platform/sdk/AttributionSdk.h"
 #include "platform/sdk/LocalNotifications.h"
-#include "tests/game/shell/ShellSingletons.h"
+#include "tests/app/SessionSingletons.h"
 #include "tests/support/FixtureDirectory.h"
 
 namespace {
@@ -35,7 +35,7 @@ namespace fs = std::filesystem;
 class PlaySessionTest : public ::testing::Test {
 public:
     PlaySessionTest() {
-        ShellTest::resetShellSingletons();
+        AppTest::resetSessionSingletons();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         root_ = fs::temp_directory_path() / fmt::format("play-session-{}-{}", info->name(), ::getpid());
         fs::remove_all(root_);
@@ -43,7 +43,7 @@ public:
     }
     ~PlaySessionTest() override {
         session_.reset();
-        ShellTest::resetShellSingletons();
+        AppTest::resetSessionSingletons();
         fs::remove_all(root_);
     }
 
@@ -126,11 +126,12 @@ INSTANTIATE_TEST_SUITE_P(
                    false}),
     [](const ::testing::TestParamInfo<BrokenLoad>& info) { return std::string(info.param.what); });
 
-TEST_F(PlaySessionTest, TheLoadingScreenFollowsTheStepsAndTheMineShowsNoPanel) {
+TEST_F(PlaySessionTest, TheLoadingScreenFollowsTheStepsAndTheMineShowsOnlyTheTopBar) {
     EXPECT_EQ(session().execute("wait 1"), "state: Bootstrapping\n");
     EXPECT_EQ(session().execute("wait 1.5"), "state: VersionCheck\nloading: \"\"\n");
     const std::string started = session().execute("wait 10");
-    EXPECT_EQ(started, "state: Quarvel_Battle\n");  // every panel loaded, none shown
+    // Every panel loaded; the mine shows its bars.
+    EXPECT_EQ(started, "state: Quarvel_Battle\npanel: top_bar_ui_panel\n  text: title: \"Top Bar\"\n  button: optionsBtn\n");
 }
 
 TEST_F(PlaySessionTest, TheSdksGetTheSettingsKeysWhichNoLogOrRecordShows) {

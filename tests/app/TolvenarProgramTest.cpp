@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <regex>
 #include <string>
 
 #include <unistd.h>
@@ -41,12 +42,17 @@ protected:
     }
     [[nodiscard]] fs::path data() const { return root_ / "data"; }
 
+    // The stand-in saved-games service's folder, shared by every data folder.
+    [[nodiscard]] fs::path cloud() const { return root_ / "cloud"; }
+
     // The program's output for the script on its standard input.
-    [[nodiscard]] std::string play(const std::string& script) const {
+    [[nodiscard]] std::string play(const std::string& script) const { return play(script, data()); }
+    [[nodiscard]] std::string play(const std::string& script, const fs::path& dataDir) const {
         const fs::path input = root_ / "script.txt";
         std::ofstream(input) << script;
-        const std::string command = fmt::format("'{}' --data '{}' --assets '{}' < '{}'", TOLVENAR_BINARY,
-                                                data().string(), assets().string(), input.string());
+        const std::string command =
+            fmt::format("'{}' --data '{}' --assets '{}' --cloud '{}' < '{}'", TOLVENAR_BINARY, dataDir.string(),
+                        assets().string(), cloud().string(), input.string());
         std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
         if (!pipe) return {};
         std::string out;
@@ -93,12 +99,42 @@ TEST_F(TolvenarProgramTest, BadCommandsAndNamesPrintTheChoices) {
     EXPECT_THAT(out, HasSubstr("> fly 3\nbad command \"fly 3\"; commands:"));
     EXPECT_THAT(out, HasSubstr("> wait -1\nbad command"));
     EXPECT_THAT(out, HasSubstr("> tap playButton\nno button \"playButton\"; buttons: none\n"));
-    EXPECT_THAT(out, HasSubstr("> back\nstate: Quarvel_Battle\npanel: confirmation_exit_popup_panel\n"
+    const std::string topBar = "panel: top_bar_ui_panel\n  text: title: \"Top Bar\"\n  button: optionsBtn\n";
+    EXPECT_THAT(out, HasSubstr("> back\nstate: Quarvel_Battle\n" + topBar + "panel: confirmation_exit_popup_panel\n"
                                "  text: title: \"Quit the game?\"\n  button: yesButton\n  button: noButton\n"
                                "  button: cancelButton\npopup: confirmation_exit_popup_panel\n"));
-    EXPECT_THAT(out, HasSubstr("> tap noButtons\nno button \"noButtons\"; buttons: yesButton noButton cancelButton\n"));
-    EXPECT_THAT(out, HasSubstr("> tap noButton\nstate: Quarvel_Battle\n> help"));
+    EXPECT_THAT(out, HasSubstr("> tap noButtons\nno button \"noButtons\"; buttons: optionsBtn yesButton noButton cancelButton\n"));
+    EXPECT_THAT(out, HasSubstr("> tap noButton\nstate: Quarvel_Battle\n" + topBar + "> help"));
     EXPECT_THAT(out, HasSubstr("state: quit\n"));  // the end of input quits
+}
+
+TEST_F(TolvenarProgramTest, ASaveLinkedToTheCloudIsRestoredInAnotherDataFolder) {
+    const std::string first = play(
+        "wait 10\nwait 60\ntap optionsBtn\ntap cloudPlayButton\nwait 2\ntap saveToCloudButton\nwait 2\nquit\n");
+    EXPECT_THAT(first, HasSubstr("text: cloudPlayButtonState: \"btn_on\""));
+    EXPECT_THAT(first, Not(HasSubstr("log: ")));
+    std::smatch id;
+    ASSERT_TRUE(std::regex_search(first, id, std::regex("Player id: ([0-9a-f-]{36})"))) << first;
+    ASSERT_TRUE(fs::exists(cloud()));
+
+    // The second device has played less: linking offers the cloud copy.
+    const fs::path second = data().parent_path() / "second";
+    const std::string restored = play(
+        "wait 10\ntap optionsBtn\ntap cloudPlayButton\nwait 2\ntap confirm_overwrite_save_popup_panel/confirmButton\n"
+        "wait 10\ntap optionsBtn\nquit\n",
+        second);
+    EXPECT_THAT(restored, HasSubstr("panel: confirm_overwrite_save_popup_panel"));
+    EXPECT_THAT(restored, HasSubstr("state: Quarvel_ResetUser"));
+    EXPECT_THAT(restored, HasSubstr("Player id: " + id[1].str()));  // the first device's player
+    EXPECT_TRUE(fs::exists(second / "backup"));  // its own save, rotated
+}
+
+TEST_F(TolvenarProgramTest, TheNumberStyleSavesAndReloadsTheGame) {
+    const std::string out = play("wait 10\ntap optionsBtn\ntap displayUnitToggleButton\nwait 5\ntap optionsBtn\n");
+    EXPECT_THAT(out, HasSubstr("> tap displayUnitToggleButton\nstate: Quarvel_ResetUser\n"));
+    EXPECT_THAT(out, HasSubstr("> wait 5\nstate: Quarvel_Battle\n"));
+    EXPECT_THAT(out, HasSubstr("text: displayUnitToggleButtonState: \"btn_off\""));  // from the letters to the default
+    EXPECT_THAT(out, Not(HasSubstr("log: error")));
 }
 
 }  // namespace

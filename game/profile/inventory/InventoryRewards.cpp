@@ -7,6 +7,7 @@
 #include "framework/host/json/JsonTraits.h"
 #include "game/profile/UserProfileController.h"
 #include "game/profile/boost/BoostInfo.h"
+#include "game/profile/inventory/CurrencyByName.h"
 #include "game/profile/inventory/InventoryController.h"
 #include "game/profile/inventory/InventoryNeighbours.h"
 #include "game/profile/inventory/ItemIdGenerator.h"
@@ -20,15 +21,6 @@ namespace Brask::Quarvel {
 namespace {
 
 using LumEngine::enumName;
-
-// A currency named in any letter case; none for any other text.
-std::optional<CurrencyType> currencyNamed(std::string_view name) {
-    for (const CurrencyType type :
-         {CurrencyType::Soft, CurrencyType::Hard, CurrencyType::GachaTicket, CurrencyType::InvasionToken}) {
-        if (Serialization::equalsIgnoringCase(enumName(type), name)) return type;
-    }
-    return std::nullopt;
-}
 
 [[nodiscard]] bool isBoostID(const std::string& id) {
     return id.find("boost") != std::string::npos && BoostInfoManager::get(id).has_value();
@@ -46,7 +38,7 @@ std::optional<CurrencyType> currencyNamed(std::string_view name) {
         case IAPRewardType::boost: return isBoostID(rewardID);
         case IAPRewardType::instantcash: return isInstantCashID(rewardID);
         case IAPRewardType::chest: return LumEngine::enumParse<ChestTier>(rewardID).has_value();
-        case IAPRewardType::currency: return currencyNamed(rewardID).has_value();
+        case IAPRewardType::currency: return currencyByName(rewardID).has_value();
         default: return true;
     }
 }
@@ -132,7 +124,7 @@ bool InventoryController::dispatchReward(IAPRewardType rewardType, const std::st
         }
         case IAPRewardType::tower: AddInventoryItem(rewardID, InventoryItemType::Tower, amount); break;
         case IAPRewardType::currency: {
-            const std::optional<CurrencyType> currency = currencyNamed(rewardID);
+            const std::optional<CurrencyType> currency = currencyByName(rewardID);
             if (!currency)
                 throw LumEngine::InvalidArgumentException("Requested value '" + rewardID + "' was not found.");
             profile.addMoney(*currency, amount);

@@ -144,7 +144,8 @@ void OptionsUIPanel::mount(const std::shared_ptr<OptionsUIPanel>& self) {
     }
     using LumEngine::observable::Observable::attachSubMap;
     for (const auto& [key, made] : elements_) detach_.push_back(attachSubMap(self, made, key));
-    LocalizeText();
+    // The texts are set when shown: the panel is made before the text table loads.
+    LocalizationController::instance().registerTrigger(self);
 }
 
 void OptionsUIPanel::LocalizeText() {
@@ -168,6 +169,7 @@ void OptionsUIPanel::showPanel() {
     // The statistics GUID, never a login secret.
     set("userId", UserProfileController::instance().statistics->content()->userId().toString());
     element("languageButton")->set("language", hooks_.languageName());
+    LocalizeText();
     UIPanelElement::showPanel();
 }
 

@@ -11,6 +11,7 @@
 #include "framework/ui/element/SliderElement.h"
 #include "framework/ui/element/UIPanelElement.h"
 #include "framework/ui/state/StateButtonElement.h"
+#include "game/shell/localization/LocalizationController.h"
 #include "game/shell/popup/ToggleButtonState.h"
 
 namespace Brask::Quarvel {
@@ -18,8 +19,8 @@ namespace Brask::Quarvel {
 // The options screen's panel: volumes, notifications, the power-saving
 // delay, the number style, the language, the cloud link with its load and
 // save, the outside links and the buttons to other popups. Built once; every
-// visit re-reads the preferences. Main thread only.
-class OptionsUIPanel final : public LumHost::UI::UIPanelElement {
+// visit re-reads the preferences and the texts. Main thread only.
+class OptionsUIPanel final : public LumHost::UI::UIPanelElement, public ILocalizationTrigger {
     struct Token {};
 
 public:
@@ -50,12 +51,13 @@ public:
 
     [[nodiscard]] Hooks& hooks() noexcept { return hooks_; }
 
-    // Reads the preferences into the buttons, the player id and the language, then shows.
+    // Reads the preferences into the buttons, the player id, the language
+    // and the texts, then shows.
     void showPanel() override;
     // Hides, then saves the device preferences.
     void hidePanel() override;
     // "gameCenterLabel" again, after a language change.
-    void LocalizeText();
+    void LocalizeText() override;
 
     void OnLinkToCloudButtonClicked();
     void OnLoadFromCloudPressed();

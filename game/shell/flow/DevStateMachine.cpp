@@ -5,6 +5,7 @@
 #include "framework/ui/element/PopupPanelElement.h"
 #include "framework/ui/panel/UIController.h"
 #include "game/shell/flow/LaterParts.h"
+#include "game/shell/flow/OptionsState.h"
 #include "game/shell/flow/PlaceholderStates.h"
 #include "game/shell/flow/PowerSavingState.h"
 #include "game/shell/flow/ResetUserState.h"

@@ -32,7 +32,6 @@ using BankManagerInventoryState = PlaceholderScreenState<TzState::Quarvel_BankMa
 using ElevatorManagerInventoryState = PlaceholderScreenState<TzState::Quarvel_ElevatorManagerInventory>;
 using BoostInventoryState = PlaceholderScreenState<TzState::Quarvel_BoostInventory>;
 using WeaponSelectionState = PlaceholderScreenState<TzState::Quarvel_WeaponSelection>;
-using OptionsState = PlaceholderScreenState<TzState::Quarvel_Options>;
 
 // Screens and progression.
 using TowerInventoryState = PlaceholderScreenState<TzState::Quarvel_TowerInventory>;

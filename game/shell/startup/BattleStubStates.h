@@ -23,11 +23,12 @@ public:
     }
 };
 
-// The empty mine: the back key asks whether to quit.
+// The empty mine: the bars show as on the mine screen; the back key asks
+// whether to quit.
 class BattleStubState final : public QuarvelUIPanelGameState<BattleStubState> {
 public:
     [[nodiscard]] TzState gameState() const override { return TzState::Quarvel_Battle; }
-    [[nodiscard]] bool showMenuUI() const override { return false; }
+    [[nodiscard]] bool showMenuUI() const override { return true; }
     [[nodiscard]] PanelPtr myPanel() const override { return nullptr; }
     [[nodiscard]] bool enableMainCamera() const override { return false; }
     void PhysicalBackButton() override { ConfirmExitPopupUIPanel::instance()->showPanel(); }

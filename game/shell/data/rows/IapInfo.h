@@ -10,6 +10,7 @@
 #include "game/shell/data/GameTable.h"
 #include "game/shell/data/RowLookup.h"
 #include "game/shell/data/rows/IAPRewardType.h"
+#include "game/shell/numbers/CurrencyType.h"
 
 namespace Brask::Quarvel {
 
@@ -17,8 +18,7 @@ namespace Brask::Quarvel {
 LUM_ENUM(ProductType, std::int32_t, Consumable = 0, NonConsumable = 1, Subscription = 2)
 LUM_ENUM_RECORD(ProductType, "Brask.Quarvel.ProductType", kGameLibrary)
 
-// How a product is paid.
-LUM_ENUM(IAPCostType, std::int32_t, USD = 0, HardCurrency = 1, InvasionToken = 2, None = 3)
+// How a product is paid (`IAPCostType`, declared with the currencies).
 LUM_ENUM_RECORD(IAPCostType, "Brask.Quarvel.IAPCostType", kGameLibrary)
 
 // The shop section of a product.

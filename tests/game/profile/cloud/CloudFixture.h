@@ -2,9 +2,11 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "framework/foundation/concurrent/Futures.h"
 #include "framework/host/thread/MainThreadExecutor.h"
 #include "game/profile/cloud/CloudPopups.h"
 #include "game/profile/cloud/CloudSaveService.h"
@@ -35,6 +37,17 @@ protected:
         LumHost::MainThreadExecutor::resetForTests();
         std::filesystem::remove_all(folder);
     }
+    // Records every question and wait popup of the cloud and options in
+    // `popups` and answers questions with `confirmAnswer`.
+    void recordPopups() {
+        Brask::Quarvel::CloudPopups& cloud = Brask::Quarvel::CloudPopups::instance();
+        cloud.confirm = [this](const std::string& key, const std::string&, const std::string&) {
+            popups.push_back(key);
+            return LumEngine::concurrent::Futures::success(confirmAnswer);
+        };
+        cloud.showWait = [this](const std::string& key) { popups.push_back("wait " + key); };
+        cloud.hideWait = [this] { popups.push_back("hide wait"); };
+    }
     static void resetCloud() {
         Platform::SavedGames::SavedGamesService::resetForTests();
         Brask::Quarvel::CloudSaveService::resetForTests();
@@ -42,6 +55,8 @@ protected:
     }
 
     std::filesystem::path folder;
+    std::vector<std::string> popups;
+    bool confirmAnswer = true;
 };
 
 }  // namespace ProfileTest

@@ -24,18 +24,13 @@ namespace {
 namespace fs = std::filesystem;
 using Platform::SavedGames::SavedGamesService;
 
-// The options panel over the stand-in cloud and a local save folder; popups
-// are recorded and answered with `confirmAnswer`.
+// The options panel over the stand-in cloud and a local save folder, its
+// popups recorded.
 class OptionsUIPanelTest : public ProfileTest::CloudFixture {
 protected:
     OptionsUIPanelTest() {
         OptionsUIPanel::resetForTests();
-        CloudPopups::instance().confirm = [this](const std::string& key, const std::string&, const std::string&) {
-            popups.push_back(key);
-            return LumEngine::concurrent::Futures::success(confirmAnswer);
-        };
-        CloudPopups::instance().showWait = [this](const std::string& key) { popups.push_back("wait " + key); };
-        CloudPopups::instance().hideWait = [this] { popups.push_back("hide wait"); };
+        recordPopups();
         panel().hooks().resetUser = [this] { popups.push_back("reset"); };
     }
     ~OptionsUIPanelTest() override {
@@ -57,8 +52,6 @@ protected:
         }
     }
 
-    std::vector<std::string> popups;
-    bool confirmAnswer = true;
 };
 
 TEST_F(OptionsUIPanelTest, PowerSavingCyclesFromTheDefaultAndIsOffOnlyAtZero) {
@@ -136,6 +129,56 @@ TEST_F(OptionsUIPanelTest, AFailedLoginShowsItsPopupAndChangesNothing) {
     EXPECT_EQ(popups, (std::vector<std::string>{"wait LoadingLabel_Connecting", "hide wait", "Message_LoginFailed"}));
     EXPECT_EQ(stateOf("cloudPlayButton"), ToggleButtonState::btn_off);
     EXPECT_EQ(prefs().getInt(PlayerPreferences::OPTION_LINKTOCLOUD, 0), 0);
+}
+
+TEST_F(OptionsUIPanelTest, NotificationsAskForPermissionOnlyWhenTurnedOn) {
+    int asked = 0;
+    bool granted = false;
+    panel().hooks().requestNotificationPermission = [&] {
+        ++asked;
+        return LumEngine::concurrent::Futures::success(granted);
+    };
+    panel().showPanel();
+    EXPECT_EQ(stateOf("notificationsToggleButton"), ToggleButtonState::btn_on);  // default 1
+    click("notificationsToggleButton");
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(prefs().getInt(PlayerPreferences::OPTION_NOTIFICATION, 1), 0);
+    for (const bool answer : {false, true}) {
+        granted = answer;
+        click("notificationsToggleButton");
+        EXPECT_EQ(prefs().getInt(PlayerPreferences::OPTION_NOTIFICATION, 1), answer ? 1 : 0);
+        EXPECT_EQ(stateOf("notificationsToggleButton"), answer ? ToggleButtonState::btn_on : ToggleButtonState::btn_off);
+    }
+    EXPECT_EQ(asked, 2);
+}
+
+TEST_F(OptionsUIPanelTest, LoadingFromTheCloudOffersTheCopyAndAFailureReopensTheScreen) {
+    panel().showPanel();
+    click("loadFromCloudButton");  // signed out: the download fails
+    settle();
+    EXPECT_EQ(popups, (std::vector<std::string>{"wait LoadingLabel_Loading", "hide wait", "Message_LoadCloudFailed"}));
+    EXPECT_TRUE(panel().enabled());
+
+    CloudSaveService::instance().Init();
+    (void)CloudSaveService::instance().Login();
+    settle();
+    popups.clear();
+    click("loadFromCloudButton");  // an empty slot: nothing to compare
+    settle();
+    EXPECT_EQ(popups, (std::vector<std::string>{"wait LoadingLabel_Loading", "hide wait", "Message_ErrorNoCloudSaveFound"}));
+}
+
+TEST_F(OptionsUIPanelTest, AFailedCloudSaveSaysSo) {
+    // A save this build cannot read blocks every save of the run.
+    DiskSaveFileLayer().writeDurably(
+        SaveLoadHandler::localDataPath(),
+        encodeSaveContainer(std::vector<SaveEntry>{{"Version", Platform::BinarySerializer::serialize(std::string("9.0.0"))}}));
+    EXPECT_ANY_THROW(SaveLoadHandler::LoadFromLocalData());
+    panel().showPanel();
+    click("saveToCloudButton");
+    settle();
+    AutoSaveController::instance().terminate();
+    EXPECT_EQ(popups.back(), "Message_SaveCloudFailed");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "framework/ui/scope/OnElementCallback.h"
 #include "framework/ui/element/PopupPanelElement.h"
 #include "game/shell/flow/ConfirmExitPopupUIPanel.h"
+#include "game/shell/flow/OptionsState.h"
 #include "game/shell/flow/PowerSavingState.h"
 #include "game/shell/flow/PowerSavingUIPanel.h"
 #include "game/shell/flow/ResetUserState.h"
@@ -57,7 +58,7 @@ protected:
 
 TEST_F(ShellStatesTest, ScreensSetBarsAndCameraOnEntryAndShowTheirPanelUntilLeft) {
     goTo(TzState::Quarvel_Battle);
-    EXPECT_THAT(calls, ElementsAre("bars False", "camera False"));
+    EXPECT_THAT(calls, ElementsAre("bars True", "camera False"));  // the stand-in mine shows its bars
     calls.clear();
 
     const auto panel = PowerSavingUIPanel::instance();
@@ -85,7 +86,7 @@ TEST_F(ShellStatesTest, PowerSavingKeepsSavesLocalUntilLeftThenSavesOnceWithTheC
     EXPECT_EQ(current(), TzState::Quarvel_Battle);
     EXPECT_TRUE(cloud);
     EXPECT_THAT(calls, ElementsAre("bars False", "camera True", "setCloudSavePref False", "save cloud=False",
-                                   "setCloudSavePref True", "save cloud=True", "bars False", "camera False"));
+                                   "setCloudSavePref True", "save cloud=True", "bars True", "camera False"));
 
     // A second swipe after leaving changes nothing but a logged refusal.
     PowerSavingState::instance()->PhysicalBackButton();
@@ -167,8 +168,30 @@ TEST_F(ShellStatesTest, NoCancelAndTheBackKeyCloseTheQuitPopup) {
     popup->showPanel();
     DevStateMachine::instance().backButton();
     EXPECT_FALSE(popup->enabled());
-    EXPECT_THAT(calls, Contains("bars False"));
+    EXPECT_THAT(calls, Contains("bars True"));
     EXPECT_FALSE(engine.hasQuit());
+}
+
+TEST_F(ShellStatesTest, TheOptionsScreenShowsTheHandedPanelAndClosesItsPopupsWhenLeft) {
+    const auto panel = LumHost::UI::UIPanelElement::create();
+    OptionsState::Hooks::instance().panel = [panel] { return panel; };
+    goTo(TzState::Quarvel_Battle);
+    calls.clear();
+    goTo(TzState::Quarvel_Options);
+    EXPECT_THAT(calls, ElementsAre("bars False", "camera True"));
+    EXPECT_TRUE(panel->enabled());
+
+    const auto opened = std::make_shared<PlainPopup>();
+    opened->showPanel();
+    DevStateMachine::instance().backButton();  // closes the popup first
+    EXPECT_EQ(current(), TzState::Quarvel_Options);
+    opened->showPanel();
+    OptionsState::instance()->PhysicalBackButton();
+    EXPECT_EQ(current(), TzState::Quarvel_Battle);
+    EXPECT_EQ(opened->cleanUps, 2);
+    EXPECT_FALSE(opened->enabled());
+    EXPECT_FALSE(panel->enabled());
+    OptionsState::Hooks::resetForTests();
 }
 
 }  // namespace

@@ -1,0 +1,103 @@
+#include "app/OptionsWiring.h"
+
+#include <string>
+
+#include "framework/observable/ObservablePropertyMaps.h"
+#include "framework/ui/element/ButtonElement.h"
+#include "game/profile/options/ConfirmRatingPopupUIPanel.h"
+#include "game/profile/options/OptionsUIPanel.h"
+#include "game/profile/statistics/StatisticsUIPanel.h"
+#include "game/shell/flow/DevStateMachine.h"
+#include "game/shell/flow/LaterParts.h"
+#include "game/shell/flow/OptionsState.h"
+#include "game/shell/localization/LanguagePopupUIPanel.h"
+#include "game/shell/localization/LocalizationHelper.h"
+#include "game/shell/localization/LocalizationInfoManager.h"
+#include "game/shell/popup/TipsPopupUIPanel.h"
+#include "game/shell/startup/PanelModels.h"
+
+namespace Tolvenar {
+namespace {
+
+using Brask::Quarvel::DevStateMachine;
+using Brask::Quarvel::OptionsUIPanel;
+using Brask::Quarvel::PanelModels;
+using Brask::Quarvel::TzState;
+
+// The stand-in top bar: one button to the options screen.
+std::shared_ptr<LumHost::UI::UIPanelElement> stubTopBar() {
+    auto bar = LumHost::UI::UIPanelElement::create();
+    auto options = LumHost::UI::ButtonElement::create();
+    options->setLeftClick([] { DevStateMachine::instance().goToState(TzState::Quarvel_Options); });
+    // The bar owns the mounting, so the button lives as long as it does.
+    (void)LumEngine::observable::Observable::attachSubMap(bar, options, std::string("optionsBtn"));
+    return bar;
+}
+
+// The panels of the screens the options open that are not built yet: their
+// stand-ins, shown until closed.
+void showStandIn(const std::string& panelName) {
+    const auto model = PanelModels::instance().modelFor(panelName);
+    if (const auto panel = std::dynamic_pointer_cast<LumHost::UI::UIPanelElement>(model)) panel->showPanel();
+}
+
+void showPopup(const std::string& name) {
+    if (name == "language") {
+        Brask::Quarvel::LanguagePopupUIPanel::instance()->showPanel();
+    } else if (name == "tips") {
+        Brask::Quarvel::TipsPopupUIPanel::instance()->showPanel();
+    } else if (name == "achievement") {
+        showStandIn("achievement_popup_panel");
+    } else if (name == "referral") {
+        showStandIn("referral_popup_panel");
+    } else if (name == "coupon") {
+        showStandIn("redeem_coupon_popup_panel");
+    }
+}
+
+}  // namespace
+
+OptionsWiring::OptionsWiring(const Brask::Quarvel::OptionLinks& links) : topBar_(stubTopBar()) {
+    const auto& panel = OptionsUIPanel::instance();
+    OptionsUIPanel::Hooks& hooks = panel->hooks();
+    hooks.reviewLink = links.reviewLink;
+    hooks.facebookLink = links.facebookLink;
+    hooks.instagramLink = links.instagramLink;
+    hooks.discordLink = links.discordLink;
+    hooks.emailLink = links.emailLink;
+    hooks.privacyPolicyLink = links.privacyPolicyLink;
+    hooks.termsOfUseLink = links.termsOfUseLink;
+    hooks.showPopup = showPopup;
+    hooks.languageName = [] {
+        using Brask::Quarvel::LocalizationInfoManager;
+        return Brask::Quarvel::LocalizationHelper::ToLocalizedString(LocalizationInfoManager::systemLanguage());
+    };
+    hooks.back = [] {
+        if (const auto state = Brask::Quarvel::OptionsState::instance()) state->PhysicalBackButton();
+    };
+    hooks.resetUser = [] { DevStateMachine::instance().goToState(TzState::Quarvel_ResetUser); };
+    Brask::Quarvel::ConfirmRatingPopupUIPanel::instance()->hooks().reviewLink = links.reviewLink;
+    Brask::Quarvel::OptionsState::Hooks::instance().panel = [] { return OptionsUIPanel::instance(); };
+
+    PanelModels& models = PanelModels::instance();
+    models.provide("option_panel", panel);
+    models.provide("confirmation_rating_popup_panel", Brask::Quarvel::ConfirmRatingPopupUIPanel::instance());
+    models.provide("languages_panel", Brask::Quarvel::LanguagePopupUIPanel::instance());
+    models.provide("top_bar_ui_panel", topBar_);
+
+    // Whoever else shows bars with the screens keeps doing so.
+    Brask::Quarvel::LaterParts& later = Brask::Quarvel::LaterParts::instance();
+    later.showMenuBars = [others = later.showMenuBars, weak = std::weak_ptr(topBar_)](bool shown) {
+        others(shown);
+        if (const auto bar = weak.lock()) shown ? bar->showPanel() : bar->hidePanel();
+    };
+}
+
+OptionsWiring::~OptionsWiring() {
+    Brask::Quarvel::OptionsState::Hooks::resetForTests();
+    Brask::Quarvel::LaterParts::instance().showMenuBars = Brask::Quarvel::LaterParts().showMenuBars;
+    Brask::Quarvel::ConfirmRatingPopupUIPanel::resetForTests();
+    OptionsUIPanel::resetForTests();
+}
+
+}  // namespace Tolvenar

@@ -1,0 +1,43 @@
+#include "app/ReceivedItemsWiring.h"
+
+#include "framework/foundation/Unit.h"
+#include "game/mine/root/MineSeams.h"
+#include "game/profile/inventory/InventoryController.h"
+#include "game/profile/inventory/InventoryNeighbours.h"
+#include "game/profile/options/ConfirmRatingPopupUIPanel.h"
+#include "game/profile/received/ConfirmReceiveInventoryPopupUIPanel.h"
+#include "game/shell/startup/PanelModels.h"
+
+namespace Tolvenar {
+
+using Brask::Quarvel::ConfirmReceiveInventoryPopupUIPanel;
+
+ReceivedItemsWiring::ReceivedItemsWiring() {
+    Brask::Quarvel::PanelModels::instance().provide("confirmation_receive_inventory_popup_panel",
+                                                   ConfirmReceiveInventoryPopupUIPanel::instance());
+    Brask::Quarvel::InventoryNeighbours::instance().enqueueReceivedItem =
+        [](const std::string& id, Brask::Quarvel::IAPRewardType type, std::int32_t amount,
+           const std::string& spriteName, const std::string& displayName) {
+            ConfirmReceiveInventoryPopupUIPanel::instance()->Enqueue(id, type, amount, spriteName, displayName);
+        };
+    Brask::Quarvel::MineSeams::instance().showReceivedItemsQueue = [] {
+        return ConfirmReceiveInventoryPopupUIPanel::instance()->ShowQueue().map(
+            [](const bool&) { return LumEngine::Unit{}; });
+    };
+    auto& rating = Brask::Quarvel::ConfirmRatingPopupUIPanel::instance()->hooks();
+    rating.dispatchBoost = [](const std::string& boostId, std::int32_t amount) {
+        (void)Brask::Quarvel::InventoryController::instance().dispatchReward(Brask::Quarvel::IAPRewardType::boost,
+                                                                           boostId, amount, true);
+    };
+    rating.showReceivedQueue = [] { (void)ConfirmReceiveInventoryPopupUIPanel::instance()->ShowQueue(); };
+}
+
+ReceivedItemsWiring::~ReceivedItemsWiring() {
+    const Brask::Quarvel::InventoryNeighbours inventoryDefaults;
+    Brask::Quarvel::InventoryNeighbours::instance().enqueueReceivedItem = inventoryDefaults.enqueueReceivedItem;
+    const Brask::Quarvel::MineSeams mineDefaults;
+    Brask::Quarvel::MineSeams::instance().showReceivedItemsQueue = mineDefaults.showReceivedItemsQueue;
+    ConfirmReceiveInventoryPopupUIPanel::resetForTests();
+}
+
+}  // namespace Tolvenar

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/profile/UserProfileController.h"
+#include "game/profile/inventory/InventoryController.h"
+#include "tests/game/shell/ShellSingletons.h"
+
+namespace AppTest {
+
+// Every singleton a session fills, fresh, so that sessions in one process
+// start as separate runs of the program would.
+inline void resetSessionSingletons() {
+    ShellTest::resetShellSingletons();
+    // The inventory first: its views follow the profile's floor records.
+    Brask::Quarvel::InventoryController::resetForTests();
+    Brask::Quarvel::UserProfileController::resetForTests();
+}
+
+}  // namespace AppTest
