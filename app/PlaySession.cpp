@@ -49,6 +49,8 @@ const char* kindName(Platform::LogType type) {
 constexpr double kTicksPerSecond = 10'000'000.0;
 // Long enough for any save to finish after the exit popup's yes.
 constexpr double kQuitGraceSeconds = 10.0;
+// Enough to close a popup and leave a screen before the mine asks to quit.
+constexpr int kQuitBackPresses = 4;
 
 using SceneObjectPtr = std::shared_ptr<Platform::SceneObject>;
 
@@ -234,8 +236,9 @@ std::string PlaySession::execute(const std::string& line) {
     } else if ((command == "wait" || command == "away") && seconds(argument)) {
         command == "wait" ? frames(*seconds(argument)) : away(*seconds(argument));
     } else if (command == "quit" && argument.empty()) {
-        // The back key would close the exit popup that is already open.
-        if (!ConfirmExitPopupUIPanel::instance()->enabled()) {
+        // The back key would close the exit popup that is already open; from
+        // another screen it leads back to the mine first.
+        for (int presses = 0; presses < kQuitBackPresses && !ConfirmExitPopupUIPanel::instance()->enabled(); ++presses) {
             engine_.input().pressBackKey();
             settle();
         }

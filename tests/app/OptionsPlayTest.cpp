@@ -77,7 +77,7 @@ TEST_F(OptionsPlayTest, TheTopBarLeadsToTheOptionsAndEachButtonAnswers) {
     }
     EXPECT_THAT(play("tap notificationsToggleButton"), HasSubstr("text: notificationsToggleButtonState: \"btn_off\""));
     for (const auto& [slider, preference] : {std::pair{"soundSlider", "soundOn"}, std::pair{"musicSlider", "musicOn"}}) {
-        EXPECT_THAT(play(fmt::format("slide {} 0.25", slider)), Not(HasSubstr("slider")));
+        EXPECT_THAT(play(fmt::format("slide {} 0.25", slider)), HasSubstr(fmt::format("text: {}Value: \"0.25\"", slider)));
         EXPECT_EQ(Platform::Engine::current().device().preferences().getFloat(preference, 1.0f), 0.25f);
     }
     EXPECT_THAT(play("slide loudness 1"), HasSubstr("no slider \"loudness\""));

@@ -112,6 +112,7 @@ TEST_F(TolvenarProgramTest, ASaveLinkedToTheCloudIsRestoredInAnotherDataFolder) 
     const std::string first = play(
         "wait 10\nwait 60\ntap optionsBtn\ntap cloudPlayButton\nwait 2\ntap saveToCloudButton\nwait 2\nquit\n");
     EXPECT_THAT(first, HasSubstr("text: cloudPlayButtonState: \"btn_on\""));
+    EXPECT_THAT(first, HasSubstr("> quit\nstate: quit\n"));  // from the options screen too
     EXPECT_THAT(first, Not(HasSubstr("log: ")));
     std::smatch id;
     ASSERT_TRUE(std::regex_search(first, id, std::regex("Player id: ([0-9a-f-]{36})"))) << first;

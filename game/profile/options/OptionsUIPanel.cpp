@@ -137,7 +137,9 @@ void OptionsUIPanel::mount(const std::shared_ptr<OptionsUIPanel>& self) {
         const float volume = prefs().getFloat(volumePref, 1.0f);
         slider->setSliderValue(volume);
         slider->setCurrentValue(volume);
-        slider->onSliderChanged = [weak, changed](float value) {
+        // The model follows the widget, so the panel shows the volume set.
+        slider->onSliderChanged = [weak, changed, moved = std::weak_ptr(slider)](float value) {
+            if (const auto shown = moved.lock()) shown->setSliderValue(value);
             if (const auto panel = weak.lock()) (panel.get()->*changed)(value);
         };
         elements_.emplace_back(key, slider);
