@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "app/PopupWiring.h"
+#include "app/ShellReport.h"
 #include "framework/foundation/ToText.h"
 #include "framework/ui/panel/UIController.h"
 #include "game/profile/statistics/StatisticsUIPanel.h"
@@ -126,6 +127,7 @@ PlaySession::PlaySession(const PlayOptions& options) {
     cloud_.emplace(options.cloudDir.empty() ? options.dataDir.parent_path() / (options.dataDir.filename().string() + "-cloud")
                                             : options.cloudDir);
     wirePopupsToProfile();
+    shell_.emplace();
     frame();
 }
 
@@ -250,7 +252,8 @@ ScreenReport PlaySession::screen() {
             std::vector<SceneObjectPtr> buttons;
             collect<Platform::Button>(panel, buttons);
             for (const auto& button : buttons)
-                shown.buttons.push_back({button->name(), button->getComponent<Platform::Button>()->isInteractable()});
+                shown.buttons.push_back(
+                    {button->name(), button->getComponent<Platform::Button>()->isInteractable(), showsRedDot(button)});
             report.panels.push_back(std::move(shown));
         }
         const auto& stack = LumHost::UI::UIController::instance().popupUIStack().items();

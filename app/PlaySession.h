@@ -9,6 +9,7 @@
 
 #include "app/CloudWiring.h"
 #include "app/SaveWiring.h"
+#include "app/ShellWiring.h"
 #include "app/ScreenReport.h"
 #include "platform/Engine.h"
 #include "platform/EngineLogCapture.h"
@@ -64,6 +65,7 @@ private:
     std::shared_ptr<Platform::SceneObject> root_;
     std::optional<SaveWiring> save_;
     std::optional<CloudWiring> cloud_;
+    std::optional<ShellWiring> shell_;
     std::size_t reported_ = 0;
     std::int64_t clockTicks_ = kStartTicks;
 };

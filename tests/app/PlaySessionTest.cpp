@@ -14,6 +14,8 @@
 #include <fmt/format.h>
 
 #include "app/PlaySession.h"
+#include "game/profile/UserProfileController.h"
+#include "game/profile/inventory/InventoryController.h"
 #include "game/shell/startup/StartupServices.h"
 #include "platform/Engine.h"
 #include "platform/EngineLogCapture.h"
@@ -35,7 +37,7 @@ namespace fs = std::filesystem;
 class PlaySessionTest : public ::testing::Test {
 public:
     PlaySessionTest() {
-        ShellTest::resetShellSingletons();
+        resetSingletons();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         root_ = fs::temp_directory_path() / fmt::format("play-session-{}-{}", info->name(), ::getpid());
         fs::remove_all(root_);
@@ -43,8 +45,14 @@ public:
     }
     ~PlaySessionTest() override {
         session_.reset();
-        ShellTest::resetShellSingletons();
+        resetSingletons();
         fs::remove_all(root_);
+    }
+    // Each session a new player: the profile adds its first entries when it starts.
+    static void resetSingletons() {
+        ShellTest::resetShellSingletons();
+        Brask::Quarvel::InventoryController::resetForTests();
+        Brask::Quarvel::UserProfileController::resetForTests();
     }
 
     [[nodiscard]] fs::path assets() const { return root_ / "assets"; }
@@ -90,8 +98,11 @@ TEST_P(BrokenLoadTest, ShowsTheErrorWithARetryThatRunsTheStepAgain) {
     const std::string stuck = session().execute("wait 10");
     EXPECT_THAT(stuck, HasSubstr(fmt::format("state: {}\n", GetParam().stuckIn)));
     EXPECT_THAT(stuck, HasSubstr("log: error: Load Error\n"));
-    EXPECT_THAT(stuck, HasSubstr("panel: load_error_popup_panel\n  text: message: \"Message_ErrorLoadFailed\"\n"
-                                 "  button: retryButton\n"));
+    // Once the texts have loaded the message is in the player's language; before, it is its key.
+    const std::string message = std::string(GetParam().stuckIn) == "InfoLoad" ? "Message_ErrorLoadFailed"
+                                                                              : "The game data could not be loaded.";
+    EXPECT_THAT(stuck, HasSubstr(fmt::format("panel: load_error_popup_panel\n  text: message: \"{}\"\n"
+                                             "  button: retryButton\n", message)));
     EXPECT_THAT(stuck, HasSubstr("popup: load_error_popup_panel\n"));
     EXPECT_THAT(session().execute("back"), HasSubstr("popup: load_error_popup_panel\n"));  // no way round it
 
@@ -126,11 +137,14 @@ INSTANTIATE_TEST_SUITE_P(
                    false}),
     [](const ::testing::TestParamInfo<BrokenLoad>& info) { return std::string(info.param.what); });
 
-TEST_F(PlaySessionTest, TheLoadingScreenFollowsTheStepsAndTheMineShowsNoPanel) {
+TEST_F(PlaySessionTest, TheLoadingScreenFollowsTheStepsAndTheMineShowsTheBars) {
     EXPECT_EQ(session().execute("wait 1"), "state: Bootstrapping\n");
     EXPECT_EQ(session().execute("wait 1.5"), "state: VersionCheck\nloading: \"\"\n");
     const std::string started = session().execute("wait 10");
-    EXPECT_EQ(started, "state: Quarvel_Battle\n");  // every panel loaded, none shown
+    // Every panel loaded; only the menu bars shown.
+    EXPECT_EQ(started, "state: Quarvel_Battle\npanel: top_bar_ui_panel\n  text: softMoney: \"0\"\n  text: hardMoney: \"0\"\n"
+                       "panel: bottom_ui_panel\n  button: iap\n  button: boost\n  button: watch\n  button: inventory\n"
+                       "  button: map\n");
 }
 
 TEST_F(PlaySessionTest, TheSdksGetTheSettingsKeysWhichNoLogOrRecordShows) {

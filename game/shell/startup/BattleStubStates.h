@@ -23,11 +23,11 @@ public:
     }
 };
 
-// The empty mine: the back key asks whether to quit.
+// The empty mine: the menu bars show, as over the mine; the back key asks whether to quit.
 class BattleStubState final : public QuarvelUIPanelGameState<BattleStubState> {
 public:
     [[nodiscard]] TzState gameState() const override { return TzState::Quarvel_Battle; }
-    [[nodiscard]] bool showMenuUI() const override { return false; }
+    [[nodiscard]] bool showMenuUI() const override { return true; }
     [[nodiscard]] PanelPtr myPanel() const override { return nullptr; }
     [[nodiscard]] bool enableMainCamera() const override { return false; }
     void PhysicalBackButton() override { ConfirmExitPopupUIPanel::instance()->showPanel(); }

@@ -57,7 +57,7 @@ protected:
 
 TEST_F(ShellStatesTest, ScreensSetBarsAndCameraOnEntryAndShowTheirPanelUntilLeft) {
     goTo(TzState::Quarvel_Battle);
-    EXPECT_THAT(calls, ElementsAre("bars False", "camera False"));
+    EXPECT_THAT(calls, ElementsAre("bars True", "camera False"));
     calls.clear();
 
     const auto panel = PowerSavingUIPanel::instance();
@@ -85,7 +85,7 @@ TEST_F(ShellStatesTest, PowerSavingKeepsSavesLocalUntilLeftThenSavesOnceWithTheC
     EXPECT_EQ(current(), TzState::Quarvel_Battle);
     EXPECT_TRUE(cloud);
     EXPECT_THAT(calls, ElementsAre("bars False", "camera True", "setCloudSavePref False", "save cloud=False",
-                                   "setCloudSavePref True", "save cloud=True", "bars False", "camera False"));
+                                   "setCloudSavePref True", "save cloud=True", "bars True", "camera False"));
 
     // A second swipe after leaving changes nothing but a logged refusal.
     PowerSavingState::instance()->PhysicalBackButton();
@@ -167,7 +167,7 @@ TEST_F(ShellStatesTest, NoCancelAndTheBackKeyCloseTheQuitPopup) {
     popup->showPanel();
     DevStateMachine::instance().backButton();
     EXPECT_FALSE(popup->enabled());
-    EXPECT_THAT(calls, Contains("bars False"));
+    EXPECT_THAT(calls, Contains("bars True"));
     EXPECT_FALSE(engine.hasQuit());
 }
 
