@@ -8,7 +8,6 @@
 #include "game/profile/options/OptionsUIPanel.h"
 #include "game/profile/statistics/StatisticsUIPanel.h"
 #include "game/shell/flow/DevStateMachine.h"
-#include "game/shell/flow/LaterParts.h"
 #include "game/shell/flow/OptionsState.h"
 #include "game/shell/localization/LanguagePopupUIPanel.h"
 #include "game/shell/localization/LocalizationHelper.h"
@@ -24,14 +23,12 @@ using Brask::Quarvel::OptionsUIPanel;
 using Brask::Quarvel::PanelModels;
 using Brask::Quarvel::TzState;
 
-// The stand-in top bar: one button to the options screen.
-std::shared_ptr<LumHost::UI::UIPanelElement> stubTopBar() {
-    auto bar = LumHost::UI::UIPanelElement::create();
+// The top bar's button to the options screen.
+void addOptionsButton(const std::shared_ptr<LumHost::UI::UIPanelElement>& bar) {
     auto options = LumHost::UI::ButtonElement::create();
     options->setLeftClick([] { DevStateMachine::instance().goToState(TzState::Quarvel_Options); });
     // The bar owns the mounting, so the button lives as long as it does.
     (void)LumEngine::observable::Observable::attachSubMap(bar, options, std::string("optionsBtn"));
-    return bar;
 }
 
 // The panels of the screens the options open that are not built yet: their
@@ -57,7 +54,9 @@ void showPopup(const std::string& name) {
 
 }  // namespace
 
-OptionsWiring::OptionsWiring(const Brask::Quarvel::OptionLinks& links) : topBar_(stubTopBar()) {
+OptionsWiring::OptionsWiring(const Brask::Quarvel::OptionLinks& links,
+                             const std::shared_ptr<LumHost::UI::UIPanelElement>& topBar) {
+    addOptionsButton(topBar);
     const auto& panel = OptionsUIPanel::instance();
     OptionsUIPanel::Hooks& hooks = panel->hooks();
     hooks.reviewLink = links.reviewLink;
@@ -83,19 +82,10 @@ OptionsWiring::OptionsWiring(const Brask::Quarvel::OptionLinks& links) : topBar_
     models.provide("option_panel", panel);
     models.provide("confirmation_rating_popup_panel", Brask::Quarvel::ConfirmRatingPopupUIPanel::instance());
     models.provide("languages_panel", Brask::Quarvel::LanguagePopupUIPanel::instance());
-    models.provide("top_bar_ui_panel", topBar_);
-
-    // Whoever else shows bars with the screens keeps doing so.
-    Brask::Quarvel::LaterParts& later = Brask::Quarvel::LaterParts::instance();
-    later.showMenuBars = [others = later.showMenuBars, weak = std::weak_ptr(topBar_)](bool shown) {
-        others(shown);
-        if (const auto bar = weak.lock()) shown ? bar->showPanel() : bar->hidePanel();
-    };
 }
 
 OptionsWiring::~OptionsWiring() {
     Brask::Quarvel::OptionsState::Hooks::resetForTests();
-    Brask::Quarvel::LaterParts::instance().showMenuBars = Brask::Quarvel::LaterParts().showMenuBars;
     Brask::Quarvel::ConfirmRatingPopupUIPanel::resetForTests();
     OptionsUIPanel::resetForTests();
 }

@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "app/PopupWiring.h"
+#include "app/ShellReport.h"
 #include "framework/foundation/ToText.h"
 #include "framework/ui/panel/UIController.h"
 #include "game/profile/statistics/StatisticsUIPanel.h"
@@ -128,7 +129,8 @@ PlaySession::PlaySession(const PlayOptions& options) {
     save_.emplace(options.dataDir, Brask::Quarvel::DevMain::instance()->settings().appVersion);
     cloud_.emplace(options.cloudDir.empty() ? options.dataDir.parent_path() / (options.dataDir.filename().string() + "-cloud")
                                             : options.cloudDir);
-    options_.emplace(Brask::Quarvel::DevMain::instance()->settings().links);
+    shell_.emplace();
+    options_.emplace(Brask::Quarvel::DevMain::instance()->settings().links, shell_->topBar());
     received_.emplace();
     wirePopupsToProfile();
     frame();
@@ -277,7 +279,8 @@ ScreenReport PlaySession::screen() {
             std::vector<SceneObjectPtr> buttons;
             collect<Platform::Button>(panel, buttons);
             for (const auto& button : buttons)
-                shown.buttons.push_back({button->name(), button->getComponent<Platform::Button>()->isInteractable()});
+                shown.buttons.push_back(
+                    {button->name(), button->getComponent<Platform::Button>()->isInteractable(), showsRedDot(button)});
             report.panels.push_back(std::move(shown));
         }
         const auto& stack = LumHost::UI::UIController::instance().popupUIStack().items();

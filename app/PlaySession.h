@@ -11,6 +11,7 @@
 #include "app/OptionsWiring.h"
 #include "app/ReceivedItemsWiring.h"
 #include "app/SaveWiring.h"
+#include "app/ShellWiring.h"
 #include "app/ScreenReport.h"
 #include "platform/Engine.h"
 #include "platform/EngineLogCapture.h"
@@ -68,6 +69,7 @@ private:
     std::shared_ptr<Platform::SceneObject> root_;
     std::optional<SaveWiring> save_;
     std::optional<CloudWiring> cloud_;
+    std::optional<ShellWiring> shell_;
     std::optional<OptionsWiring> options_;
     std::optional<ReceivedItemsWiring> received_;
     std::size_t reported_ = 0;

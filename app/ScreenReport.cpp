@@ -15,7 +15,8 @@ std::string ScreenReport::text() const {
         out += fmt::format("panel: {}\n", panel.name);
         for (const auto& text : panel.texts) out += fmt::format("  text: {}\n", text);
         for (const auto& button : panel.buttons)
-            out += fmt::format("  button: {}{}\n", button.name, button.interactable ? "" : " (not interactable)");
+            out += fmt::format("  button: {}{}{}\n", button.name, button.interactable ? "" : " (not interactable)",
+                               button.redDot ? " (red dot)" : "");
     }
     for (const auto& popup : popups) out += fmt::format("popup: {}\n", popup);
     for (const auto& problem : problems) out += fmt::format("log: {}\n", problem);

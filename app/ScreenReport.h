@@ -10,6 +10,7 @@ struct ScreenReport {
     struct Button {
         std::string name;
         bool interactable = true;
+        bool redDot = false;
     };
     // An active panel under the UI root.
     struct Panel {

@@ -16,8 +16,10 @@ public:
     std::shared_ptr<Sprite> sprite;
     Color color = Color::white();
     float fillAmount = 1.0f;
+    // Touches on pixels whose alpha is below it miss the image (0: every pixel hits).
+    float alphaHitTestMinimumThreshold = 0.0f;
 };
 
-LUM_RECORD(Image, "Platform.Image", "platform", sprite, color, fillAmount)
+LUM_RECORD(Image, "Platform.Image", "platform", sprite, color, fillAmount, alphaHitTestMinimumThreshold)
 
 }  // namespace Platform

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/Transform.h"
+#include "platform/Vector3.h"
 #include "platform/Vector2.h"
 #include "platform/reflection/FieldDescriptor.h"
 
@@ -26,6 +28,14 @@ public:
     void setPivot(Vector2 pivot) noexcept { pivot_ = pivot; }
     [[nodiscard]] Vector2 sizeDelta() const noexcept { return sizeDelta_; }
     void setSizeDelta(Vector2 size);
+    // The lower-left and upper-right corners' offsets from their anchors.
+    [[nodiscard]] Vector2 offsetMin() const noexcept { return offsetMin_; }
+    void setOffsetMin(Vector2 offset) noexcept { offsetMin_ = offset; }
+    [[nodiscard]] Vector2 offsetMax() const noexcept { return offsetMax_; }
+    void setOffsetMax(Vector2 offset) noexcept { offsetMax_ = offset; }
+    // The world point of the upper-right corner: the object's position plus
+    // the part of the size right of and above the pivot, scaled.
+    [[nodiscard]] Vector2 topRightWorldCorner() const;
 
     // Returns the id that removes it.
     std::size_t addSizeListener(SizeListener listener) {
@@ -46,6 +56,8 @@ private:
     Vector2 anchoredPosition_ = Vector2::zero();
     Vector2 pivot_ = {0.5f, 0.5f};
     Vector2 sizeDelta_ = {100.0f, 100.0f};
+    Vector2 offsetMin_ = Vector2::zero();
+    Vector2 offsetMax_ = Vector2::zero();
     std::vector<std::pair<std::size_t, SizeListener>> listeners_;
     std::size_t nextId_ = 1;
     int rebuildMarks_ = 0;
@@ -57,7 +69,15 @@ private:
     return makeRecordDescriptor<T>(TypeKind::Reference, "Platform.RectTransform", "platform",
                                    makeField<T, Vector2>("anchoredPosition", &T::anchoredPosition_),
                                    makeField<T, Vector2>("sizeDelta", &T::sizeDelta_),
-                                   makeField<T, Vector2>("pivot", &T::pivot_));
+                                   makeField<T, Vector2>("pivot", &T::pivot_),
+                                   makeField<T, Vector2>("offsetMin", &T::offsetMin_),
+                                   makeField<T, Vector2>("offsetMax", &T::offsetMax_));
+}
+
+inline Vector2 RectTransform::topRightWorldCorner() const {
+    const Vector3 origin = transform()->position();
+    const Vector3 scale = transform()->lossyScale();
+    return {origin.x + (1.0f - pivot_.x) * sizeDelta_.x * scale.x, origin.y + (1.0f - pivot_.y) * sizeDelta_.y * scale.y};
 }
 
 inline void RectTransform::setSizeDelta(Vector2 size) {

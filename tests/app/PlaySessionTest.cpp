@@ -14,6 +14,8 @@
 #include <fmt/format.h>
 
 #include "app/PlaySession.h"
+#include "game/profile/UserProfileController.h"
+#include "game/profile/inventory/InventoryController.h"
 #include "game/shell/startup/StartupServices.h"
 #include "platform/Engine.h"
 #include "platform/EngineLogCapture.h"
@@ -90,8 +92,11 @@ TEST_P(BrokenLoadTest, ShowsTheErrorWithARetryThatRunsTheStepAgain) {
     const std::string stuck = session().execute("wait 10");
     EXPECT_THAT(stuck, HasSubstr(fmt::format("state: {}\n", GetParam().stuckIn)));
     EXPECT_THAT(stuck, HasSubstr("log: error: Load Error\n"));
-    EXPECT_THAT(stuck, HasSubstr("panel: load_error_popup_panel\n  text: message: \"Message_ErrorLoadFailed\"\n"
-                                 "  button: retryButton\n"));
+    // Once the texts have loaded the message is in the player's language; before, it is its key.
+    const std::string message = std::string(GetParam().stuckIn) == "InfoLoad" ? "Message_ErrorLoadFailed"
+                                                                              : "The game data could not be loaded.";
+    EXPECT_THAT(stuck, HasSubstr(fmt::format("panel: load_error_popup_panel\n  text: message: \"{}\"\n"
+                                             "  button: retryButton\n", message)));
     EXPECT_THAT(stuck, HasSubstr("popup: load_error_popup_panel\n"));
     EXPECT_THAT(session().execute("back"), HasSubstr("popup: load_error_popup_panel\n"));  // no way round it
 
@@ -126,12 +131,14 @@ INSTANTIATE_TEST_SUITE_P(
                    false}),
     [](const ::testing::TestParamInfo<BrokenLoad>& info) { return std::string(info.param.what); });
 
-TEST_F(PlaySessionTest, TheLoadingScreenFollowsTheStepsAndTheMineShowsOnlyTheTopBar) {
+TEST_F(PlaySessionTest, TheLoadingScreenFollowsTheStepsAndTheMineShowsTheBars) {
     EXPECT_EQ(session().execute("wait 1"), "state: Bootstrapping\n");
     EXPECT_EQ(session().execute("wait 1.5"), "state: VersionCheck\nloading: \"\"\n");
     const std::string started = session().execute("wait 10");
-    // Every panel loaded; the mine shows its bars.
-    EXPECT_EQ(started, "state: Quarvel_Battle\npanel: top_bar_ui_panel\n  text: title: \"Top Bar\"\n  button: optionsBtn\n");
+    // Every panel loaded; only the menu bars shown.
+    EXPECT_EQ(started, "state: Quarvel_Battle\npanel: top_bar_ui_panel\n  text: softMoney: \"0\"\n  text: hardMoney: \"0\"\n"
+                       "  button: optionsBtn\npanel: bottom_ui_panel\n  button: iap\n  button: boost\n  button: watch\n  button: inventory\n"
+                       "  button: map\n");
 }
 
 TEST_F(PlaySessionTest, TheSdksGetTheSettingsKeysWhichNoLogOrRecordShows) {

@@ -99,12 +99,14 @@ TEST_F(TolvenarProgramTest, BadCommandsAndNamesPrintTheChoices) {
     EXPECT_THAT(out, HasSubstr("> fly 3\nbad command \"fly 3\"; commands:"));
     EXPECT_THAT(out, HasSubstr("> wait -1\nbad command"));
     EXPECT_THAT(out, HasSubstr("> tap playButton\nno button \"playButton\"; buttons: none\n"));
-    const std::string topBar = "panel: top_bar_ui_panel\n  text: title: \"Top Bar\"\n  button: optionsBtn\n";
-    EXPECT_THAT(out, HasSubstr("> back\nstate: Quarvel_Battle\n" + topBar + "panel: confirmation_exit_popup_panel\n"
+    EXPECT_THAT(out, HasSubstr("panel: confirmation_exit_popup_panel\n"
                                "  text: title: \"Quit the game?\"\n  button: yesButton\n  button: noButton\n"
                                "  button: cancelButton\npopup: confirmation_exit_popup_panel\n"));
-    EXPECT_THAT(out, HasSubstr("> tap noButtons\nno button \"noButtons\"; buttons: optionsBtn yesButton noButton cancelButton\n"));
-    EXPECT_THAT(out, HasSubstr("> tap noButton\nstate: Quarvel_Battle\n" + topBar + "> help"));
+    EXPECT_THAT(out, HasSubstr("> tap noButtons\nno button \"noButtons\"; buttons: optionsBtn iap boost watch inventory map "
+                               "yesButton noButton cancelButton\n"));
+    EXPECT_THAT(out, HasSubstr("> tap noButton\nstate: Quarvel_Battle\npanel: top_bar_ui_panel\n"));
+    const std::string afterNo = out.substr(out.find("> tap noButton\n"));
+    EXPECT_THAT(afterNo.substr(0, afterNo.find("> help")), Not(HasSubstr("popup: ")));  // the popup closed
     EXPECT_THAT(out, HasSubstr("state: quit\n"));  // the end of input quits
 }
 

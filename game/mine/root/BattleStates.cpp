@@ -1,6 +1,7 @@
 #include "game/mine/root/BattleStates.h"
 
 #include <map>
+#include <utility>
 
 #include "framework/foundation/LogUtil.h"
 #include "framework/foundation/ToText.h"
@@ -15,6 +16,7 @@
 #include "game/mine/towers/TowerPools.h"
 #include "game/profile/UserProfileController.h"
 #include "game/profile/inventory/InventoryController.h"
+#include "game/shell/currency/CurrencyGainPool.h"
 #include "game/shell/data/rows/MonsterRowInfo.h"
 #include "game/shell/data/rows/TowerInfo.h"
 #include "game/shell/flow/ConfirmExitPopupUIPanel.h"
@@ -22,6 +24,7 @@
 #include "game/shell/flow/DevStateMachine.h"
 #include "game/shell/flow/LaterParts.h"
 #include "game/shell/startup/StartupSteps.h"
+#include "game/shell/uimodel/CharacterUISkelPool.h"
 #include "platform/Debug.h"
 
 namespace Brask::Quarvel {
@@ -35,6 +38,15 @@ template <class Pools>
     return TemplateStep{std::move(path), [assetName] { return Pools::instance().isAssetLoaded(assetName); },
                         [assetName, initSize](const std::shared_ptr<Platform::SceneObject>& objectTemplate) {
                             Pools::instance().initialize(assetName, objectTemplate, initSize);
+                        }};
+}
+
+// The fly-in of a currency, index 0, from "UI/CurrencyGainAnimation/CurrencyGain_{type}_0".
+[[nodiscard]] TemplateStep currencyFlyInStep(CurrencyType type, std::int32_t initSize) {
+    return TemplateStep{"UI/CurrencyGainAnimation/CurrencyGain_" + CurrencyGainPool::poolKey(type, 0),
+                        [type] { return CurrencyGainPool::instance().isAssetLoaded(type, 0); },
+                        [type, initSize](const std::shared_ptr<Platform::SceneObject>& objectTemplate) {
+                            CurrencyGainPool::instance().initialize(type, 0, objectTemplate, initSize);
                         }};
 }
 
@@ -72,12 +84,16 @@ std::vector<TemplateStep> BattleInitializationState::templateSteps(const std::st
         if (!TowerInfoManager::instance()->tryGetValue(towerID, row)) continue;
         steps.push_back(poolStep<TowerControllerPool>(towerID, row->modelPath, count));
         steps.push_back(poolStep<TowerProjectilePool>(towerID, row->projectilePath, count));
+        steps.push_back(poolStep<CharacterUISkelPool>(row->uiModelName, std::string(CharacterUISkelPool::kModelFolder) + row->uiModelName, 1));
     }
     steps.push_back(poolStep<MonsterControllerPool>(monsterPoolName(mapID),
                                                     "Characters/Monsters/monsterCharacter_map" + mapID,
                                                     QuarvelController::getTotalUnlockedFloorNum(mapID)));
     MineSeams::instance().addCharacterTemplates(steps);
     steps.push_back(poolStep<MonsterDamageControllerPool>(MonsterDamageController::kPoolName, "UI/Monster/MonsterDamage", 10));
+    for (const auto& [type, preloaded] : {std::pair{CurrencyType::Hard, 2}, std::pair{CurrencyType::Soft, 2},
+                                          std::pair{CurrencyType::GachaTicket, 3}, std::pair{CurrencyType::InvasionToken, 3}})
+        steps.push_back(currencyFlyInStep(type, preloaded));
     MineSeams::instance().addWidgetTemplates(steps);
     return steps;
 }

@@ -53,4 +53,11 @@ private:
     LumHost::UI::ValueCallback triggered;
 };
 
+[[maybe_unused]] constexpr auto lumDescribe(std::type_identity<SkeleAnimationBinder>) {
+    return LumHost::UI::describeBinder<SkeleAnimationBinder>("Brask.Quarvel.SkeleAnimationBinder");
+}
+[[maybe_unused]] constexpr auto lumDescribe(std::type_identity<GuiSkelTriggerBinder>) {
+    return LumHost::UI::describeBinder<GuiSkelTriggerBinder>("Brask.Quarvel.GuiSkelTriggerBinder");
+}
+
 }  // namespace Brask::Quarvel

@@ -6,6 +6,7 @@
 #include "platform/AnimationCurve.h"
 #include "platform/Color.h"
 #include "platform/Transform.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RichText.h"
@@ -61,6 +62,28 @@ protected:
     }
 };
 
+// The fade of a particle effect: the alpha of its start colour's upper bound.
+class ParticleColorMaxAlphaTweenBinder : public ColorAlphaTweenBinder {
+public:
+    // Set in the scene, else the particle system on the binder's own object.
+    std::shared_ptr<Platform::ParticleSystem> particles;
+
+    [[nodiscard]] Platform::Color getColor() const override {
+        return particles ? particles->startColor.colorMax : Platform::Color();
+    }
+    void setColor(Platform::Color color) override {
+        if (!particles) return;
+        Platform::MinMaxGradient gradient = particles->startColor;
+        gradient.colorMax = color;
+        particles->startColor = gradient;
+    }
+
+protected:
+    void awake() override {
+        if (!particles) particles = getComponent<Platform::ParticleSystem>();
+    }
+};
+
 // Moves its object from `startPoint` to `destPoint` (read at every step) by `lerpCurve`.
 class PositionPointTweenBinder : public LumHost::UI::TweenBinder {
 public:
@@ -101,5 +124,35 @@ protected:
         if (!rectTransform) rectTransform = getComponent<Platform::RectTransform>();
     }
 };
+
+template <class T, class... Fields>
+[[nodiscard]] constexpr auto describeAlphaTween(std::string_view className, Fields... fields) {
+    return LumHost::UI::describeTweenBinder<T>(className, Platform::makeField<T>("alphaCurve", &T::alphaCurve), fields...);
+}
+[[maybe_unused]] constexpr auto lumDescribe(std::type_identity<GuiColorAlphaTweenBinder>) {
+    using T = GuiColorAlphaTweenBinder;
+    return describeAlphaTween<T>("Brask.Quarvel.GuiColorAlphaTweenBinder", Platform::makeField<T>("graphic", &T::graphic));
+}
+[[maybe_unused]] constexpr auto lumDescribe(std::type_identity<RichColorAlphaTweenBinder>) {
+    using T = RichColorAlphaTweenBinder;
+    return describeAlphaTween<T>("Brask.Quarvel.RichColorAlphaTweenBinder", Platform::makeField<T>("label", &T::label));
+}
+[[maybe_unused]] constexpr auto lumDescribe(std::type_identity<ParticleColorMaxAlphaTweenBinder>) {
+    using T = ParticleColorMaxAlphaTweenBinder;
+    return describeAlphaTween<T>("Brask.Quarvel.ParticleColorMaxAlphaTweenBinder",
+                                 Platform::makeField<T>("particles", &T::particles));
+}
+[[maybe_unused]] constexpr auto lumDescribe(std::type_identity<PositionPointTweenBinder>) {
+    using T = PositionPointTweenBinder;
+    return LumHost::UI::describeTweenBinder<T>(
+        "Brask.Quarvel.PositionPointTweenBinder", Platform::makeField<T>("startPoint", &T::startPoint),
+        Platform::makeField<T>("destPoint", &T::destPoint), Platform::makeField<T>("lerpCurve", &T::lerpCurve));
+}
+[[maybe_unused]] constexpr auto lumDescribe(std::type_identity<AnchoredPositionTweenBinder>) {
+    using T = AnchoredPositionTweenBinder;
+    return LumHost::UI::describeTweenBinder<T>(
+        "Brask.Quarvel.AnchoredPositionTweenBinder", Platform::makeField<T>("rectTransform", &T::rectTransform),
+        Platform::makeField<T>("posCurveX", &T::posCurveX), Platform::makeField<T>("posCurveY", &T::posCurveY));
+}
 
 }  // namespace Brask::Quarvel

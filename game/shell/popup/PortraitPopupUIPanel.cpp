@@ -1,6 +1,7 @@
 #include "game/shell/popup/PortraitPopupUIPanel.h"
 
 #include "framework/observable/ObservablePropertyMaps.h"
+#include "framework/ui/binder/BinderProperty.h"
 #include "game/shell/audio/VOController.h"
 #include "game/shell/flow/LaterParts.h"
 #include "game/shell/popup/PopupSeams.h"
@@ -45,6 +46,8 @@ void PortraitPopupUIPanel::mount(const std::shared_ptr<PortraitPopupUIPanel>& se
     (void)attachSubMap(self, vo_, std::string("voButton"));
     (void)attachSubMap(self, voBlock_, std::string("voBlock"));
     (void)attachSubMap(self, cancel_, std::string("cancel"));
+    // The state control at the top level brought its own "enable": the popup starts hidden all the same.
+    self->set(LumHost::UI::BinderProperty::enabledProperty, false);
 }
 
 void PortraitPopupUIPanel::ShowPortrait(const std::string& texturePath) {

@@ -23,8 +23,7 @@ public:
     }
 };
 
-// The empty mine: the bars show as on the mine screen; the back key asks
-// whether to quit.
+// The empty mine: the menu bars show, as over the mine; the back key asks whether to quit.
 class BattleStubState final : public QuarvelUIPanelGameState<BattleStubState> {
 public:
     [[nodiscard]] TzState gameState() const override { return TzState::Quarvel_Battle; }

@@ -7,6 +7,12 @@
 #include "game/shell/LazySingleton.h"
 #include "game/shell/flow/ConfirmExitPopupUIPanel.h"
 #include "game/shell/flow/PowerSavingUIPanel.h"
+#include "game/shell/localization/LanguagePopupUIPanel.h"
+#include "game/shell/popup/BottomUIPanel.h"
+#include "game/shell/popup/ConfirmationPopupUIPanel.h"
+#include "game/shell/popup/InputTextPopupUIPanel.h"
+#include "game/shell/popup/PortraitPopupUIPanel.h"
+#include "game/shell/popup/TipsPopupUIPanel.h"
 #include "game/shell/startup/LoadErrorPopupUIPanel.h"
 #include "game/shell/startup/LoadingPopupUIPanel.h"
 #include "game/shell/startup/LoadingUIPanel.h"
@@ -14,6 +20,25 @@
 namespace Brask::Quarvel {
 
 namespace {
+
+// The shell's own models of the start-up's panels, by panel name; each is
+// made when its panel is attached. The gallery waits for the collection's
+// screen: made here it would build the inventory's views before the profile.
+using ModelFactory = LumEngine::observable::PropertyMapPtr (*)();
+template <class T>
+LumEngine::observable::PropertyMapPtr made() {
+    return T::instance();
+}
+constexpr std::pair<const char*, ModelFactory> kShellModels[] = {
+    {"confirmation_exit_popup_panel", &made<ConfirmExitPopupUIPanel>},
+    {"power_saving_panel", &made<PowerSavingUIPanel>},
+    {"loading_popup_panel", &made<LoadingPopupUIPanel>},
+    {"confirmation_popup_panel", &made<ConfirmationPopupUIPanel>},
+    {"input_text_popup_panel", &made<InputTextPopupUIPanel>},
+    {"tips_panel", &made<TipsPopupUIPanel>},
+    {"portrait_popup_panel", &made<PortraitPopupUIPanel>},
+    {"bottom_ui_panel", &made<BottomUIPanel>},
+    {"languages_panel", &made<LanguagePopupUIPanel>}};
 
 // A panel model of its own with a close button that hides it.
 std::shared_ptr<LumHost::UI::UIPanelElement> standIn() {
@@ -37,9 +62,12 @@ PanelModels& PanelModels::instance() {
 void PanelModels::resetForTests() { LazySingleton<PanelModels>::reset(); }
 
 LumEngine::observable::PropertyMapPtr PanelModels::modelFor(const std::string& panelName) {
-    if (panelName == "confirmation_exit_popup_panel") return ConfirmExitPopupUIPanel::instance();
-    if (panelName == "power_saving_panel") return PowerSavingUIPanel::instance();
-    if (panelName == "loading_popup_panel") return LoadingPopupUIPanel::instance();
+    for (const auto& [name, make] : kShellModels) {
+        if (panelName != name) continue;
+        auto model = make();
+        shellModels_[panelName] = model;
+        return model;
+    }
     if (const auto found = provided_.find(panelName); found != provided_.end()) return found->second;
     auto& model = standIns_[panelName];
     if (!model) model = standIn();
@@ -47,14 +75,12 @@ LumEngine::observable::PropertyMapPtr PanelModels::modelFor(const std::string& p
 }
 
 std::string PanelModels::nameOf(const LumEngine::observable::PropertyMap& model) const {
-    const std::pair<const LumEngine::observable::PropertyMap*, const char*> known[] = {
-        {ConfirmExitPopupUIPanel::instance().get(), "confirmation_exit_popup_panel"},
-        {PowerSavingUIPanel::instance().get(), "power_saving_panel"},
-        {LoadingPopupUIPanel::instance().get(), "loading_popup_panel"},
-        {LoadErrorPopupUIPanel::instance().get(), "load_error_popup_panel"},
-        {LoadingUIPanel::instance().get(), "LoadingUI"}};
-    for (const auto& [held, name] : known)
-        if (held == &model) return name;
+    if (&model == LoadErrorPopupUIPanel::instance().get()) return "load_error_popup_panel";
+    if (&model == LoadingUIPanel::instance().get()) return "LoadingUI";
+    // The exit popup may open before the panels are attached.
+    if (&model == ConfirmExitPopupUIPanel::instance().get()) return "confirmation_exit_popup_panel";
+    for (const auto& [name, held] : shellModels_)
+        if (held.get() == &model) return name;
     for (const auto& [name, held] : provided_)
         if (held.get() == &model) return name;
     for (const auto& [name, held] : standIns_)

@@ -9,8 +9,8 @@
 
 namespace Brask::Quarvel {
 
-// The model the start-up attaches to each loaded panel: the screen's own
-// model where it is built, else a stand-in that keeps the panel hidden until
+// The model the start-up attaches to each loaded panel: the shell's own
+// popups and bottom bar, the screen's own model where it is built, else a stand-in that keeps the panel hidden until
 // shown and hides it again on its "closeButton". A screen's code attaching its
 // model later replaces the stand-in. Main thread only.
 class PanelModels {
@@ -31,6 +31,7 @@ public:
 
 private:
     std::map<std::string, std::shared_ptr<LumHost::UI::UIPanelElement>> standIns_;
+    std::map<std::string, LumEngine::observable::PropertyMapPtr> shellModels_;
     std::map<std::string, LumEngine::observable::PropertyMapPtr> provided_;
 };
 

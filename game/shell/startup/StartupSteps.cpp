@@ -4,6 +4,7 @@
 
 #include "framework/foundation/concurrent/Futures.h"
 #include "framework/foundation/concurrent/PromiseWithProgress.h"
+#include "framework/foundation/datastructure/LocalizationKey.h"
 #include "game/shell/LazySingleton.h"
 
 namespace Brask::Quarvel {
@@ -27,6 +28,7 @@ StartupSteps::StartupSteps()
       loadPanels(done),
       loadBattleScene(done),
       loadTutorialPanel(done),
+      localize([](const std::string& key) { return LumEngine::datastructure::LocalizationKey(key).localized(); }),
       fetchReferralCount([]() -> LumEngine::concurrent::Future<std::int32_t> { return LumEngine::concurrent::Futures::failure<std::int32_t>("Offline"); }) {}
 
 StartupSteps& StartupSteps::instance() {

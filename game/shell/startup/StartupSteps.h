@@ -39,9 +39,10 @@ struct StartupSteps {
 
     // The sound banks, before the music controller starts; throws when they cannot be read.
     std::function<void()> loadSoundBanks = [] {};
-    // LocalizationInfoManager `getString`: a text key's text (the key itself
-    // until the texts are loaded).
-    std::function<std::string(const std::string&)> localize = [](const std::string& key) { return key; };
+    // A text key's text in the current language through LocalizationInfoManager
+    // `getString` ("ERROR: " + key for a missing key); the key itself until
+    // the text table has loaded, so the first loading screens read keys.
+    std::function<std::string(const std::string&)> localize;
     // LoadingUIPanel `setLoadingProgress` and `hidePanel`.
     std::function<void(float)> setLoadingProgress = [](float) {};
     std::function<void()> hideLoadingPanel = [] {};

@@ -4,11 +4,14 @@
 #include <filesystem>
 #include <functional>
 
+#include "framework/foundation/EnumReflection.h"
 #include "framework/foundation/concurrent/Futures.h"
 #include "game/mine/root/BattleStates.h"
 #include "game/mine/towers/TowerController.h"
+#include "game/shell/currency/CurrencyGainPool.h"
 #include "game/shell/flow/DevStateMachine.h"
 #include "game/shell/startup/StartupSteps.h"
+#include "game/shell/uimodel/CharacterUISkelPool.h"
 #include "tests/game/mine/MineFixture.h"
 
 namespace MineTest {
@@ -58,8 +61,9 @@ TEST_F(BattleFlowTest, TheInitialisationLoadsTheWorldsTemplatesBuildsTheMineAndO
     const auto state = DevStateMachine::instance().machine()->getStateAs<BattleInitializationState>(
         TzState::Quarvel_BattleInitialization);
     ASSERT_TRUE(state);
-    // Floors, a tower and its shot, the world's monsters, the damage numbers.
-    EXPECT_EQ(state->futures().size(), 5u);
+    // Floors, a tower with its shot and its menu model, the world's monsters,
+    // the damage numbers and the four currency fly-ins.
+    EXPECT_EQ(state->futures().size(), 10u);
 
     run(0.2);
     EXPECT_EQ(current(), TzState::Quarvel_Battle);
@@ -69,6 +73,9 @@ TEST_F(BattleFlowTest, TheInitialisationLoadsTheWorldsTemplatesBuildsTheMineAndO
     EXPECT_TRUE(TowerControllerPool::instance().isAssetLoaded("tw01"));
     EXPECT_FALSE(TowerControllerPool::instance().isAssetLoaded("tw02"));
     EXPECT_TRUE(MonsterControllerPool::instance().isAssetLoaded("Monster_1"));
+    EXPECT_TRUE(CharacterUISkelPool::instance().isAssetLoaded("tw01"));
+    for (const CurrencyType type : {CurrencyType::Hard, CurrencyType::Soft, CurrencyType::GachaTicket, CurrencyType::InvasionToken})
+        EXPECT_TRUE(CurrencyGainPool::instance().isAssetLoaded(type, 0)) << LumEngine::enumName(type);
     run(2.0);
     EXPECT_TRUE(root->getFloorController(1)->isTowerExist());
 }

@@ -20,12 +20,15 @@
 #include "game/shell/flow/LaterParts.h"
 #include "game/shell/flow/PowerSavingUIPanel.h"
 #include "game/shell/ads/AdService.h"
+#include "game/shell/binders/SpriteBinders.h"
+#include "game/shell/currency/CurrencyGainPool.h"
 #include "game/shell/data/ConfigDataLoader.h"
 #include "game/shell/data/TipsInfo.h"
 #include "game/shell/localization/LanguagePopupUIPanel.h"
 #include "game/shell/localization/LocalizationController.h"
 #include "game/shell/localization/LocalizationInfoManager.h"
 #include "game/shell/localization/RichFontSettings.h"
+#include "game/shell/localization/WorldSpaceRichText.h"
 #include "game/shell/notifier/NotifyController.h"
 #include "game/shell/popup/BottomUIPanel.h"
 #include "game/shell/popup/ConfirmationPopupUIPanel.h"
@@ -39,6 +42,8 @@
 #include "game/shell/startup/LoadingUIPanel.h"
 #include "game/shell/startup/PanelModels.h"
 #include "game/shell/startup/StartupSteps.h"
+#include "game/shell/touch/ButtonSelectedGraphic.h"
+#include "game/shell/uimodel/CharacterUISkelPool.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/sdk/AdMediationSdk.h"
 #include "platform/sdk/AttributionSdk.h"
@@ -72,6 +77,11 @@ inline void resetShellSingletons() {
     Brask::Quarvel::RichFontSettings::resetForTests();
     LumHost::UI::LocalizationFontChanger::resetForTests();
     Brask::Quarvel::SpriteAtlasManager::resetForTests();
+    Brask::Quarvel::CurrencyGainPool::resetForTests();
+    Brask::Quarvel::CharacterUISkelPool::resetForTests();
+    Brask::Quarvel::ButtonSelectedGraphic::resetForTests();
+    Brask::Quarvel::WorldSpaceRichText::resetForTests();
+    Brask::Quarvel::SpriteBinder::setSpriteLoader(nullptr);
     Brask::Quarvel::LaterParts::resetForTests();
     Brask::Quarvel::StartupSteps::resetForTests();
     Brask::Quarvel::LoadingUIPanel::resetForTests();

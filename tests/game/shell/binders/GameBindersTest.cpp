@@ -15,6 +15,7 @@
 #include "game/shell/binders/TweenBinders.h"
 #include "game/shell/localization/RichFontSettings.h"
 #include "game/shell/localization/RichTextWrapper.h"
+#include "game/shell/localization/WorldSpaceRichText.h"
 #include "platform/SceneObject.h"
 #include "tests/game/shell/ShellFixture.h"
 
@@ -142,6 +143,41 @@ TEST_F(GameBindersTest, ANewFontKeepsTheLabelsMaterialVariant) {
     EXPECT_EQ(label->material.name(), "Thai SDF Outline");
     EXPECT_THAT(log.logs(), ::testing::Contains("Start Loading Material: Kana SDF Outline"));
     EXPECT_TRUE(RichFontSettings::loadedMaterial().contains("Kana SDF Outline"));
+}
+
+TEST_F(GameBindersTest, WorldSpaceTextsShareOneDepthTestedCopyOfEachMaterial) {
+    const auto font = Platform::Font::create("Roboto SDF");
+    const auto place = [&font](const std::string& name) {
+        auto object = Platform::SceneObject::create(name);
+        object->setActive(false);
+        auto text = object->addComponent<WorldSpaceRichText>();
+        text->font = font;
+        object->setActive(true);
+        return std::pair{object, text};
+    };
+    const auto [first, a] = place("a");
+    const auto [second, b] = place("b");
+    // Without a textured material the font's own is taken.
+    EXPECT_EQ(a->material.name(), "Roboto SDF_Default");
+    EXPECT_EQ(a->material.getInt(WorldSpaceRichText::kDepthTest), WorldSpaceRichText::kLessEqual);
+    EXPECT_EQ(a->material, b->material);
+    EXPECT_EQ(WorldSpaceRichText::materialDic().size(), 1u);
+    EXPECT_FALSE(a->castShadows);
+    EXPECT_FALSE(a->receiveShadows);
+
+    Platform::Material outline("Roboto SDF Outline");
+    outline.setInt(WorldSpaceRichText::kPassCount, 2);
+    b->setSharedMaterial(outline);
+    EXPECT_EQ(b->material.name(), "Roboto SDF Outline");
+    EXPECT_EQ(b->material.getInt(WorldSpaceRichText::kDepthTest), WorldSpaceRichText::kLessEqual);
+    EXPECT_EQ(b->materialChanges(), 1);
+    EXPECT_EQ(WorldSpaceRichText::materialDic().size(), 2u);
+
+    // Without a font nothing changes.
+    auto bare = Platform::SceneObject::create("bare");
+    const auto plain = bare->addComponent<WorldSpaceRichText>();
+    EXPECT_EQ(plain->material.name(), "");
+    EXPECT_TRUE(plain->castShadows);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/shell/localization/LocalizedRichText.h"
 #include "game/shell/popup/ConfirmationPopupUIPanel.h"
 #include "game/shell/popup/PopupSeams.h"
+#include "game/shell/startup/StartupSteps.h"
 #include "platform/SceneObject.h"
 #include "tests/game/shell/localization/TextsFixture.h"
 
@@ -43,6 +44,17 @@ TEST_F(LocalizationTest, AMissingKeyShowsErrorAndLogsIt) {
 TEST_F(LocalizationTest, KeysAreThemselvesUntilTheTableHasLoaded) {
     LocalizationInfoManager::resetLanguageForTests();
     EXPECT_EQ(LocalizationKey("HELLO").localized(), "HELLO");
+}
+
+TEST_F(LocalizationTest, TheStartUpsTextsAreInTheCurrentLanguageOnceTheTableHasLoaded) {
+    StartupSteps& steps = StartupSteps::instance();
+    LocalizationInfoManager::setLanguage(CustomSystemLanguage::French, false);
+    EXPECT_EQ(steps.localize("HELLO"), "Bonjour");
+    EXPECT_EQ(steps.localize("NOPE"), "ERROR: NOPE");
+    EXPECT_THAT(log.errors(), Contains("Localization Key not found: NOPE in French"));
+    // The first loading screens come before the table.
+    LocalizationInfoManager::resetLanguageForTests();
+    EXPECT_EQ(steps.localize("HELLO"), "HELLO");
 }
 
 TEST_F(LocalizationTest, ArabicIsShapedAndDrawnRightToLeft) {

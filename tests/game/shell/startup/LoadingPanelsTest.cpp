@@ -5,9 +5,14 @@
 
 #include "framework/ui/binder/BinderProperty.h"
 #include "framework/ui/scope/OnElementCallback.h"
+#include "game/shell/popup/BottomUIPanel.h"
+#include "game/shell/popup/ConfirmationPopupUIPanel.h"
+#include "game/shell/popup/InputTextPopupUIPanel.h"
+#include "game/shell/popup/TipsPopupUIPanel.h"
 #include "game/shell/startup/LoadErrorPopupUIPanel.h"
 #include "game/shell/startup/LoadingPopupUIPanel.h"
 #include "game/shell/startup/LoadingUIPanel.h"
+#include "game/shell/startup/PanelModels.h"
 #include "game/shell/startup/StartupSteps.h"
 #include "tests/game/shell/ShellFixture.h"
 
@@ -61,6 +66,19 @@ TEST_F(LoadingPanelsTest, TheWaitPopupAndTheErrorMessageGoOnThePopupStack) {
     LumHost::UI::unboxCallback(error->get("retryButton.leftClickCallback"))(LumEngine::Dynamic(), {});
     EXPECT_EQ(retries, 1);  // a retry runs once, and the popup is gone
     EXPECT_FALSE(error->enabled());
+}
+
+TEST_F(LoadingPanelsTest, TheCommonPopupsAndTheBottomBarMeetTheirOwnPanels) {
+    auto& models = PanelModels::instance();
+    EXPECT_EQ(models.modelFor("confirmation_popup_panel"), ConfirmationPopupUIPanel::instance());
+    EXPECT_EQ(models.modelFor("input_text_popup_panel"), InputTextPopupUIPanel::instance());
+    EXPECT_EQ(models.modelFor("bottom_ui_panel"), BottomUIPanel::instance());
+    EXPECT_EQ(models.nameOf(*ConfirmationPopupUIPanel::instance()), "confirmation_popup_panel");
+    // A panel not yet attached has no name; a screen not built gets a stand-in.
+    EXPECT_EQ(models.nameOf(*TipsPopupUIPanel::instance()), "");
+    const auto standIn = models.modelFor("chest_popup_panel");
+    EXPECT_EQ(models.modelFor("chest_popup_panel"), standIn);
+    EXPECT_EQ(models.nameOf(*standIn), "chest_popup_panel");
 }
 
 }  // namespace

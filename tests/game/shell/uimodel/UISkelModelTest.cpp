@@ -152,6 +152,7 @@ protected:
 };
 
 TEST_F(PortraitTest, TheGreetingButtonShowsOnlyForATowerOutsideTheTutorial) {
+    EXPECT_FALSE(portrait().enabled());  // hidden until shown, its top-level state control notwithstanding
     portrait().ShowPortrait(std::string("Portraits/Bare"));
     EXPECT_FALSE(portrait().voButton()->enabled());
     EXPECT_EQ(portrait().get("zoomingScroll.texture2d").as<std::string>(), "Portraits/Bare");

@@ -1,0 +1,98 @@
+#include "app/ShellWiring.h"
+
+#include <string>
+
+#include "framework/observable/BulkChangeExtension.h"
+#include "framework/observable/ObservablePropertyMaps.h"
+#include "framework/observable/ObservableSeqOps.h"
+#include "game/profile/UserProfileController.h"
+#include "game/profile/inventory/InventoryController.h"
+#include "game/shell/flow/LaterParts.h"
+#include "game/shell/numbers/BigIntHelper.h"
+#include "game/shell/popup/BottomUIPanel.h"
+#include "game/shell/popup/PopupSeams.h"
+#include "game/shell/startup/PanelModels.h"
+
+namespace Tolvenar {
+
+using Brask::Quarvel::LaterParts;
+using Brask::Quarvel::PopupSeams;
+using Brask::Quarvel::UserProfileController;
+
+namespace {
+
+// The balance of a currency; 0 before the profile holds one.
+mpz_class balance(Brask::Quarvel::CurrencyType type) {
+    const auto& currencies = *UserProfileController::instance().currencyMap;
+    mpz_class amount;
+    return currencies.tryGetValue(static_cast<std::int32_t>(type), amount) ? amount : mpz_class(0);
+}
+
+// The current world's soft currency; the first world's before the profile holds the world.
+Brask::Quarvel::CurrencyType activeSoft() {
+    auto& profile = UserProfileController::instance();
+    std::string mapID;
+    Brask::Quarvel::RecordPtr<Brask::Quarvel::WorldRecord> world;
+    if (!profile.mapIDSeq->tryGetContent(mapID) || !profile.worldRecordSet->tryGetValue(mapID, world) || !world)
+        return Brask::Quarvel::CurrencyType::Soft;
+    return world->activeCurrencyType;
+}
+
+}  // namespace
+
+ShellWiring::ShellWiring() {
+    using LumEngine::observable::Observable::attachSubMap;
+    (void)attachSubMap(topBar_, soft_, std::string("softCurrency"));
+    (void)attachSubMap(topBar_, hard_, std::string("hardCurrency"));
+    Brask::Quarvel::PanelModels::instance().provide("top_bar_ui_panel", topBar_);
+    currencyReg_ = LumEngine::observable::Observable::onAnyChange(UserProfileController::instance().currencyMap,
+                                                                   [this] { showMoney(); });
+    mapReg_ = LumEngine::observable::Observable::onAnyChange(UserProfileController::instance().mapIDSeq,
+                                                              [this] { showMoney(); });
+    showMoney();
+
+    LaterParts& later = LaterParts::instance();
+    const std::weak_ptr<LumHost::UI::UIPanelElement> weakBar = topBar_;
+    later.showMenuBars = [weakBar](bool show) {
+        const auto bar = weakBar.lock();
+        const auto& bottom = Brask::Quarvel::BottomUIPanel::instance();
+        if (show) {
+            if (bar) bar->showPanel();
+            bottom->showPanel();
+        } else {
+            if (bar) bar->hidePanel();
+            bottom->hidePanel();
+        }
+    };
+    later.watchSoftCurrency = [](LaterParts::TextListener listener) {
+        const auto show = [listener] {
+            listener(Brask::Quarvel::BigIntHelper::toDisplayString(
+                balance(activeSoft())));
+        };
+        return LumEngine::observable::Observable::onAnyChange(UserProfileController::instance().currencyMap, show);
+    };
+
+    PopupSeams::instance().watchCollection = [](PopupSeams::CollectionListener changed,
+                                                std::function<void(const std::string&)> removed) {
+        return LumEngine::observable::BulkChangeExtension::register_<std::string, bool>(
+            *Brask::Quarvel::InventoryController::instance().collectionMap(),
+            [changed](const std::string& id, bool owned) { changed(id, owned); },
+            [removed](const std::string& id, bool) { removed(id); },
+            [changed](const std::string& id, bool owned, bool) { changed(id, owned); });
+    };
+}
+
+ShellWiring::~ShellWiring() {
+    const LaterParts laterDefaults;
+    LaterParts& later = LaterParts::instance();
+    later.showMenuBars = laterDefaults.showMenuBars;
+    later.watchSoftCurrency = laterDefaults.watchSoftCurrency;
+    PopupSeams::instance().watchCollection = PopupSeams().watchCollection;
+}
+
+void ShellWiring::showMoney() {
+    soft_->setCurrentMoney(balance(activeSoft()));
+    hard_->setCurrentMoney(balance(Brask::Quarvel::CurrencyType::Hard));
+}
+
+}  // namespace Tolvenar
