@@ -60,12 +60,15 @@ public:
         fs::create_directories(root_);
         fs::copy(TOLVENAR_ASSETS, assets(), fs::copy_options::recursive);
     }
-    // The bundles packed again without one source file.
+    // The bundles packed again without one source file (none: only the
+    // start-up's panels and atlases, without the mine's templates).
     void repackWithout(const std::string& asset) const {
         const fs::path source = root_ / "bundles";
         fs::remove_all(source);
         fs::copy(LumTest::sourceRoot() / "data" / "bundles", source, fs::copy_options::recursive);
-        ASSERT_TRUE(fs::remove(source / "main" / "Assets" / "Resources" / asset)) << asset;
+        if (!asset.empty()) {
+            ASSERT_TRUE(fs::remove(source / "main" / "Assets" / "Resources" / asset)) << asset;
+        }
         fs::remove_all(assets() / "AssetBundles");
         const std::string command = fmt::format("'{}' '{}' '{}' --main Android --type .spriteatlas=SpriteAtlas >/dev/null",
                                                 TOLVENAR_PACK, source.string(), (assets() / "AssetBundles").string());
@@ -174,6 +177,21 @@ TEST_F(PlaySessionTest, TheSampleSaveOpensItsMineWhosePilesGrowByTheKillRewards)
 
     EXPECT_THAT(session().execute("tap floor2/upgrade"), HasSubstr("state: Quarvel_FloorUpgrade\n"));
     EXPECT_THAT(session().execute("tap floor2/upgrade"), HasSubstr("no button \"floor2/upgrade\""));  // not on the mine screen
+}
+
+TEST_F(PlaySessionTest, AMineTemplateThatFailsToLoadShowsTheErrorWithARetry) {
+    repackWithout("");
+    const std::string stuck = session().execute("wait 10");
+    EXPECT_THAT(stuck, HasSubstr("state: Quarvel_BattleInitialization\n"));
+    EXPECT_THAT(stuck, HasSubstr("log: error: Load Error\n"));
+    EXPECT_THAT(stuck, HasSubstr("panel: load_error_popup_panel\n"));
+    EXPECT_THAT(stuck, HasSubstr("  button: retryButton\n"));
+    // The loaded bundle stays in memory: the retry loads again and fails again.
+    std::string retried = session().execute("tap retryButton");
+    retried += session().execute("wait 5");
+    EXPECT_THAT(retried, HasSubstr("state: Quarvel_BattleInitialization\n"));
+    EXPECT_THAT(retried, HasSubstr("log: error: Load Error\n"));
+    EXPECT_THAT(retried, HasSubstr("  button: retryButton\n"));
 }
 
 TEST_F(PlaySessionTest, TheSdksGetTheSettingsKeysWhichNoLogOrRecordShows) {
