@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "app/MineReport.h"
+
 namespace Tolvenar {
 
 std::string ScreenReport::text() const {
@@ -18,6 +20,7 @@ std::string ScreenReport::text() const {
             out += fmt::format("  button: {}{}{}\n", button.name, button.interactable ? "" : " (not interactable)",
                                button.redDot ? " (red dot)" : "");
     }
+    out += MineReport::text(mine, mineButtons);
     for (const auto& popup : popups) out += fmt::format("popup: {}\n", popup);
     for (const auto& problem : problems) out += fmt::format("log: {}\n", problem);
     return out;

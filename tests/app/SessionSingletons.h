@@ -2,6 +2,7 @@
 
 #include "game/profile/UserProfileController.h"
 #include "game/profile/inventory/InventoryController.h"
+#include "tests/game/mine/SampleMine.h"
 #include "tests/game/shell/ShellSingletons.h"
 
 namespace AppTest {
@@ -10,6 +11,7 @@ namespace AppTest {
 // start as separate runs of the program would.
 inline void resetSessionSingletons() {
     ShellTest::resetShellSingletons();
+    MineTest::resetMineSingletons();
     // The inventory first: its views follow the profile's floor records.
     Brask::Quarvel::InventoryController::resetForTests();
     Brask::Quarvel::UserProfileController::resetForTests();
