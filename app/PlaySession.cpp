@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include "app/MineEconomyWiring.h"
 #include "app/PopupWiring.h"
 #include "framework/foundation/ToText.h"
 #include "framework/ui/panel/UIController.h"
@@ -119,10 +120,12 @@ PlaySession::PlaySession(const PlayOptions& options) {
         Platform::Audio::AudioSystem::instance().loadBankFile(assets / "Audio" / "banks.json");
     };
 
+    installMineEconomy();
     root_ = Platform::SceneObject::create("DevMain");
     root_->addComponent<Platform::EventSystem>();
     root_->addComponent<Brask::Quarvel::DevMain>();
     save_.emplace(options.dataDir, Brask::Quarvel::DevMain::instance()->settings().appVersion);
+    registerMineEconomyWithSave();
     cloud_.emplace(options.cloudDir.empty() ? options.dataDir.parent_path() / (options.dataDir.filename().string() + "-cloud")
                                             : options.cloudDir);
     wirePopupsToProfile();
