@@ -10,11 +10,16 @@
 
 namespace Tolvenar {
 
-void installMineEconomy() {
+void installMineEconomyStates() {
     using namespace Brask::Quarvel;
     installIdleIncome();
     installBoostInventoryState();
     installWeaponSelectionState();
+}
+
+void wireMineEconomy() {
+    using namespace Brask::Quarvel;
+    WeaponsController::install();
     auto& panels = PanelModels::instance();
     panels.provide("idle_cash_gain_popup_1", IdleCashGainUIPanel::instance());
     panels.provide("confirmation_time_mismatch_popup_panel", ConfirmationTimeMismatchPopupUIPanel::instance());
@@ -23,7 +28,5 @@ void installMineEconomy() {
     panels.provide("weapons_selection_panel", WeaponSelectionUIPanel::instance());
     panels.provide("weapons_information_popup", WeaponInformationPopupUIPanel::instance());
 }
-
-void registerMineEconomyWithSave() { Brask::Quarvel::WeaponsController::install(); }
 
 }  // namespace Tolvenar

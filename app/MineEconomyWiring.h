@@ -2,12 +2,14 @@
 
 namespace Tolvenar {
 
-// The idle income, boosts and weapons in the program: their game-flow states,
-// the seams that wait for them and their panels handed to the start-up. Call
-// before the game's root is made.
-void installMineEconomy();
+// The game-flow states of the idle income, the boost inventory and the
+// weapon screen, and the seams that wait for them. Call before the game's
+// root is made (its wake registers the states).
+void installMineEconomyStates();
 
-// The weapon collection's save entry. Call after the save is configured.
-void registerMineEconomyWithSave();
+// Their panels handed to the start-up and the weapon collection's save
+// entry. Call after the save is configured (the panels follow the profile,
+// which needs the root's scheduler).
+void wireMineEconomy();
 
 }  // namespace Tolvenar

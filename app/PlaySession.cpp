@@ -120,12 +120,12 @@ PlaySession::PlaySession(const PlayOptions& options) {
         Platform::Audio::AudioSystem::instance().loadBankFile(assets / "Audio" / "banks.json");
     };
 
-    installMineEconomy();
+    installMineEconomyStates();
     root_ = Platform::SceneObject::create("DevMain");
     root_->addComponent<Platform::EventSystem>();
     root_->addComponent<Brask::Quarvel::DevMain>();
     save_.emplace(options.dataDir, Brask::Quarvel::DevMain::instance()->settings().appVersion);
-    registerMineEconomyWithSave();
+    wireMineEconomy();
     cloud_.emplace(options.cloudDir.empty() ? options.dataDir.parent_path() / (options.dataDir.filename().string() + "-cloud")
                                             : options.cloudDir);
     wirePopupsToProfile();

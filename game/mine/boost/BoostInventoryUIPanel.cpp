@@ -125,8 +125,7 @@ void BoostInventoryUIPanel::mount(const std::shared_ptr<BoostInventoryUIPanel>& 
             if (const auto panel = weak.lock()) (panel.get()->*show)();
         });
     };
-    OnBoostInventoryReg = onAddedOrUpdated(*InventoryController::instance().boostInventoryItemSeq,
-                                           refresh(&BoostInventoryUIPanel::ShowBoostInventory));
+    refreshItems_ = refresh(&BoostInventoryUIPanel::ShowBoostInventory);
     OnActiveBoostReg = onAddedOrUpdated(*UserProfileController::instance().boostMultiplierSeq,
                                         refresh(&BoostInventoryUIPanel::ShowActiveBoost));
     OnPlayerRecordReg = onAddedOrUpdated(*UserProfileController::instance().purchaseRecordSeq,
@@ -134,6 +133,12 @@ void BoostInventoryUIPanel::mount(const std::shared_ptr<BoostInventoryUIPanel>& 
 }
 
 void BoostInventoryUIPanel::ShowBoostInventory() {
+    // The inventory is followed from the first showing on: made with the
+    // panel, at start-up, its views of the floors would be built while the
+    // loading profile fills them.
+    if (!OnBoostInventoryReg) {
+        OnBoostInventoryReg = onAddedOrUpdated(*InventoryController::instance().boostInventoryItemSeq, refreshItems_);
+    }
     boostItemSeq->clear();
     for (const BoostInventoryItemPtr& item : asEnumerable(*InventoryController::instance().boostInventoryItemSeq)) {
         if (item && item->quantityHeld > 0) boostItemSeq->add(item);

@@ -85,7 +85,8 @@ public:
     // Test only: the next instance() makes a fresh model.
     static void resetForTests();
 
-    // The inventory's boost and instant-cash stacks holding at least one.
+    // The inventory's boost and instant-cash stacks holding at least one;
+    // from the first call on, every addition or update of a stack calls it.
     void ShowBoostInventory();
     // The bought idle and income multipliers, then `ShowActiveBoost`.
     void ShowPermBoosts();
@@ -120,6 +121,7 @@ private:
         LumHost::UI::UISequence<ActiveBoostItem>::create();
     std::shared_ptr<LumHost::UI::UIElement> income_boost_ = LumHost::UI::UIElement::create();
     std::shared_ptr<LumHost::UI::UIElement> idle_boost_ = LumHost::UI::UIElement::create();
+    LumEngine::concurrent::Procedure<> refreshItems_;
     LumEngine::concurrent::RegistrationPtr OnBoostInventoryReg;
     LumEngine::concurrent::RegistrationPtr OnActiveBoostReg;
     LumEngine::concurrent::RegistrationPtr OnPlayerRecordReg;

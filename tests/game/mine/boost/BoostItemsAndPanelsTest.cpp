@@ -59,6 +59,7 @@ TEST_F(BoostItemsAndPanelsTest, CountdownFormatsByTheTimeLeft) {
 TEST_F(BoostItemsAndPanelsTest, TheInventoryListsHeldStacksAndTheRunningBoosts) {
     const auto& panel = BoostInventoryUIPanel::instance();
     EXPECT_EQ(panel->scrollContent()->currentState(), UsingActiveBoost::None);
+    panel->ShowBoostInventory();
     inventory().AddInventoryItem("2xboost2h", InventoryItemType::BoostItem, 1);
     inventory().AddInventoryItem("InstantCash1d", InventoryItemType::InstantCash, 2);
     ASSERT_EQ(panel->boostItemList()->sequence()->count(), 2);
