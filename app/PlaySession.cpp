@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include "app/MineEconomyWiring.h"
 #include "app/MineReport.h"
 #include "app/MineWiring.h"
 #include "app/PopupWiring.h"
@@ -126,10 +127,12 @@ PlaySession::PlaySession(const PlayOptions& options) {
         Platform::Audio::AudioSystem::instance().loadBankFile(assets / "Audio" / "banks.json");
     };
 
+    installMineEconomyStates();
     root_ = Platform::SceneObject::create("DevMain");
     root_->addComponent<Platform::EventSystem>();
     root_->addComponent<Brask::Quarvel::DevMain>();
     save_.emplace(options.dataDir, Brask::Quarvel::DevMain::instance()->settings().appVersion);
+    wireMineEconomy();
     cloud_.emplace(options.cloudDir.empty() ? options.dataDir.parent_path() / (options.dataDir.filename().string() + "-cloud")
                                             : options.cloudDir);
     shell_.emplace();

@@ -4,6 +4,9 @@
 
 #include <fmt/format.h>
 
+#include "framework/host/time/SynchronizedTime.h"
+#include "game/profile/boost/BoostMultiplierRecord.h"
+#include "game/profile/purchase/PurchaseRecord.h"
 #include "platform/Debug.h"
 
 namespace Brask::Quarvel {
@@ -63,6 +66,35 @@ std::optional<BoostInfo> BoostInfoManager::get(std::string_view id) {
         return std::nullopt;
     }
     return BoostInfo{std::string(id), readInt(multiplierText), *minutes, std::string(durationText)};
+}
+
+std::int32_t BoostInfoManager::getMultiplier(std::string_view id) {
+    if (id.find("boost") == std::string_view::npos) return 0;
+    const std::string rest = withoutEvery(id, "boost");
+    return readInt(std::string_view(rest).substr(0, rest.find('x')));
+}
+
+std::string BoostInfoManager::getSpriteName(std::int32_t multiplier) {
+    if (multiplier >= 50) return "buff_4";
+    if (multiplier >= 10) return "buff_5";
+    if (multiplier >= 5) return "buff_6";
+    return "buff_8";
+}
+
+std::string BoostInfoManager::getSpriteName(const BoostMultiplierRecord& record) {
+    if (record.adBoost) return "buff_1";
+    if (record.permBoost) return "buff_2";
+    return getSpriteName(record.multiplier);
+}
+
+bool BoostMultiplierRecord::isBoostActive() const { return isBoostActive(SynchronizedTime::now()); }
+
+BoostMultiplierRecord BoostMultiplierRecord::createPerma(const PurchaseRecord& purchase) {
+    const std::string id = fmt::format("{0}xboost0m", purchase.incomeMultiplier);
+    BoostMultiplierRecord record(BoostInfoManager::get(id).value_or(BoostInfo{id, purchase.incomeMultiplier, 0, "0m"}),
+                                 Platform::DateTime::maxValue());
+    record.permBoost = true;
+    return record;
 }
 
 std::optional<InstantCashInfo> InstantCashInfoManager::get(std::string_view id) {

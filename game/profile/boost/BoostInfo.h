@@ -7,6 +7,8 @@
 
 namespace Brask::Quarvel {
 
+struct BoostMultiplierRecord;
+
 // A parsed boost id such as "2xboost2h" (x2 for 120 minutes).
 struct BoostInfo {
     std::string boostID;
@@ -24,6 +26,14 @@ public:
     // The parsed id, or none with a warning when the id names no boost or its
     // duration has no unit ("m", "h" or "d").
     [[nodiscard]] static std::optional<BoostInfo> get(std::string_view id);
+    // The multiplier of a boost id; 0 for an id without "boost".
+    [[nodiscard]] static std::int32_t getMultiplier(std::string_view id);
+    // The badge of a multiplier: "buff_4" from 50, "buff_5" from 10, "buff_6"
+    // from 5, else "buff_8".
+    [[nodiscard]] static std::string getSpriteName(std::int32_t multiplier);
+    // "buff_1" for an advertisement boost, "buff_2" for a permanent one, else
+    // by multiplier.
+    [[nodiscard]] static std::string getSpriteName(const BoostMultiplierRecord& record);
 };
 
 // A parsed instant-cash id such as "InstantCash30m" (30 minutes of idle income).
@@ -42,6 +52,7 @@ public:
     // The parsed id, or none with a warning when the id names no instant
     // cash or its duration has no unit ("m", "h" or "d").
     [[nodiscard]] static std::optional<InstantCashInfo> get(std::string_view id);
+    [[nodiscard]] static std::string getSpriteName() { return "buff_3"; }
 };
 
 }  // namespace Brask::Quarvel

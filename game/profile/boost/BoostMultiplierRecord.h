@@ -11,6 +11,8 @@
 
 namespace Brask::Quarvel {
 
+struct PurchaseRecord;
+
 // One activated boost as saved in the profile's boost list.
 struct BoostMultiplierRecord {
     static constexpr std::string_view fullName = "Brask.Quarvel.BoostMultiplierRecord";
@@ -31,6 +33,12 @@ struct BoostMultiplierRecord {
     }
     // Whether the boost runs at `time`: start included, end excluded.
     [[nodiscard]] bool isBoostActive(Platform::DateTime time) const { return startTime <= time && time < endTime(); }
+    // At the synchronised now.
+    [[nodiscard]] bool isBoostActive() const;
+
+    // The bought income multiplier as a badge: "{0}xboost0m", starting at the
+    // highest date so that it never runs by time.
+    [[nodiscard]] static BoostMultiplierRecord createPerma(const PurchaseRecord& purchase);
 
     friend bool operator==(const BoostMultiplierRecord&, const BoostMultiplierRecord&) = default;
 };
