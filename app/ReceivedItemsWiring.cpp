@@ -1,11 +1,13 @@
 #include "app/ReceivedItemsWiring.h"
 
 #include "framework/foundation/Unit.h"
+#include "game/mine/boost/BoostInventoryController.h"
 #include "game/mine/root/MineSeams.h"
 #include "game/profile/inventory/InventoryController.h"
 #include "game/profile/inventory/InventoryNeighbours.h"
 #include "game/profile/options/ConfirmRatingPopupUIPanel.h"
 #include "game/profile/received/ConfirmReceiveInventoryPopupUIPanel.h"
+#include "game/profile/received/ReceivedItemsNeighbours.h"
 #include "game/shell/startup/PanelModels.h"
 
 namespace Tolvenar {
@@ -24,6 +26,11 @@ ReceivedItemsWiring::ReceivedItemsWiring() {
         return ConfirmReceiveInventoryPopupUIPanel::instance()->ShowQueue().map(
             [](const bool&) { return LumEngine::Unit{}; });
     };
+    auto& boosts = Brask::Quarvel::ReceivedItemsNeighbours::instance();
+    boosts.useItem = [](const Brask::Quarvel::BoostInventoryItemPtr& stack) {
+        if (stack) Brask::Quarvel::BoostInventoryController::instance().UseItem(*stack);
+    };
+    boosts.calculateInstantCash = &Brask::Quarvel::BoostInventoryController::CalculateInstantCash;
     auto& rating = Brask::Quarvel::ConfirmRatingPopupUIPanel::instance()->hooks();
     rating.dispatchBoost = [](const std::string& boostId, std::int32_t amount) {
         (void)Brask::Quarvel::InventoryController::instance().dispatchReward(Brask::Quarvel::IAPRewardType::boost,
@@ -37,6 +44,7 @@ ReceivedItemsWiring::~ReceivedItemsWiring() {
     Brask::Quarvel::InventoryNeighbours::instance().enqueueReceivedItem = inventoryDefaults.enqueueReceivedItem;
     const Brask::Quarvel::MineSeams mineDefaults;
     Brask::Quarvel::MineSeams::instance().showReceivedItemsQueue = mineDefaults.showReceivedItemsQueue;
+    Brask::Quarvel::ReceivedItemsNeighbours::resetForTests();
     ConfirmReceiveInventoryPopupUIPanel::resetForTests();
 }
 

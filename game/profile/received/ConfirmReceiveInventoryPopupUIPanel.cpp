@@ -1,3 +1,4 @@
+#include "game/profile/boost/BoostInfo.h"
 #include "game/profile/received/ConfirmReceiveInventoryPopupUIPanel.h"
 
 #include <fmt/format.h>
@@ -105,7 +106,7 @@ void ConfirmReceiveInventoryPopupUIPanel::enqueue(const std::string& id, IAPRewa
         case IAPRewardType::boost:
             if (const auto row = BoostInfoManager::get(id)) {
                 nameIfNone(RewardTexts::boostName(*row));
-                entry.spriteName = ReceivedItemsNeighbours::instance().boostSpriteName(row->boostMultiplier);
+                entry.spriteName = BoostInfoManager::getSpriteName(row->boostMultiplier);
                 entry.multiplier = RewardTexts::multiplier(*row);
                 entry.duration = row->boostDurationDisplay;
                 entry.info = *row;
@@ -198,7 +199,7 @@ void ConfirmReceiveInventoryPopupUIPanel::ShowReceivedItem(const ReceivedItemDat
             break;
         case IAPRewardType::instantcash:
             icon_->set("multiplier", entry.instantCash);
-            icon_->setSpriteName(ReceivedItemsNeighbours::instance().instantCashSpriteName());
+            icon_->setSpriteName(InstantCashInfoManager::getSpriteName());
             use_->setEnabled(true);
             break;
         case IAPRewardType::chest:

@@ -46,7 +46,7 @@ void RewardItemUI::SetUpRewardItem(IAPRewardType type, std::int32_t amount, cons
             if (const auto row = BoostInfoManager::get(id)) {
                 sc_->set("boostMultiplier", RewardTexts::multiplier(*row));
                 sc_->set("boostDuration", row->boostDurationDisplay);
-                boostIcon_->setSpriteName(ReceivedItemsNeighbours::instance().boostSpriteName(row->boostMultiplier));
+                boostIcon_->setSpriteName(BoostInfoManager::getSpriteName(row->boostMultiplier));
             }
             break;
         case IAPRewardType::instantcash:
