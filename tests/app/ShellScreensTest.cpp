@@ -21,7 +21,7 @@
 #include "game/shell/popup/InputTextPopupUIPanel.h"
 #include "game/shell/popup/PortraitPopupUIPanel.h"
 #include "game/shell/popup/TipsPopupUIPanel.h"
-#include "tests/game/shell/ShellSingletons.h"
+#include "tests/app/SessionSingletons.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ namespace fs = std::filesystem;
 class ShellScreensTest : public ::testing::Test {
 protected:
     ShellScreensTest() {
-        resetSingletons();
+        AppTest::resetSessionSingletons();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         root_ = fs::temp_directory_path() / fmt::format("shell-screens-{}-{}", info->name(), ::getpid());
         fs::remove_all(root_);
@@ -44,16 +44,9 @@ protected:
     }
     ~ShellScreensTest() override {
         session_.reset();
-        resetSingletons();
+        AppTest::resetSessionSingletons();
         fs::remove_all(root_);
     }
-    // The profile too: these tests give the player money.
-    static void resetSingletons() {
-        ShellTest::resetShellSingletons();
-        InventoryController::resetForTests();
-        UserProfileController::resetForTests();
-    }
-
     std::string run(const std::string& command) { return session_->execute(command); }
 
     std::string mine;
