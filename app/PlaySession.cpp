@@ -9,6 +9,8 @@
 
 #include <fmt/format.h>
 
+#include "app/MineReport.h"
+#include "app/MineWiring.h"
 #include "app/PopupWiring.h"
 #include "framework/foundation/ToText.h"
 #include "framework/ui/panel/UIController.h"
@@ -113,6 +115,7 @@ PlaySession::PlaySession(const PlayOptions& options) {
 
     Brask::Quarvel::StartupLoaders::install(options.assetsDir);
     Brask::Quarvel::StartupServices::install();
+    MineWiring::install();
     Brask::Quarvel::PanelModels::instance().provide("Statistics_Panel", Brask::Quarvel::StatisticsUIPanel::instance());
     auto& steps = Brask::Quarvel::StartupSteps::instance();
     steps.loadSoundBanks = [assets = options.assetsDir] {
@@ -169,6 +172,12 @@ void PlaySession::away(double secondsAway) {
 }
 
 std::string PlaySession::tap(const std::string& name) {
+    for (const auto& floorButton : MineReport::buttons()) {
+        if (floorButton.name != name) continue;
+        floorButton.tap();
+        settle();
+        return {};
+    }
     const auto buttons = tappableButtons();
     std::vector<const Tappable*> matches;
     for (const auto& candidate : buttons) {
@@ -189,7 +198,9 @@ std::string PlaySession::tap(const std::string& name) {
         const std::string& own = candidate.button->name();
         choices += " " + (uses[own] > 1 ? candidate.panel + "/" + own : own);
     }
-    return choices + (buttons.empty() ? " none\n" : "\n");
+    const auto floorButtons = MineReport::buttons();
+    for (const auto& floorButton : floorButtons) choices += " " + floorButton.name;
+    return choices + (buttons.empty() && floorButtons.empty() ? " none\n" : "\n");
 }
 
 std::string PlaySession::execute(const std::string& line) {
@@ -253,6 +264,8 @@ ScreenReport PlaySession::screen() {
                 shown.buttons.push_back({button->name(), button->getComponent<Platform::Button>()->isInteractable()});
             report.panels.push_back(std::move(shown));
         }
+        report.mine = MineReport::floors();
+        for (const auto& floorButton : MineReport::buttons()) report.mineButtons.push_back(floorButton.name);
         const auto& stack = LumHost::UI::UIController::instance().popupUIStack().items();
         for (auto popup = stack.rbegin(); popup != stack.rend(); ++popup) {
             const std::string name = Brask::Quarvel::PanelModels::instance().nameOf(**popup);

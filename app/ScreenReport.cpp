@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "app/MineReport.h"
+
 namespace Tolvenar {
 
 std::string ScreenReport::text() const {
@@ -17,6 +19,7 @@ std::string ScreenReport::text() const {
         for (const auto& button : panel.buttons)
             out += fmt::format("  button: {}{}\n", button.name, button.interactable ? "" : " (not interactable)");
     }
+    out += MineReport::text(mine, mineButtons);
     for (const auto& popup : popups) out += fmt::format("popup: {}\n", popup);
     for (const auto& problem : problems) out += fmt::format("log: {}\n", problem);
     return out;

@@ -25,6 +25,9 @@ struct ScreenReport {
     bool loadingShown = false;
     bool loadingBar = false;
     std::vector<Panel> panels;
+    // The mine below the panels (MineReport): one line per built floor, the floors' buttons.
+    std::vector<std::string> mine;
+    std::vector<std::string> mineButtons;
     // The popup stack, top first.
     std::vector<std::string> popups;
     // Errors and warnings logged since the last report.

@@ -14,12 +14,16 @@
 #include <fmt/format.h>
 
 #include "app/PlaySession.h"
+#include "game/mine/floor/FloorController.h"
+#include "game/mine/root/QuarvelController.h"
+#include "game/mine/towers/TowerController.h"
 #include "game/shell/startup/StartupServices.h"
 #include "platform/Engine.h"
 #include "platform/EngineLogCapture.h"
 #include "platform/sdk/AdMediationSdk.h"
 #include "platform/sdk/AttributionSdk.h"
 #include "platform/sdk/LocalNotifications.h"
+#include "tests/game/mine/SampleMine.h"
 #include "tests/game/shell/ShellSingletons.h"
 #include "tests/support/FixtureDirectory.h"
 
@@ -36,6 +40,7 @@ class PlaySessionTest : public ::testing::Test {
 public:
     PlaySessionTest() {
         ShellTest::resetShellSingletons();
+        MineTest::resetMineSingletons();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         root_ = fs::temp_directory_path() / fmt::format("play-session-{}-{}", info->name(), ::getpid());
         fs::remove_all(root_);
@@ -44,21 +49,26 @@ public:
     ~PlaySessionTest() override {
         session_.reset();
         ShellTest::resetShellSingletons();
+        MineTest::resetMineSingletons();
         fs::remove_all(root_);
     }
 
     [[nodiscard]] fs::path assets() const { return root_ / "assets"; }
+    [[nodiscard]] fs::path dataDir() const { return root_ / "data"; }
     void restoreAssets() const {
         fs::remove_all(assets());
         fs::create_directories(root_);
         fs::copy(TOLVENAR_ASSETS, assets(), fs::copy_options::recursive);
     }
-    // The bundles packed again without one source file.
+    // The bundles packed again without one source file (none: only the
+    // start-up's panels and atlases, without the mine's templates).
     void repackWithout(const std::string& asset) const {
         const fs::path source = root_ / "bundles";
         fs::remove_all(source);
         fs::copy(LumTest::sourceRoot() / "data" / "bundles", source, fs::copy_options::recursive);
-        ASSERT_TRUE(fs::remove(source / "main" / "Assets" / "Resources" / asset)) << asset;
+        if (!asset.empty()) {
+            ASSERT_TRUE(fs::remove(source / "main" / "Assets" / "Resources" / asset)) << asset;
+        }
         fs::remove_all(assets() / "AssetBundles");
         const std::string command = fmt::format("'{}' '{}' '{}' --main Android --type .spriteatlas=SpriteAtlas >/dev/null",
                                                 TOLVENAR_PACK, source.string(), (assets() / "AssetBundles").string());
@@ -66,7 +76,7 @@ public:
     }
 
     Tolvenar::PlaySession& session() {
-        if (!session_) session_.emplace(Tolvenar::PlayOptions{root_ / "data", assets(), root_ / "cloud"});
+        if (!session_) session_.emplace(Tolvenar::PlayOptions{dataDir(), assets(), root_ / "cloud"});
         return *session_;
     }
 
@@ -130,7 +140,58 @@ TEST_F(PlaySessionTest, TheLoadingScreenFollowsTheStepsAndTheMineShowsNoPanel) {
     EXPECT_EQ(session().execute("wait 1"), "state: Bootstrapping\n");
     EXPECT_EQ(session().execute("wait 1.5"), "state: VersionCheck\nloading: \"\"\n");
     const std::string started = session().execute("wait 10");
-    EXPECT_EQ(started, "state: Quarvel_Battle\n");  // every panel loaded, none shown
+    // Every panel loaded, none shown; a new player's mine has no floor yet.
+    EXPECT_THAT(started, ::testing::StartsWith("state: Quarvel_Battle\nmine: floor 1: locked\nmine: floor 2: locked\n"));
+    EXPECT_THAT(started, HasSubstr("mine: floor 6: blocked\n"));
+    EXPECT_THAT(started, ::testing::EndsWith("mine: floor 30: locked\n"));
+    EXPECT_THAT(started, Not(HasSubstr("panel: ")));
+}
+
+TEST_F(PlaySessionTest, TheSampleSaveOpensItsMineWhosePilesGrowByTheKillRewards) {
+    fs::create_directories(dataDir());
+    fs::copy_file(LumTest::sourceRoot() / "data" / "saves" / "mine" / "data", dataDir() / "data");
+    const std::string opened = session().execute("wait 10");
+    EXPECT_THAT(opened, HasSubstr("state: Quarvel_Battle\n"));
+    EXPECT_THAT(opened, HasSubstr("mine: floor 1: normal, tower tw01 level 1, monsters "));
+    EXPECT_THAT(opened, HasSubstr("mine: floor 3: normal, tower tw03 level 1, monsters "));
+    EXPECT_THAT(opened, HasSubstr("mine: floor 5: normal, no tower, monsters 3, pile 0\n"));
+    EXPECT_THAT(opened, HasSubstr("mine: floor 6: blocked\nmine: floor 7: locked\n"));
+    EXPECT_THAT(opened, HasSubstr("  button: floor1/tower\n  button: floor1/upgrade\n"));
+    EXPECT_THAT(opened, HasSubstr("  button: floor5/upgrade\n"));
+    EXPECT_THAT(opened, Not(HasSubstr("floor6/")));
+    EXPECT_THAT(opened, Not(HasSubstr("log: ")));
+
+    const auto root = Brask::Quarvel::QuarvelController::instance();
+    ASSERT_TRUE(root);
+    std::vector<mpz_class> before;
+    for (std::int32_t floor = 1; floor <= 3; ++floor) before.push_back(root->getFloorController(floor)->currentMoney());
+    const std::string later = session().execute("wait 60");
+    for (std::int32_t floor = 1; floor <= 3; ++floor) {
+        const auto& ctrl = root->getFloorController(floor);
+        const mpz_class reward = ctrl->getMonsterReward(ctrl->towerCtrl()->rewardMultiplier());
+        const mpz_class grown = ctrl->currentMoney() - before[static_cast<std::size_t>(floor - 1)];
+        EXPECT_GT(grown, 0) << floor;
+        EXPECT_EQ(grown % reward, 0) << floor;
+        EXPECT_THAT(later, HasSubstr(fmt::format(", pile {}\n", ctrl->currentMoney().get_str())));
+    }
+
+    EXPECT_THAT(session().execute("tap floor2/upgrade"), HasSubstr("state: Quarvel_FloorUpgrade\n"));
+    EXPECT_THAT(session().execute("tap floor2/upgrade"), HasSubstr("no button \"floor2/upgrade\""));  // not on the mine screen
+}
+
+TEST_F(PlaySessionTest, AMineTemplateThatFailsToLoadShowsTheErrorWithARetry) {
+    repackWithout("");
+    const std::string stuck = session().execute("wait 10");
+    EXPECT_THAT(stuck, HasSubstr("state: Quarvel_BattleInitialization\n"));
+    EXPECT_THAT(stuck, HasSubstr("log: error: Load Error\n"));
+    EXPECT_THAT(stuck, HasSubstr("panel: load_error_popup_panel\n"));
+    EXPECT_THAT(stuck, HasSubstr("  button: retryButton\n"));
+    // The loaded bundle stays in memory: the retry loads again and fails again.
+    std::string retried = session().execute("tap retryButton");
+    retried += session().execute("wait 5");
+    EXPECT_THAT(retried, HasSubstr("state: Quarvel_BattleInitialization\n"));
+    EXPECT_THAT(retried, HasSubstr("log: error: Load Error\n"));
+    EXPECT_THAT(retried, HasSubstr("  button: retryButton\n"));
 }
 
 TEST_F(PlaySessionTest, TheSdksGetTheSettingsKeysWhichNoLogOrRecordShows) {

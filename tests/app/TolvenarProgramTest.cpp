@@ -66,11 +66,11 @@ TEST_F(TolvenarProgramTest, StartsUpToTheMineQuitsWithASaveAndTheNextRunLoadsIt)
     EXPECT_THAT(out, HasSubstr("> quit\nstate: quit\n"));
     EXPECT_THAT(out, Not(HasSubstr("log: ")));  // no error or warning on the sample data
     ASSERT_TRUE(fs::exists(data() / "data"));
-    EXPECT_FALSE(fs::exists(data() / "backup"));
+    // The mine's building saved, the quit saved over it.
+    EXPECT_TRUE(fs::exists(data() / "backup"));
 
     const std::string again = play("wait 5\nquit\n");
     EXPECT_EQ(again, out);  // virtual clock and fixed frames: the same screens
-    EXPECT_TRUE(fs::exists(data() / "backup"));  // the first run's save, rotated
 
     // A damaged save is read from its backup: the load runs at start-up.
     std::ofstream(data() / "data", std::ios::binary | std::ios::trunc) << "not a save";
@@ -95,9 +95,10 @@ TEST_F(TolvenarProgramTest, BadCommandsAndNamesPrintTheChoices) {
     EXPECT_THAT(out, HasSubstr("> tap playButton\nno button \"playButton\"; buttons: none\n"));
     EXPECT_THAT(out, HasSubstr("> back\nstate: Quarvel_Battle\npanel: confirmation_exit_popup_panel\n"
                                "  text: title: \"Quit the game?\"\n  button: yesButton\n  button: noButton\n"
-                               "  button: cancelButton\npopup: confirmation_exit_popup_panel\n"));
+                               "  button: cancelButton\nmine: floor 1: locked\n"));
+    EXPECT_THAT(out, HasSubstr("mine: floor 30: locked\npopup: confirmation_exit_popup_panel\n"));  // the mine below the panels
     EXPECT_THAT(out, HasSubstr("> tap noButtons\nno button \"noButtons\"; buttons: yesButton noButton cancelButton\n"));
-    EXPECT_THAT(out, HasSubstr("> tap noButton\nstate: Quarvel_Battle\n> help"));
+    EXPECT_THAT(out, HasSubstr("> tap noButton\nstate: Quarvel_Battle\nmine: floor 1: locked\n"));
     EXPECT_THAT(out, HasSubstr("state: quit\n"));  // the end of input quits
 }
 

@@ -14,7 +14,6 @@
 #include "game/mine/towers/TowerPools.h"
 #include "game/profile/UserProfileController.h"
 #include "game/profile/inventory/TowerItem.h"
-#include "game/shell/data/rows/MonsterLevelInfo.h"
 
 namespace Brask::Quarvel {
 
@@ -22,12 +21,10 @@ namespace {
 
 [[nodiscard]] UserProfileController& profile() { return UserProfileController::instance(); }
 
-// The monster-level row of a floor level. Throws KeyNotFoundException when the table has none.
-[[nodiscard]] std::shared_ptr<const MonsterLevelInfo> levelRow(std::int32_t level) {
-    std::shared_ptr<const MonsterLevelInfo> row;
-    if (!MonsterLevelInfoManager::instance()->tryGetValue(level, row))
-        throw LumEngine::KeyNotFoundException("The given key '" + std::to_string(level) +
-                                              "' was not present in the dictionary.");
+// The adjusted row of a floor of the current world.
+[[nodiscard]] AdjustedMonsterRowInfo adjustedRow(std::int32_t floor) {
+    AdjustedMonsterRowInfo row(floor);
+    row.Initialize(QuarvelController::mapID());
     return row;
 }
 
@@ -65,15 +62,19 @@ void FloorController::initialize(std::int32_t floor) {
     modifierSeq_->setContent(FloorModifier{});
     currentMoneySeq_->setContent(profile().getFloorMoney(QuarvelController::mapID(), floor));
     floorUIPanel_->initialize();
-    monsterRowInfo_ = adjustedFloorRow(floor, QuarvelController::mapID());
+    monsterRowInfo_ = adjustedRow(floor);
     initFinished_ = true;
 }
 
-void FloorController::RecalulateAdjustedMonsterRowInfo() { monsterRowInfo_ = adjustedFloorRow(floor_, QuarvelController::mapID()); }
+void FloorController::RecalulateAdjustedMonsterRowInfo() { monsterRowInfo_ = adjustedRow(floor_); }
 
-const FloorRowNumbers& FloorController::monsterRowInfo() {
-    if (!monsterRowInfo_) monsterRowInfo_ = adjustedFloorRow(floor_, QuarvelController::mapID());
+const AdjustedMonsterRowInfo& FloorController::monsterRowInfo() {
+    if (!monsterRowInfo_) monsterRowInfo_ = adjustedRow(floor_);
     return *monsterRowInfo_;
+}
+
+AdjustedMonsterLevelInfo FloorController::monsterLevelInfo() const {
+    return AdjustedMonsterLevelInfo(profile().getFloorLevel(QuarvelController::mapID(), floor_));
 }
 
 void FloorController::updateFloorModifier(const std::function<FloorModifier(const FloorModifier&)>& update) {
@@ -98,12 +99,11 @@ void FloorController::updateMaxMonsterCountInc(std::int32_t value) {
 
 float FloorController::getMonsterMovingSpeed() {
     const auto& row = monsterRowInfo();
-    return static_cast<float>(row.walkingSpeed) / static_cast<float>(row.distance);
+    return static_cast<float>(row.walkingSpeed()) / static_cast<float>(row.distance());
 }
 
 float FloorController::respawnInterval() {
-    return levelRow(profile().getFloorLevel(QuarvelController::mapID(), floor_))->respawnTime *
-           monsterRespawnTimeMultipler();
+    return monsterLevelInfo().respawnTime() * monsterRespawnTimeMultipler();
 }
 
 void FloorController::spawnMonster() {
@@ -189,8 +189,7 @@ bool FloorController::canSpawnNextMonster() {
 
 std::int32_t FloorController::getMaxMonsters() {
     return maxMonsterCountInc() +
-           monsterRowInfo().monsterIncreaseMultiplier *
-               levelRow(profile().getFloorLevel(QuarvelController::mapID(), floor_))->monsters;
+           monsterRowInfo().monsterIncreaseMultiplier * monsterLevelInfo().monsters();
 }
 
 std::int32_t FloorController::getMonsterCtrlIdx(const MonsterController& monster) const {
@@ -200,9 +199,9 @@ std::int32_t FloorController::getMonsterCtrlIdx(const MonsterController& monster
 }
 
 mpz_class FloorController::getMonsterReward(const BigIntFloat& towerRewardMultiplier) {
-    const auto level = levelRow(profile().getFloorLevel(QuarvelController::mapID(), floor_));
+    const auto level = monsterLevelInfo();
     return killReward(monsterRowInfo().monsterRewardIncreaseMultiplier, monsterDropMultipler(), towerRewardMultiplier,
-                      level->monsterReward);
+                      level.monsterReward());
 }
 
 mpz_class FloorController::killReward(const BigIntFloat& rowMultiplier, float dropMultiplier,

@@ -17,7 +17,8 @@
 #include "game/mine/floor/FloorModifier.h"
 #include "game/mine/floor/FloorStateID.h"
 #include "game/mine/floor/FloorUIPanel.h"
-#include "game/mine/MineNumbers.h"
+#include "game/mine/adjusted/AdjustedMonsterLevelInfo.h"
+#include "game/mine/adjusted/AdjustedMonsterRowInfo.h"
 #include "game/shell/numbers/BigIntFloat.h"
 #include "platform/Transform.h"
 #include "platform/reflection/FieldDescriptor.h"
@@ -75,8 +76,12 @@ public:
 
     [[nodiscard]] std::int32_t floor() const noexcept { return floor_; }
     [[nodiscard]] bool initFinished() const noexcept { return initFinished_; }
-    // The row's values for the current world, built when missing.
-    [[nodiscard]] const FloorRowNumbers& monsterRowInfo();
+    // The row's adjusted values for the current world, built when missing.
+    // Throws KeyNotFoundException when a table lacks a row they need.
+    [[nodiscard]] const AdjustedMonsterRowInfo& monsterRowInfo();
+    // The floor level row of the floor's current level. Throws
+    // KeyNotFoundException when the table has none.
+    [[nodiscard]] AdjustedMonsterLevelInfo monsterLevelInfo() const;
 
     [[nodiscard]] FloorModifier modifier() const { return modifierSeq_->content(); }
     [[nodiscard]] float monsterDropMultipler() const { return modifier().monsterDropMultipler; }
@@ -178,7 +183,7 @@ private:
     LumHost::UI::LumScope* uiPanel_ = nullptr;  // a sibling component
     std::shared_ptr<FloorUIPanel> floorUIPanel_;
     std::int32_t floor_ = 0;
-    std::optional<FloorRowNumbers> monsterRowInfo_;
+    std::optional<AdjustedMonsterRowInfo> monsterRowInfo_;
     std::shared_ptr<LumEngine::observable::MutableSingleSeq<FloorModifier>> modifierSeq_;
     std::shared_ptr<TowerController> towerCtrl_;
     TowerItemPtr nextSpawnTower_;

@@ -8,7 +8,7 @@
 #include "framework/foundation/scheduler/SchedulerFactory.h"
 #include "framework/observable/BulkChangeExtension.h"
 #include "game/mine/MineCells.h"
-#include "game/mine/MineNumbers.h"
+#include "game/mine/adjusted/AdjustedTowerLevelInfo.h"
 #include "game/mine/MineRandom.h"
 #include "game/mine/floor/FloorController.h"
 #include "game/mine/monster/MonsterController.h"
@@ -82,11 +82,14 @@ void TowerController::updateInstantGainCash(bool value) {
     setCellField(*modifierSeq_, &TowerModifier::instantCash, value);
 }
 
-BigIntFloat TowerController::rewardMultiplier() const { return adjustedTowerLevel(info().rarity, level()).rewardMultiplier; }
+BigIntFloat TowerController::rewardMultiplier() const {
+    return AdjustedTowerLevelInfo::GetAdjustedTowerLevelInfo(info().rarity, level())->rewardMultiplier;
+}
 
 mpz_class TowerController::getAttackDamage() const {
     const TowerInfo& row = info();
-    return attackDamage(adjustedTowerLevel(row.rarity, level()).damageMultiplier, row.attackDamage,
+    return attackDamage(AdjustedTowerLevelInfo::GetAdjustedTowerLevelInfo(row.rarity, level())->damageMultiplier,
+                        row.attackDamage,
                         attackDamageMultipler());
 }
 

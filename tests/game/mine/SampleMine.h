@@ -10,10 +10,14 @@
 
 #include "framework/host/json/JsonUtil.h"
 #include "framework/host/scheduler/InstallSchedulerFactory.h"
-#include "framework/host/time/SynchronizedTime.h"
 #include "framework/ui/UIComponentTypes.h"
 #include "game/mine/MineComponentTypes.h"
 #include "game/mine/MineRandom.h"
+#include "game/mine/adjusted/AdjustedBankLevelInfo.h"
+#include "game/mine/adjusted/AdjustedElevatorLevelInfo.h"
+#include "game/mine/adjusted/AdjustedInputs.h"
+#include "game/mine/adjusted/AdjustedMonsterLevelInfo.h"
+#include "game/mine/adjusted/AdjustedTowerLevelInfo.h"
 #include "game/mine/floor/FloorController.h"
 #include "game/mine/monster/MonsterDamageController.h"
 #include "game/mine/monster/MonsterPools.h"
@@ -52,6 +56,12 @@ inline void resetMineSingletons() {
     TowerProjectilePool::resetForTests();
     MineSeams::resetForTests();
     MineRandom::resetForTests();
+    // Cached rows keep the multipliers of their moment: each run starts without any.
+    AdjustedBankLevelInfo::ClearAllAdjustedBankLevelInfo();
+    AdjustedElevatorLevelInfo::ClearAllAdjustedElevatorLevelInfo();
+    AdjustedTowerLevelInfo::ClearAllAdjustedTowerLevelInfo();
+    AdjustedMonsterLevelInfo::resetForTests();
+    AdjustedInputs::resetForTests();
     InventoryController::resetForTests();
     UserProfileController::resetForTests();
     ProfileNeighbours::resetForTests();
@@ -87,19 +97,11 @@ inline void prepareSampleMine(Platform::Engine& engine) {
     loadSampleTable<SpaceshipInfoManager>();
 }
 
-// Currencies at 0, every world's records, the statistics; world "1" current.
+// A new player's profile, as the game makes it (currencies at 0, every
+// world's records, the rooms unbuilt, the statistics); world "1" current.
 inline void makeSampleProfile() {
-    using namespace Brask::Quarvel;
-    auto& p = UserProfileController::instance();
-    for (int type = 0; type < 4; ++type) p.currencyMap->add(type, 0);
-    for (const auto& world : WorldInfoManager::instance()->allValues()) {
-        p.worldRecordSet->add(std::make_shared<const WorldRecord>(world->worldID, world->currency));
-        p.elevatorRecordSet->add(std::make_shared<const ElevatorRecord>(world->worldID));
-        p.bankRecordSet->add(std::make_shared<const BankRecord>(world->worldID));
-        for (const auto& row : MonsterRowInfoManager::instance()->allValues())
-            p.floorRecordSet->add(std::make_shared<const FloorRecord>(world->worldID, row->row, row->blockage));
-    }
-    p.statistics->setContent(std::make_shared<StatisticsRecord>(SynchronizedTime::now()));
+    auto& p = Brask::Quarvel::UserProfileController::instance();
+    p.initialize();
     p.SetMapID("1");
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/foundation/scheduler/SchedulerFactory.h"
+#include "game/mine/adjusted/AdjustedInputs.h"
 #include "game/mine/floor/FloorController.h"
 #include "game/mine/monster/MonsterController.h"
 #include "game/mine/monster/MonsterStateID.h"
@@ -50,6 +51,18 @@ protected:
     std::shared_ptr<FloorController> floor;
     TowerItemPtr item;
 };
+
+TEST_F(TowerTest, HitsAndKillsReadTheirNumbersThroughTheAdjustedTables) {
+    AdjustedInputs::instance().weaponMultiplier = [](WeaponType type) {
+        return type == WeaponType::FloorWeapon ? 1.5F : type == WeaponType::MineWeapon ? 1.75F : 1.0F;
+    };
+    const auto tower = standTower("tw01");
+    EXPECT_EQ(tower->getAttackDamage(), 15);  // level factor 1 x weapon 1.5, x attack 10
+    tower->updateAttackDamageMultipler(1.25f);
+    EXPECT_EQ(tower->getAttackDamage(), 18);  // 18.75 cut
+    EXPECT_EQ(tower->rewardMultiplier(), BigIntFloat(1));
+    EXPECT_EQ(floor->getMonsterReward(tower->rewardMultiplier()), 7);  // row 1 x weapon 1.75, x reward 4
+}
 
 TEST_F(TowerTest, TheAttackPeriodFollowsTheSpeedSkillAtOnce) {
     const auto tower = standTower("tw01");

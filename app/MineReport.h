@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Tolvenar {
+
+// The mine of the play screen: per built floor its number, its state, its
+// tower, its living monsters and its pile; and the floors' buttons. Empty
+// while no mine is built. Main thread only.
+struct MineReport {
+    // A floor button: "floor<N>/tower" (the tower slot: the tower inventory,
+    // or the tower's upgrade when one stands) and "floor<N>/upgrade" (the
+    // floor's upgrade), on unlocked floors while the mine screen is open.
+    struct Button {
+        std::string name;
+        std::function<void()> tap;
+    };
+
+    // One line per built floor, top floor first: "floor N: STATE, TOWER,
+    // monsters N, pile N"; a locked or blocked floor that holds nothing
+    // gives just "floor N: STATE".
+    [[nodiscard]] static std::vector<std::string> floors();
+    [[nodiscard]] static std::vector<Button> buttons();
+    // The lines below the panels: "mine: ..." per floor, then "  button: ..." per button.
+    [[nodiscard]] static std::string text(const std::vector<std::string>& floors, const std::vector<std::string>& buttons);
+};
+
+}  // namespace Tolvenar
