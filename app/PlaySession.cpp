@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include "app/MineChainReport.h"
 #include "app/MineReport.h"
 #include "app/MineWiring.h"
 #include "app/PopupWiring.h"
@@ -116,6 +117,7 @@ PlaySession::PlaySession(const PlayOptions& options) {
     Brask::Quarvel::StartupLoaders::install(options.assetsDir);
     Brask::Quarvel::StartupServices::install();
     MineWiring::install();
+    installMineChain();
     Brask::Quarvel::PanelModels::instance().provide("Statistics_Panel", Brask::Quarvel::StatisticsUIPanel::instance());
     auto& steps = Brask::Quarvel::StartupSteps::instance();
     steps.loadSoundBanks = [assets = options.assetsDir] {
@@ -172,6 +174,10 @@ void PlaySession::away(double secondsAway) {
 }
 
 std::string PlaySession::tap(const std::string& name) {
+    if (tapMineChainButton(name)) {
+        settle();
+        return {};
+    }
     for (const auto& floorButton : MineReport::buttons()) {
         if (floorButton.name != name) continue;
         floorButton.tap();
@@ -266,6 +272,7 @@ ScreenReport PlaySession::screen() {
         }
         report.mine = MineReport::floors();
         for (const auto& floorButton : MineReport::buttons()) report.mineButtons.push_back(floorButton.name);
+        appendMineChain(report);
         const auto& stack = LumHost::UI::UIController::instance().popupUIStack().items();
         for (auto popup = stack.rbegin(); popup != stack.rend(); ++popup) {
             const std::string name = Brask::Quarvel::PanelModels::instance().nameOf(**popup);
