@@ -96,7 +96,7 @@ TEST_F(TolvenarProgramTest, BadCommandsAndNamesPrintTheChoices) {
     EXPECT_THAT(out, HasSubstr("> back\nstate: Quarvel_Battle\npanel: confirmation_exit_popup_panel\n"
                                "  text: title: \"Quit the game?\"\n  button: yesButton\n  button: noButton\n"
                                "  button: cancelButton\nmine: floor 1: locked\n"));
-    EXPECT_THAT(out, HasSubstr("mine: floor 30: locked\npopup: confirmation_exit_popup_panel\n"));  // the mine below the panels
+    EXPECT_THAT(out, HasSubstr("mine: bank manager: empty\npopup: confirmation_exit_popup_panel\n"));  // the mine below the panels
     EXPECT_THAT(out, HasSubstr("> tap noButtons\nno button \"noButtons\"; buttons: yesButton noButton cancelButton\n"));
     EXPECT_THAT(out, HasSubstr("> tap noButton\nstate: Quarvel_Battle\nmine: floor 1: locked\n"));
     EXPECT_THAT(out, HasSubstr("state: quit\n"));  // the end of input quits

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "framework/observable/ObservablePropertyMaps.h"
+#include "game/mine/PanelParts.h"
 #include "game/mine/delivery/TransporterController.h"
 #include "game/shell/numbers/BigIntHelper.h"
 
@@ -10,15 +10,9 @@ namespace Brask::Quarvel {
 
 std::shared_ptr<TransporterUIPanel> TransporterUIPanel::create(TransporterController& transporter) {
     auto panel = std::make_shared<TransporterUIPanel>(Token{}, transporter);
-    using LumEngine::observable::Observable::attachSubMap;
-    const auto d1 = attachSubMap(panel, panel->transporterState, std::string("transporter_all"));
-    const auto d2 = attachSubMap(panel, panel->transporterAnim, std::string("transporter_all"));
-    const auto d3 = attachSubMap(panel, panel->loadMoneyBar, std::string("loadMoneyBar"));
-    panel->detach_ = [d1, d2, d3] {
-        d1();
-        d2();
-        d3();
-    };
+    panel->detach_ = attachParts(panel, {{panel->transporterState, "transporter_all"},
+                                         {panel->transporterAnim, "transporter_all"},
+                                         {panel->loadMoneyBar, "loadMoneyBar"}});
     return panel;
 }
 

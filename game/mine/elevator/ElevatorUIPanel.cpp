@@ -3,7 +3,7 @@
 #include <string>
 
 #include "framework/observable/BulkChangeExtension.h"
-#include "framework/observable/ObservablePropertyMaps.h"
+#include "game/mine/PanelParts.h"
 #include "game/mine/elevator/ElevatorController.h"
 #include "game/mine/root/QuarvelController.h"
 #include "game/profile/UserProfileController.h"
@@ -15,15 +15,9 @@ namespace Brask::Quarvel {
 
 std::shared_ptr<ElevatorUIPanel> ElevatorUIPanel::create(ElevatorController& elevator) {
     auto panel = std::make_shared<ElevatorUIPanel>(Token{}, elevator);
-    using LumEngine::observable::Observable::attachSubMap;
-    const auto d1 = attachSubMap(panel, panel->elevatorSpriteState, std::string("sprites"));
-    const auto d2 = attachSubMap(panel, panel->elevatorFillSpriteState, std::string("fill"));
-    const auto d3 = attachSubMap(panel, panel->loadMoneyBar, std::string("loadMoneyBar"));
-    panel->detach_ = [d1, d2, d3] {
-        d1();
-        d2();
-        d3();
-    };
+    panel->detach_ = attachParts(panel, {{panel->elevatorSpriteState, "sprites"},
+                                         {panel->elevatorFillSpriteState, "fill"},
+                                         {panel->loadMoneyBar, "loadMoneyBar"}});
     return panel;
 }
 

@@ -3,10 +3,10 @@
 #include <gmpxx.h>
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 #include "framework/foundation/EnumReflection.h"
+#include "framework/foundation/concurrent/Procedure.h"
 #include "framework/foundation/concurrent/Registration.h"
 #include "framework/ui/element/SpriteElement.h"
 #include "framework/ui/element/UIElement.h"
@@ -61,7 +61,7 @@ private:
     ElevatorController& elevator_;  // owns this panel
     LumEngine::concurrent::RegistrationPtr onCurrentMoneyLoadedUpdatedReg_;
     LumEngine::concurrent::RegistrationPtr onElevatorUpgradedReg_;
-    std::function<void()> detach_;
+    LumEngine::concurrent::Procedure<> detach_;
 };
 
 }  // namespace Brask::Quarvel

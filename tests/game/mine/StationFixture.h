@@ -30,7 +30,6 @@ namespace MineTest {
 class StationFixture : public MineFixture {
 protected:
     StationFixture() {
-        resetStationSingletons();
         loadSampleTable<Brask::Quarvel::ElevatorLevelInfoManager>();
         loadSampleTable<Brask::Quarvel::BankLevelInfoManager>();
         loadSampleTable<Brask::Quarvel::ElevatorManagerInfoManager>();
@@ -40,18 +39,6 @@ protected:
             profile().spaceShipRoomRecordSet->upsert(
                 std::make_shared<const Brask::Quarvel::SpaceShipRoomRecord>(room->roomKey, 0, Platform::DateTime()));
         Brask::Quarvel::installStationSeams();
-    }
-    ~StationFixture() override { resetStationSingletons(); }
-
-    static void resetStationSingletons() {
-        using namespace Brask::Quarvel;
-        TransporterControllerPool::resetForTests();
-        ElevatorManagerControllerPool::resetForTests();
-        BankManagerControllerPool::resetForTests();
-        LeftBarArrows::resetForTests();
-        AdjustedBankLevelInfo::ClearAllAdjustedBankLevelInfo();
-        AdjustedElevatorLevelInfo::ClearAllAdjustedElevatorLevelInfo();
-        AdjustedInputs::resetForTests();
     }
 
     void fillStationPools() {
