@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include "app/MineChainReport.h"
 #include "app/MineEconomyWiring.h"
 #include "app/MineReport.h"
 #include "app/MineWiring.h"
@@ -121,6 +122,7 @@ PlaySession::PlaySession(const PlayOptions& options) {
     Brask::Quarvel::StartupLoaders::install(options.assetsDir);
     Brask::Quarvel::StartupServices::install();
     MineWiring::install();
+    installMineChain();
     Brask::Quarvel::PanelModels::instance().provide("Statistics_Panel", Brask::Quarvel::StatisticsUIPanel::instance());
     auto& steps = Brask::Quarvel::StartupSteps::instance();
     steps.loadSoundBanks = [assets = options.assetsDir] {
@@ -182,6 +184,10 @@ void PlaySession::away(double secondsAway) {
 }
 
 std::string PlaySession::tap(const std::string& name) {
+    if (tapMineChainButton(name)) {
+        settle();
+        return {};
+    }
     for (const auto& floorButton : MineReport::buttons()) {
         if (floorButton.name != name) continue;
         floorButton.tap();
@@ -299,6 +305,7 @@ ScreenReport PlaySession::screen() {
         }
         report.mine = MineReport::floors();
         for (const auto& floorButton : MineReport::buttons()) report.mineButtons.push_back(floorButton.name);
+        appendMineChain(report);
         const auto& stack = LumHost::UI::UIController::instance().popupUIStack().items();
         for (auto popup = stack.rbegin(); popup != stack.rend(); ++popup) {
             const std::string name = Brask::Quarvel::PanelModels::instance().nameOf(**popup);

@@ -4,6 +4,7 @@
 #include "game/mine/monster/MonsterDamageController.h"
 #include "game/mine/monster/MonsterStates.h"
 #include "game/mine/root/QuarvelController.h"
+#include "game/mine/root/StationsWiring.h"
 #include "game/mine/towers/TowerProjectileController.h"
 #include "game/mine/towers/TowerStates.h"
 #include "platform/ComponentFactory.h"
@@ -49,6 +50,8 @@ void addMineComponentTypes() {
     factory.add<TowerCleanUpState>();
     factory.add<TowerProjectileController>();
     factory.add<TowerProjectileCallback>();
+
+    addStationComponentTypes();
 }
 
 }  // namespace Brask::Quarvel

@@ -14,6 +14,10 @@
 #include <fmt/format.h>
 
 #include "app/PlaySession.h"
+#include "game/mine/delivery/DeliveryController.h"
+#include "game/mine/delivery/TransporterController.h"
+#include "game/mine/elevator/ElevatorController.h"
+#include "game/mine/warehouse/WarehouseController.h"
 #include "game/mine/floor/FloorController.h"
 #include "game/mine/root/QuarvelController.h"
 #include "game/mine/towers/TowerController.h"
@@ -150,7 +154,7 @@ TEST_F(PlaySessionTest, TheLoadingScreenFollowsTheStepsAndTheMineShowsTheBars) {
                              "  button: boost\n  button: watch\n  button: inventory\n  button: map\n"
                              "mine: floor 1: locked\nmine: floor 2: locked\n"));
     EXPECT_THAT(started, HasSubstr("mine: floor 6: blocked\n"));
-    EXPECT_THAT(started, ::testing::EndsWith("mine: floor 30: locked\n"));
+    EXPECT_THAT(started, ::testing::EndsWith("mine: bank manager: empty\n"));
 }
 
 TEST_F(PlaySessionTest, TheSampleSaveOpensItsMineWhosePilesGrowByTheKillRewards) {
@@ -169,17 +173,24 @@ TEST_F(PlaySessionTest, TheSampleSaveOpensItsMineWhosePilesGrowByTheKillRewards)
 
     const auto root = Brask::Quarvel::QuarvelController::instance();
     ASSERT_TRUE(root);
-    std::vector<mpz_class> before;
-    for (std::int32_t floor = 1; floor <= 3; ++floor) before.push_back(root->getFloorController(floor)->currentMoney());
+    // The elevator and the transporters carry the piles on: kills make the
+    // whole chain's money grow, the bank's credit included.
+    const auto chainTotal = [&root]() -> mpz_class {
+        using namespace Brask::Quarvel;
+        mpz_class sum = UserProfileController::instance().getActiveSoftCurrencyMoney();
+        for (std::int32_t floor = 1; floor <= root->getTotalFloorNum(); ++floor)
+            sum += root->getFloorController(floor)->currentMoney();
+        sum += ElevatorController::instance()->currentMoneyLoaded();
+        sum += WarehouseController::instance()->currentMoneyStored();
+        for (const auto& transporter : DeliveryController::instance()->transporterCtrlList())
+            sum += transporter->currentMoneyLoaded();
+        return sum;
+    };
+    const mpz_class before = chainTotal();
     const std::string later = session().execute("wait 60");
-    for (std::int32_t floor = 1; floor <= 3; ++floor) {
-        const auto& ctrl = root->getFloorController(floor);
-        const mpz_class reward = ctrl->getMonsterReward(ctrl->towerCtrl()->rewardMultiplier());
-        const mpz_class grown = ctrl->currentMoney() - before[static_cast<std::size_t>(floor - 1)];
-        EXPECT_GT(grown, 0) << floor;
-        EXPECT_EQ(grown % reward, 0) << floor;
-        EXPECT_THAT(later, HasSubstr(fmt::format(", pile {}\n", ctrl->currentMoney().get_str())));
-    }
+    EXPECT_GT(chainTotal(), before);
+    for (std::int32_t floor = 1; floor <= 3; ++floor)
+        EXPECT_THAT(later, HasSubstr(fmt::format(", pile {}\n", root->getFloorController(floor)->currentMoney().get_str())));
 
     EXPECT_THAT(session().execute("tap floor2/upgrade"), HasSubstr("state: Quarvel_FloorUpgrade\n"));
     EXPECT_THAT(session().execute("tap floor2/upgrade"), HasSubstr("no button \"floor2/upgrade\""));  // not on the mine screen

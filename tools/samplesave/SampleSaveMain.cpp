@@ -38,6 +38,7 @@
 #include "platform/Engine.h"
 #include "platform/LocalTimeZone.h"
 #include "platform/SystemClock.h"
+#include "tools/samplesave/SampleStations.h"
 
 namespace {
 
@@ -115,6 +116,7 @@ void writeSave(const fs::path& tables, const fs::path& settings, const fs::path&
         const auto& towers = *inventory.towerSeq;
         profile.setTowerToFloor(kWorld, floor++, towers.get(towers.count() - 1)->itemID);
     }
+    SampleSave::addSampleStations(tables, kWorld);
     static_cast<void>(SaveLoadHandler::requestSaveGame(false));
     SaveLoadHandler::ProcessSaveRequest();
     if (!fs::exists(SaveLoadHandler::localDataPath())) throw Failure{out.string() + ": the save was not written"};

@@ -39,6 +39,7 @@
 #include "platform/Engine.h"
 #include "platform/Instantiate.h"
 #include "platform/WorldComponentTypes.h"
+#include "tests/game/mine/StationSingletons.h"
 #include "tests/support/FixtureDirectory.h"
 
 // The sample mine outside a test framework: the tables the fight reads from
@@ -54,6 +55,7 @@ inline void resetMineSingletons() {
     MonsterDamageControllerPool::resetForTests();
     TowerControllerPool::resetForTests();
     TowerProjectilePool::resetForTests();
+    resetStationSingletons();
     MineSeams::resetForTests();
     MineRandom::resetForTests();
     // Cached rows keep the multipliers of their moment: each run starts without any.
