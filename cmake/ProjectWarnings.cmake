@@ -2,6 +2,10 @@
 # The dev and tsan presets make warnings errors (CMAKE_COMPILE_WARNING_AS_ERROR).
 function(lum_project_target target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # clang reports GCC 12's own std::stable_sort for its deprecated helper
+    target_compile_options(${target} PRIVATE -Wno-deprecated-declarations)
+  endif()
 endfunction()
 
 # A library made of every source below the current folder: files are added by

@@ -55,9 +55,10 @@ std::shared_ptr<SceneObject> copyTree(const SceneObject& object, CloneMap& map, 
     map.add(*from, to);
     for (const auto& component : object.components()) {
         if (component == from || component->destroyed()) continue;
-        auto type = ComponentFactory::instance().typeOf(typeid(*component));
+        const Component& source = *component;
+        auto type = ComponentFactory::instance().typeOf(typeid(source));
         if (!type || !type->create)
-            throw EngineException("Cannot copy the component of class '" + className(typeid(*component)) +
+            throw EngineException("Cannot copy the component of class '" + className(typeid(source)) +
                                   "' on '" + object.name() + "': it has no public default constructor");
         auto made = type->create();
         if (const auto* behaviour = dynamic_cast<const Behaviour*>(component.get()))

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <memory>
 #include <ranges>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -169,5 +170,12 @@ private:
 
 template <class K, class V>
 using MutableMapPtr = std::shared_ptr<MutableMap<K, V>>;
+
+// The map of texts to numbers is in many units: its code is made once, in
+// MutableMap.cpp.
+extern template class BulkOperationSupport<std::string, std::int32_t>;
+extern template class LiveSequences<std::string, std::int32_t>;
+extern template class MutableSeq<datastructure::Pair<std::string, std::int32_t>>;
+extern template class MutableMap<std::string, std::int32_t>;
 
 }  // namespace LumEngine::observable

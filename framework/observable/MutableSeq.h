@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <memory>
 #include <ranges>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -155,5 +156,12 @@ private:
 
 template <class V>
 using MutableSeqPtr = std::shared_ptr<MutableSeq<V>>;
+
+// The lists of numbers and texts are in many units: their code is made once,
+// in MutableSeq.cpp.
+extern template class BulkOperationSupport<std::int32_t, std::int32_t>;
+extern template class BulkOperationSupport<std::int32_t, std::string>;
+extern template class MutableSeq<std::int32_t>;
+extern template class MutableSeq<std::string>;
 
 }  // namespace LumEngine::observable

@@ -164,4 +164,9 @@ public:
     void fire(A a, B b, C c) { this->fireValues(std::move(a), std::move(b), std::move(c)); }
 };
 
+// The event without arguments is in nearly every unit: its code is made once,
+// in SmartEvent.cpp.
+extern template class detail::SmartEventCore<std::nullptr_t>;
+extern template class SmartEvent<std::nullptr_t>;
+
 }  // namespace LumEngine::concurrent

@@ -31,7 +31,8 @@ public:
 template <class A, class B>
 class Pair {
 public:
-    Pair() = default;
+    // Value-initialised components; only for components that have a default.
+    Pair() requires std::is_default_constructible_v<A> && std::is_default_constructible_v<B> : a_(), b_() {}
     Pair(A a, B b) : a_(std::move(a)), b_(std::move(b)) {}
 
     [[nodiscard]] const A& a() const noexcept { return a_; }
@@ -73,8 +74,8 @@ public:
     [[nodiscard]] static PairComparer<A, B> getComparer() { return PairComparer<A, B>{}; }
 
 private:
-    A a_{};
-    B b_{};
+    A a_;
+    B b_;
 };
 
 }  // namespace LumEngine::datastructure

@@ -16,7 +16,7 @@ namespace LumEngine::datastructure {
 template <class A, class B, class C>
 class Triplet {
 public:
-    Triplet() = default;
+    Triplet() requires std::is_default_constructible_v<Pair<A, B>> && std::is_default_constructible_v<C> : ab_(), c_() {}
     Triplet(A a, B b, C c) : ab_(std::move(a), std::move(b)), c_(std::move(c)) {}
 
     [[nodiscard]] const Pair<A, B>& ab() const noexcept { return ab_; }
@@ -51,8 +51,8 @@ public:
     [[nodiscard]] std::string toString() const { return "(" + ab_.toString() + ", " + componentText(c_) + ")"; }
 
 private:
-    Pair<A, B> ab_{};
-    C c_{};
+    Pair<A, B> ab_;
+    C c_;
 };
 
 }  // namespace LumEngine::datastructure

@@ -68,10 +68,6 @@ extern template class MutableSeq<datastructure::Pair<std::string, Brask::Quarvel
 extern template class KeyedSet<std::string, Brask::Quarvel::RecordPtr<Brask::Quarvel::SpaceShipRoomRecord>>;
 extern template class MutableSeq<Brask::Quarvel::RecordPtr<Brask::Quarvel::SpaceShipRoomRecord>>;
 extern template class MutableSeq<datastructure::Pair<std::string, Brask::Quarvel::RecordPtr<Brask::Quarvel::SpaceShipRoomRecord>>>;
-extern template class MutableMap<std::string, std::int32_t>;
-extern template class MutableSeq<std::string>;
-extern template class MutableSeq<std::int32_t>;
-extern template class MutableSeq<datastructure::Pair<std::string, std::int32_t>>;
 extern template class MutableMap<std::int32_t, mpz_class>;
 extern template class MutableSeq<mpz_class>;
 extern template class MutableSeq<datastructure::Pair<std::int32_t, mpz_class>>;

@@ -130,7 +130,8 @@ TEST(SaveFormatTest, ListElementsKeepTheirDerivedClass) {
     ASSERT_NE(manager, nullptr);
     EXPECT_EQ(manager->resource, Resource::Hard);
     EXPECT_EQ(items[2], nullptr);
-    EXPECT_EQ(typeid(*items[3]), typeid(Item));
+    const auto& plain = *items[3];
+    EXPECT_EQ(typeid(plain), typeid(Item));
     EXPECT_EQ(items[3]->count, 5);  // from "<Count>k__BackingField"
 }
 
@@ -333,7 +334,8 @@ TEST(SaveFormatTest, EveryKindRoundTrips) {
     EXPECT_EQ(*dynamic_cast<const TowerItem*>(back.items[0].get()), *tower);
     EXPECT_EQ(*dynamic_cast<const ManagerItem*>(back.items[2].get()), *manager);
     EXPECT_EQ(back.items[1], nullptr);
-    EXPECT_EQ(typeid(*back.items[4]), typeid(Item));
+    const auto& plainBack = *back.items[4];
+    EXPECT_EQ(typeid(plainBack), typeid(Item));
     auto comparable = back;
     comparable.items = all.items;
     EXPECT_EQ(comparable, all);

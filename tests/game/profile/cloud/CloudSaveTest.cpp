@@ -203,7 +203,7 @@ TEST_F(CloudSaveTest, RefusedAndDuplicatedRequestsFailWithTheirTexts) {
     // A second write while one is being committed gets the first one's answer.
     service().script(SavedGamesCall::Commit, {SavedGameRequestStatus::Success, std::chrono::milliseconds(50)});
     const auto write = cloud().SaveGameToCloud(Bytes{7});
-    const auto committing = [this] {
+    const auto committing = [] {
         const auto& calls = service().calls();
         return std::ranges::any_of(calls, [](const std::string& call) { return call.rfind("commit", 0) == 0; });
     };
