@@ -19,7 +19,7 @@ std::weak_ptr<BankController>& current() {
 
 BankController::BankController()
     : modifierSeq_(ModifierSeq::create(Modifier{})), slot_([this] {
-          if (uiPanel_) uiPanel_->onBankManagerChanged();
+          if (uiPanel_) uiPanel_->onBankManagerChanged(true);
       }) {}
 
 BankController::~BankController() = default;
@@ -28,7 +28,7 @@ std::shared_ptr<BankController> BankController::instance() { return current().lo
 
 void BankController::awake() {
     current() = selfAs<BankController>();
-    uiPanel_ = BankUIPanel::create();
+    uiPanel_ = BankUIPanel::create(*this);
     if (const auto scope = getComponent<LumHost::UI::LumScope>()) scope->setProperty(uiPanel_);
 }
 

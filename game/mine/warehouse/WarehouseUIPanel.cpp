@@ -4,12 +4,12 @@
 
 #include "framework/observable/BulkChangeExtension.h"
 #include "game/mine/PanelParts.h"
-#include "game/mine/StationLevelText.h"
+#include "game/mine/StationUpgradeCost.h"
+#include "game/mine/adjusted/AdjustedElevatorLevelInfo.h"
 #include "game/mine/root/QuarvelController.h"
 #include "game/mine/warehouse/WarehouseController.h"
 #include "game/profile/UserProfileController.h"
 #include "game/shell/data/rows/ElevatorLevelInfo.h"
-#include "game/shell/flow/DevStateMachine.h"
 #include "game/shell/numbers/BigIntHelper.h"
 
 namespace Brask::Quarvel {
@@ -19,29 +19,50 @@ std::int32_t elevatorLevelCount() {
     return static_cast<std::int32_t>(ElevatorLevelInfoManager::instance()->allValues().size());
 }
 
+std::int32_t elevatorLevel() { return UserProfileController::instance().getElevatorLevel(QuarvelController::mapID()); }
+
 }  // namespace
 
 std::shared_ptr<WarehouseUIPanel> WarehouseUIPanel::create(WarehouseController& warehouse) {
     auto panel = std::make_shared<WarehouseUIPanel>(Token{}, warehouse);
-    panel->detach_ = attachParts(panel, {{panel->teleportAnim, "ani_teleporter"},
-                                         {panel->warehouseSpriteState, "elevator"},
+    WarehouseController* const station = &warehouse;
+    panel->elevatorManagerSkill = SkillButton::create(
+        [station]() -> SkillButton::ItemPtr {
+            const auto& manager = station->elevatorManagerCtrl();
+            return manager ? manager->manager() : nullptr;
+        },
+        [station] { station->invokeElevatorManagerSkill(); }, false);
+    panel->detach_ = attachParts(panel, {{panel->warehouseSpriteState, "elevator"},
                                          {panel->teleporterSpriteState, "teleporter"},
-                                         {panel->warehouseUpgradeBtn, "btn_lv_elevator"}});
+                                         {panel->teleportAnim, "ani_teleporter"},
+                                         {panel->elevatorManagerBtn, "ElevatorManagerPlaceholder"},
+                                         {panel->warehouseUpgradeBtn, "btn_lv_elevator"},
+                                         {panel->elevatorManagerSkill->button, "btn_skill_elevator"},
+                                         {panel->elevatorManagerSkill->activeFx, "fx_active_skill_1"}});
     return panel;
 }
 
 WarehouseUIPanel::WarehouseUIPanel(Token, WarehouseController& warehouse) : warehouse_(warehouse) {
+    auto& profile = UserProfileController::instance();
+    elevatorManagerBtn->setLeftClick([] { throughBattle(&BattleState::onClickElevatorManager); });
+    warehouseUpgradeBtn->setLeftClick([] { throughBattle(&BattleState::onClickElevatorUpgrade); });
     onCurrentMoneyStoredUpdatedReg_ = warehouse.currentMoneyStoredSeq()->onUpdated().register_(
         [this](std::int32_t, const mpz_class&, const mpz_class&) { showMoney(); });
-    onWarehouseUpgradedReg_ = LumEngine::observable::BulkChangeExtension::registerUpdateOnly<std::string,
-                                                                                           RecordPtr<ElevatorRecord>>(
-        *UserProfileController::instance().elevatorRecordSet,
-        [this](const std::string& mapID, const RecordPtr<ElevatorRecord>& now, const RecordPtr<ElevatorRecord>& before) {
-            if (mapID != QuarvelController::mapID() || !now || (before && before->level == now->level)) return;
-            if (DevStateMachine::instance().currentState() == TzState::Quarvel_ResetUser) return;
+    onWarehouseUpgradedReg_ = onStationRecordChanged<ElevatorRecord>(
+        *profile.elevatorRecordSet,
+        [this] {
             updateWarehouseUpgradeBtn();
             updateSprites();
+        },
+        [this] { onElevatorManagerChanged(warehouse_.isElevatorManagerExist()); });
+    onSoftCurrencyUpdatedReg_ = LumEngine::observable::BulkChangeExtension::registerUpdateOnly<std::int32_t, mpz_class>(
+        *profile.currencyMap, [this](std::int32_t type, const mpz_class& amount, const mpz_class&) {
+            if (isResettingUser() || type != static_cast<std::int32_t>(UserProfileController::instance().getActiveSoftCurrencyType()))
+                return;
+            updateWarehouseUpgradeBtnArrow(amount);
         });
+    onCostModifierUpdatedReg_ = warehouse.modifierSeq()->onUpdated().register_(
+        [this](std::int32_t, const WarehouseModifier&, const WarehouseModifier&) { onCostModifierChange(); });
 }
 
 WarehouseUIPanel::~WarehouseUIPanel() {
@@ -49,10 +70,13 @@ WarehouseUIPanel::~WarehouseUIPanel() {
 }
 
 void WarehouseUIPanel::initialize() {
+    elevatorManagerSkill->update();
     showMoney();
     setOffloadMoneyAnimEnabled(false);
+    onCostModifierChange();
     updateWarehouseUpgradeBtn();
     updateSprites();
+    onElevatorManagerChanged(warehouse_.isElevatorManagerExist());
 }
 
 void WarehouseUIPanel::showMoney() { setProperty("money", BigIntHelper::toDisplayString(warehouse_.currentMoneyStored())); }
@@ -62,17 +86,40 @@ void WarehouseUIPanel::setOffloadMoneyAnimEnabled(bool enabled) {
     teleportAnim->setParameter("enable", enabled);
 }
 
+void WarehouseUIPanel::onElevatorManagerChanged(bool exists) {
+    elevatorManagerBtn->setCurrentState(exists ? SetCharacterButtonState::exist : SetCharacterButtonState::empty);
+    elevatorManagerSkill->button->setEnabled(exists);
+    elevatorManagerSkill->activeFx->setEnabled(false);
+    if (exists) elevatorManagerSkill->update();
+}
+
 void WarehouseUIPanel::updateWarehouseUpgradeBtn() {
-    const std::int32_t level = UserProfileController::instance().getElevatorLevel(QuarvelController::mapID());
-    const std::int32_t count = elevatorLevelCount();
-    warehouseUpgradeBtn->setProperty("level", stationLevelText(level, count));
-    if (level >= count) warehouseUpgradeBtn->setProperty("arrow", false);
+    const std::int32_t level = elevatorLevel();
+    const bool maxed = level >= elevatorLevelCount();
+    warehouseUpgradeBtn->setCurrentLevel(level, maxed);
+    warehouseUpgradeBtn->setInteractable(true);
+    if (maxed) warehouseUpgradeBtn->setArrowEnabled(false);
+    onCostModifierChange();
+}
+
+void WarehouseUIPanel::updateWarehouseUpgradeBtnArrow(const mpz_class& amount) {
+    const std::string& mapID = QuarvelController::mapID();
+    const std::int32_t level = elevatorLevel();
+    if (level >= AdjustedElevatorLevelInfo::MapElevatorLevelCount(mapID)) {
+        warehouseUpgradeBtn->setArrowEnabled(false);
+        return;
+    }
+    const auto next = AdjustedElevatorLevelInfo::GetAdjustedElevatorLevelInfo(level + 1, mapID);
+    warehouseUpgradeBtn->setArrowEnabled(
+        amount >= discountedUpgradeCost(next->softCurrencyCost, warehouse_.upgradeCostMultipler()));
+}
+
+void WarehouseUIPanel::onCostModifierChange() {
+    updateWarehouseUpgradeBtnArrow(UserProfileController::instance().getActiveSoftCurrencyMoney());
 }
 
 void WarehouseUIPanel::updateSprites() {
-    const std::int32_t tier =
-        warehouseSpriteTier(UserProfileController::instance().getElevatorLevel(QuarvelController::mapID()),
-                            elevatorLevelCount());
+    const std::int32_t tier = warehouseSpriteTier(elevatorLevel(), elevatorLevelCount());
     warehouseSpriteState->setCurrentState(static_cast<WarehouseSprite>(tier));
     teleporterSpriteState->setCurrentState(static_cast<TeleporterSprite>(tier));
 }

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "framework/observable/PropertyMap.h"
+#include "framework/ui/element/AnimatorElement.h"
+#include "framework/ui/element/ElementValues.h"
 #include "framework/ui/scope/OnElementCallback.h"
 
 namespace MineTest {
@@ -15,6 +17,11 @@ inline void click(const LumEngine::observable::PropertyMap& model, const std::st
 // The text published under key in model.
 inline std::string text(const LumEngine::observable::PropertyMap& model, const std::string& key) {
     return model.get(key).as<std::string>();
+}
+
+// The flag an animator published under key has last been given.
+inline bool animatorFlag(const LumEngine::observable::PropertyMap& model, const std::string& key) {
+    return LumHost::UI::unboxed<LumHost::UI::AnimatorElement::Parameter>(model.get(key + ".animatorParam")).b().as<bool>();
 }
 
 }  // namespace MineTest

@@ -59,7 +59,7 @@ TEST_F(BankTest, ThePanelShowsTheBankLevelUpToMaxAndItsTier) {
 
     setLevels(1, count);
     EXPECT_EQ(text(panel, "btn_lv_bank.level"), "MAX");
-    EXPECT_FALSE(panel.get("btn_lv_bank.arrow").as<bool>());
+    EXPECT_FALSE(animatorFlag(panel, "btn_lv_bank.arrow"));
 }
 
 }  // namespace

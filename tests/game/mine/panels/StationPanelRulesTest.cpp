@@ -1,20 +1,26 @@
 #include <gtest/gtest.h>
 
 #include "framework/foundation/EnumReflection.h"
-#include "game/mine/StationLevelText.h"
+#include "game/mine/LevelUpButtonElement.h"
 #include "game/mine/bank/BankSprite.h"
 #include "game/mine/warehouse/WarehouseSprite.h"
+#include "tests/game/mine/PanelKeys.h"
 
 namespace MineTest {
 namespace {
 
 using namespace Brask::Quarvel;
 
-TEST(StationPanelRulesTest, TheLevelTextTurnsToMaxAtTheLastLevel) {
-    EXPECT_EQ(stationLevelText(11, 800), "11");
-    EXPECT_EQ(stationLevelText(799, 800), "799");
-    EXPECT_EQ(stationLevelText(800, 800), "MAX");
-    EXPECT_EQ(stationLevelText(801, 800), "MAX");
+TEST(StationPanelRulesTest, TheLevelButtonShowsMaxWhenMaxedAndItsArrowFlag) {
+    const auto button = LevelUpButtonElement::create();
+    EXPECT_FALSE(button->arrowEnabled());
+    button->setCurrentLevel(799, false);
+    EXPECT_EQ(button->get("level").as<std::string>(), "799");
+    button->setCurrentLevel(800, true);
+    EXPECT_EQ(button->get("level").as<std::string>(), "MAX");
+    button->setArrowEnabled(true);
+    EXPECT_TRUE(button->arrowEnabled());
+    EXPECT_TRUE(animatorFlag(*button, "arrow"));
 }
 
 TEST(StationPanelRulesTest, TheWarehouseTierFollowsFifthsOfTheLevels) {

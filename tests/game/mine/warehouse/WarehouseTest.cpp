@@ -59,7 +59,7 @@ TEST_F(WarehouseTest, ThePanelShowsTheElevatorLevelUpToMaxAndItsTiers) {
     // An upgrade is followed at once; the top level reads "MAX" with no arrow.
     setLevels(rows, 1);
     EXPECT_EQ(text(panel, "btn_lv_elevator.level"), "MAX");
-    EXPECT_FALSE(panel.get("btn_lv_elevator.arrow").as<bool>());
+    EXPECT_FALSE(animatorFlag(panel, "btn_lv_elevator.arrow"));
     EXPECT_EQ(text(panel, "elevator.state"), "elevator_controller_5");
     EXPECT_EQ(text(panel, "teleporter.state"), "teleporter_5");
 }
