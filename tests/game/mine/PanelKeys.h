@@ -19,6 +19,15 @@ inline std::string text(const LumEngine::observable::PropertyMap& model, const s
     return model.get(key).as<std::string>();
 }
 
+// The countdown published under key: its duration, and its end fired as a
+// binder would at zero.
+inline double countdownOf(const LumEngine::observable::PropertyMap& model, const std::string& key) {
+    return model.get(key + ".countdown").as<double>();
+}
+inline void timeUp(const LumEngine::observable::PropertyMap& model, const std::string& key) {
+    LumHost::UI::unboxCallback(model.get(key + ".timeUpCallback"))(LumEngine::Dynamic(), {});
+}
+
 // The flag an animator published under key has last been given.
 inline bool animatorFlag(const LumEngine::observable::PropertyMap& model, const std::string& key) {
     return LumHost::UI::unboxed<LumHost::UI::AnimatorElement::Parameter>(model.get(key + ".animatorParam")).b().as<bool>();
