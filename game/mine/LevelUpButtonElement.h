@@ -35,6 +35,14 @@ public:
     }
     [[nodiscard]] bool arrowEnabled() const noexcept { return arrowEnabled_; }
 
+    // level out of levelCount, interactable; the arrow off at the top.
+    void showLevel(std::int32_t level, std::int32_t levelCount) {
+        const bool maxed = level >= levelCount;
+        setCurrentLevel(level, maxed);
+        setInteractable(true);
+        if (maxed) setArrowEnabled(false);
+    }
+
 private:
     bool arrowEnabled_ = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "framework/observable/ObservablePropertyMaps.h"
 #include "game/mine/root/BattleStates.h"
 #include "game/mine/root/QuarvelController.h"
+#include "game/profile/UserProfileController.h"
 #include "game/profile/containers/ProfileContainers.h"
 #include "game/shell/flow/DevStateMachine.h"
 
@@ -31,6 +33,13 @@ namespace Brask::Quarvel {
 // Whether the profile is being reset: panels ignore the record churn then.
 [[nodiscard]] inline bool isResettingUser() {
     return DevStateMachine::instance().currentState() == TzState::Quarvel_ResetUser;
+}
+
+// Whether a change of the currency map's entry type concerns the panels:
+// the active soft currency, outside a profile reset.
+[[nodiscard]] inline bool isActiveSoftCurrencyChange(std::int32_t type) {
+    return !isResettingUser() &&
+           type == static_cast<std::int32_t>(UserProfileController::instance().getActiveSoftCurrencyType());
 }
 
 // Follows the current world's station record in records: onLevel when an

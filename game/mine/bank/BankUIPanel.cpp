@@ -95,10 +95,7 @@ BankUIPanel::BankUIPanel(Token, BankController& bank) : bank_(bank) {
         },
         [this] { onBankManagerChanged(bank_.isBankManagerExist()); });
     const auto onCurrency = [this](std::int32_t type, const mpz_class& amount) {
-        if (isResettingUser() ||
-            type != static_cast<std::int32_t>(UserProfileController::instance().getActiveSoftCurrencyType()))
-            return;
-        updateBankUpgradeBtnArrow(amount);
+        if (isActiveSoftCurrencyChange(type)) updateBankUpgradeBtnArrow(amount);
     };
     using namespace LumEngine::observable;
     onSoftCurrencyUpdatedReg_ = BulkChangeExtension::register_(
@@ -138,31 +135,20 @@ void BankUIPanel::initialize() {
     onBankManagerChanged(bank_.isBankManagerExist());
 }
 
-void BankUIPanel::onBankManagerChanged(bool exists) {
-    bankManagerBtn->setCurrentState(exists ? SetCharacterButtonState::exist : SetCharacterButtonState::empty);
-    bankManagerSkill->button->setEnabled(exists);
-    bankManagerSkill->activeFx->setEnabled(false);
-    if (exists) bankManagerSkill->update();
-}
+void BankUIPanel::onBankManagerChanged(bool exists) { bankManagerSkill->onManagerChanged(*bankManagerBtn, exists); }
 
 void BankUIPanel::updateBankUpgradeBtn() {
-    const std::int32_t level = bankLevel();
-    const bool maxed = level >= AdjustedBankLevelInfo::MapBankLevelCount(QuarvelController::mapID());
-    bankUpgradeBtn->setCurrentLevel(level, maxed);
-    bankUpgradeBtn->setInteractable(true);
-    if (maxed) bankUpgradeBtn->setArrowEnabled(false);
+    bankUpgradeBtn->showLevel(bankLevel(), AdjustedBankLevelInfo::MapBankLevelCount(QuarvelController::mapID()));
     onCostModifierChange();
 }
 
 void BankUIPanel::updateBankUpgradeBtnArrow(const mpz_class& amount) {
     const std::string& mapID = QuarvelController::mapID();
-    const std::int32_t level = bankLevel();
-    if (level >= AdjustedBankLevelInfo::MapBankLevelCount(mapID)) {
-        bankUpgradeBtn->setArrowEnabled(false);
-        return;
-    }
-    const auto next = AdjustedBankLevelInfo::GetAdjustedBankLevelInfo(level + 1, mapID);
-    bankUpgradeBtn->setArrowEnabled(amount >= discountedUpgradeCost(next->softCurrencyCost, bank_.upgradeCostMultipler()));
+    bankUpgradeBtn->setArrowEnabled(nextLevelAffordable(
+        bankLevel(), AdjustedBankLevelInfo::MapBankLevelCount(mapID), amount, bank_.upgradeCostMultipler(),
+        [&mapID](std::int32_t level) {
+            return AdjustedBankLevelInfo::GetAdjustedBankLevelInfo(level, mapID)->softCurrencyCost;
+        }));
 }
 
 void BankUIPanel::onCostModifierChange() {

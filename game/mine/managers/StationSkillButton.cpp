@@ -99,6 +99,14 @@ void StationSkillButton<station>::onClick() {
     if (item && !item->isSkillActive() && !item->isCoolingDown()) invoke_();
 }
 
+template <ManagerStation station>
+void StationSkillButton<station>::onManagerChanged(SetCharacterButtonElement& slot, bool exists) {
+    slot.setCurrentState(exists ? SetCharacterButtonState::exist : SetCharacterButtonState::empty);
+    button->setEnabled(exists);
+    activeFx->setEnabled(false);
+    if (exists) update();
+}
+
 template class StationSkillButton<ManagerStation::Elevator>;
 template class StationSkillButton<ManagerStation::Bank>;
 

@@ -5,6 +5,7 @@
 
 #include "framework/foundation/concurrent/Registration.h"
 #include "framework/ui/element/UIElement.h"
+#include "game/mine/character/SetCharacterButtonElement.h"
 #include "game/mine/character/SkillButtonElement.h"
 #include "game/profile/inventory/ManagerItem.h"
 #include "game/shell/data/rows/ManagerRows.h"
@@ -45,6 +46,9 @@ public:
     void startCooldown(double seconds);
     // Starts the standing manager's skill when it is ready.
     void onClick();
+    // The post's slot shows whether a manager stands there; the button only
+    // then (refreshed), its glow off.
+    void onManagerChanged(SetCharacterButtonElement& slot, bool exists);
 
 private:
     std::function<ItemPtr()> standing_;

@@ -57,9 +57,7 @@ WarehouseUIPanel::WarehouseUIPanel(Token, WarehouseController& warehouse) : ware
         [this] { onElevatorManagerChanged(warehouse_.isElevatorManagerExist()); });
     onSoftCurrencyUpdatedReg_ = LumEngine::observable::BulkChangeExtension::registerUpdateOnly<std::int32_t, mpz_class>(
         *profile.currencyMap, [this](std::int32_t type, const mpz_class& amount, const mpz_class&) {
-            if (isResettingUser() || type != static_cast<std::int32_t>(UserProfileController::instance().getActiveSoftCurrencyType()))
-                return;
-            updateWarehouseUpgradeBtnArrow(amount);
+            if (isActiveSoftCurrencyChange(type)) updateWarehouseUpgradeBtnArrow(amount);
         });
     onCostModifierUpdatedReg_ = warehouse.modifierSeq()->onUpdated().register_(
         [this](std::int32_t, const WarehouseModifier&, const WarehouseModifier&) { onCostModifierChange(); });
@@ -79,7 +77,9 @@ void WarehouseUIPanel::initialize() {
     onElevatorManagerChanged(warehouse_.isElevatorManagerExist());
 }
 
-void WarehouseUIPanel::showMoney() { setProperty("money", BigIntHelper::toDisplayString(warehouse_.currentMoneyStored())); }
+void WarehouseUIPanel::showMoney() {
+    setProperty("money", BigIntHelper::toDisplayString(warehouse_.currentMoneyStored()));
+}
 
 void WarehouseUIPanel::setOffloadMoneyAnimEnabled(bool enabled) {
     teleporting_ = enabled;
@@ -87,31 +87,21 @@ void WarehouseUIPanel::setOffloadMoneyAnimEnabled(bool enabled) {
 }
 
 void WarehouseUIPanel::onElevatorManagerChanged(bool exists) {
-    elevatorManagerBtn->setCurrentState(exists ? SetCharacterButtonState::exist : SetCharacterButtonState::empty);
-    elevatorManagerSkill->button->setEnabled(exists);
-    elevatorManagerSkill->activeFx->setEnabled(false);
-    if (exists) elevatorManagerSkill->update();
+    elevatorManagerSkill->onManagerChanged(*elevatorManagerBtn, exists);
 }
 
 void WarehouseUIPanel::updateWarehouseUpgradeBtn() {
-    const std::int32_t level = elevatorLevel();
-    const bool maxed = level >= elevatorLevelCount();
-    warehouseUpgradeBtn->setCurrentLevel(level, maxed);
-    warehouseUpgradeBtn->setInteractable(true);
-    if (maxed) warehouseUpgradeBtn->setArrowEnabled(false);
+    warehouseUpgradeBtn->showLevel(elevatorLevel(), elevatorLevelCount());
     onCostModifierChange();
 }
 
 void WarehouseUIPanel::updateWarehouseUpgradeBtnArrow(const mpz_class& amount) {
     const std::string& mapID = QuarvelController::mapID();
-    const std::int32_t level = elevatorLevel();
-    if (level >= AdjustedElevatorLevelInfo::MapElevatorLevelCount(mapID)) {
-        warehouseUpgradeBtn->setArrowEnabled(false);
-        return;
-    }
-    const auto next = AdjustedElevatorLevelInfo::GetAdjustedElevatorLevelInfo(level + 1, mapID);
-    warehouseUpgradeBtn->setArrowEnabled(
-        amount >= discountedUpgradeCost(next->softCurrencyCost, warehouse_.upgradeCostMultipler()));
+    warehouseUpgradeBtn->setArrowEnabled(nextLevelAffordable(
+        elevatorLevel(), AdjustedElevatorLevelInfo::MapElevatorLevelCount(mapID), amount,
+        warehouse_.upgradeCostMultipler(), [&mapID](std::int32_t level) {
+            return AdjustedElevatorLevelInfo::GetAdjustedElevatorLevelInfo(level, mapID)->softCurrencyCost;
+        }));
 }
 
 void WarehouseUIPanel::onCostModifierChange() {

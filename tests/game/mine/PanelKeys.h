@@ -30,7 +30,8 @@ inline void timeUp(const LumEngine::observable::PropertyMap& model, const std::s
 
 // The flag an animator published under key has last been given.
 inline bool animatorFlag(const LumEngine::observable::PropertyMap& model, const std::string& key) {
-    return LumHost::UI::unboxed<LumHost::UI::AnimatorElement::Parameter>(model.get(key + ".animatorParam")).b().as<bool>();
+    using Parameter = LumHost::UI::AnimatorElement::Parameter;
+    return LumHost::UI::unboxed<Parameter>(model.get(key + ".animatorParam")).b().as<bool>();
 }
 
 }  // namespace MineTest
