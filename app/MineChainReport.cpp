@@ -7,7 +7,9 @@
 
 #include <fmt/format.h>
 
+#include "framework/ui/timer/TimerFormatter.h"
 #include "game/mine/bank/BankController.h"
+#include "game/mine/bank/BankUIPanel.h"
 #include "game/mine/delivery/DeliveryController.h"
 #include "game/mine/delivery/TransporterController.h"
 #include "game/mine/elevator/ElevatorController.h"
@@ -15,6 +17,7 @@
 #include "game/mine/root/QuarvelController.h"
 #include "game/mine/root/StationsWiring.h"
 #include "game/mine/warehouse/WarehouseController.h"
+#include "game/mine/warehouse/WarehouseUIPanel.h"
 #include "game/profile/UserProfileController.h"
 
 namespace Tolvenar {
@@ -56,10 +59,37 @@ std::string skillText(const CharacterItem& item) {
     return "ready";
 }
 
-template <class Item>
-std::string postLine(const char* post, const std::shared_ptr<const Item>& item, const char* button) {
+// The countdown's start as its widget shows it, in the timer's own format.
+std::string countdownText(const LumHost::UI::CountdownTimer& timer) {
+    const Platform::TimeSpan span = Platform::TimeSpan::fromSeconds(timer.duration());
+    const auto formatter =
+        timer.get("timeFormatter").as<std::shared_ptr<const LumHost::UI::CountdownTimer::Formatter>>();
+    if (!formatter) return fmt::format("{}s", static_cast<std::int64_t>(std::ceil(timer.duration())));
+    std::string text;
+    for (const auto& literal : LumHost::UI::TimerFormatter::parse((*formatter)(span))) text += literal->evaluate(span);
+    return text;
+}
+
+// "level 11", "level MAX", with " (arrow)" while the next level is affordable.
+// "level ?" before the station was first initialised.
+std::string levelText(const LevelUpButtonElement& button) {
+    LumEngine::Dynamic level;
+    const std::string shown = button.tryGetValue("level", level) ? level.as<std::string>() : "?";
+    return fmt::format("level {}{}", shown, button.arrowEnabled() ? " (arrow)" : "");
+}
+
+// The panel's skill button: its countdown while it runs or cools down.
+template <class Button>
+std::string panelSkillText(const Button& button) {
+    if (button.currentState() != SkillButtonState::activated) return "";
+    return fmt::format(", panel countdown {}", countdownText(*button.timer));
+}
+
+template <class Item, class Button>
+std::string postLine(const char* post, const std::shared_ptr<const Item>& item, const Button& panelButton,
+                     const char* button) {
     if (!item) return fmt::format("{}: empty", post);
-    return fmt::format("{}: {} skill {} [{}]", post, item->id, skillText(*item), button);
+    return fmt::format("{}: {} skill {}{} [{}]", post, item->id, skillText(*item), panelSkillText(panelButton), button);
 }
 
 }  // namespace
@@ -81,18 +111,24 @@ std::vector<std::string> mineChainLines() {
     lines.push_back(fmt::format("elevator: {} floor {} cargo {} of {}", elevatorState(stateOf(elevator->stateMachine())),
                                 elevator->nextFloorNo(), elevator->currentMoneyLoaded().get_str(),
                                 elevator->maxLoad().get_str()));
-    lines.push_back(fmt::format("warehouse: {}", warehouse->currentMoneyStored().get_str()));
+    const auto& warehousePanel = *warehouse->uiPanel();
+    lines.push_back(fmt::format("warehouse: {}, elevator {}", warehouse->currentMoneyStored().get_str(),
+                                levelText(*warehousePanel.warehouseUpgradeBtn)));
     std::int32_t number = 0;
     for (const auto& transporter : delivery->transporterCtrlList())
         lines.push_back(fmt::format("transporter {}: {} cargo {}", ++number,
                                     transporterState(stateOf(transporter->stateMachine())),
                                     transporter->currentMoneyLoaded().get_str()));
-    lines.push_back(
-        fmt::format("bank: level {}", UserProfileController::instance().getBankLevel(QuarvelController::mapID())));
+    const auto& bankPanel = *bank->uiPanel();
+    const auto& boostTimer = *bankPanel.activeLeastTimeBoostTimer;
+    lines.push_back(fmt::format("bank: {}{}", levelText(*bankPanel.bankUpgradeBtn),
+                                boostTimer.enabled() ? ", next boost ends in " + countdownText(boostTimer) : ""));
     const auto& elevatorManager = warehouse->elevatorManagerCtrl();
-    lines.push_back(postLine("elevator manager", elevatorManager ? elevatorManager->manager() : nullptr, kElevatorSkill));
+    lines.push_back(postLine("elevator manager", elevatorManager ? elevatorManager->manager() : nullptr,
+                             *warehousePanel.elevatorManagerSkill->button, kElevatorSkill));
     const auto& bankManager = bank->bankManagerCtrl();
-    lines.push_back(postLine("bank manager", bankManager ? bankManager->manager() : nullptr, kBankSkill));
+    lines.push_back(postLine("bank manager", bankManager ? bankManager->manager() : nullptr,
+                             *bankPanel.bankManagerSkill->button, kBankSkill));
     return lines;
 }
 

@@ -1,12 +1,20 @@
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "framework/foundation/concurrent/Procedure.h"
+#include "framework/foundation/concurrent/Registration.h"
+#include "framework/observable/BulkChangeExtension.h"
 #include "framework/observable/ObservablePropertyMaps.h"
+#include "game/mine/root/BattleStates.h"
+#include "game/mine/root/QuarvelController.h"
+#include "game/profile/UserProfileController.h"
+#include "game/profile/containers/ProfileContainers.h"
+#include "game/shell/flow/DevStateMachine.h"
 
 namespace Brask::Quarvel {
 
@@ -20,6 +28,44 @@ namespace Brask::Quarvel {
     return [detach] {
         for (const auto& one : detach) one();
     };
+}
+
+// Whether the profile is being reset: panels ignore the record churn then.
+[[nodiscard]] inline bool isResettingUser() {
+    return DevStateMachine::instance().currentState() == TzState::Quarvel_ResetUser;
+}
+
+// Whether a change of the currency map's entry type concerns the panels:
+// the active soft currency, outside a profile reset.
+[[nodiscard]] inline bool isActiveSoftCurrencyChange(std::int32_t type) {
+    return !isResettingUser() &&
+           type == static_cast<std::int32_t>(UserProfileController::instance().getActiveSoftCurrencyType());
+}
+
+// Follows the current world's station record in records: onLevel when an
+// update changed its level, else onCharacter (if any) when it changed its
+// character id. Quiet while the profile is being reset.
+template <class R>
+[[nodiscard]] LumEngine::concurrent::RegistrationPtr onStationRecordChanged(
+    const RecordSet<R>& records, LumEngine::concurrent::Procedure<> onLevel,
+    LumEngine::concurrent::Procedure<> onCharacter = {}) {
+    return LumEngine::observable::BulkChangeExtension::registerUpdateOnly<std::string, RecordPtr<R>>(
+        records, [onLevel, onCharacter](const std::string& mapID, const RecordPtr<R>& now, const RecordPtr<R>& before) {
+            if (mapID != QuarvelController::mapID() || !now || isResettingUser()) return;
+            if (!before || before->level != now->level) {
+                onLevel();
+                return;
+            }
+            if (onCharacter && before->characterID != now->characterID) onCharacter();
+        });
+}
+
+// A click of the mine routed through the mine screen's state (nothing
+// before the game flow is built).
+inline void throughBattle(void (BattleState::*click)()) {
+    const auto& machine = DevStateMachine::instance().machine();
+    if (!machine) return;
+    if (const auto battle = machine->getStateAs<BattleState>(TzState::Quarvel_Battle)) ((*battle).*click)();
 }
 
 }  // namespace Brask::Quarvel

@@ -154,6 +154,8 @@ TEST_F(PlaySessionTest, TheLoadingScreenFollowsTheStepsAndTheMineShowsTheBars) {
                              "  button: boost\n  button: watch\n  button: inventory\n  button: map\n"
                              "mine: floor 1: locked\nmine: floor 2: locked\n"));
     EXPECT_THAT(started, HasSubstr("mine: floor 6: blocked\n"));
+    EXPECT_THAT(started, HasSubstr("mine: warehouse: 0, elevator level 1\n"));
+    EXPECT_THAT(started, HasSubstr("mine: bank: level 1\n"));
     EXPECT_THAT(started, ::testing::EndsWith("mine: bank manager: empty\n"));
 }
 

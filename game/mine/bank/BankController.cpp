@@ -18,8 +18,8 @@ std::weak_ptr<BankController>& current() {
 }  // namespace
 
 BankController::BankController()
-    : modifierSeq_(ModifierSeq::create(Modifier{})), uiPanel_(std::make_shared<BankUIPanel>()), slot_([this] {
-          uiPanel_->onBankManagerChanged();
+    : modifierSeq_(ModifierSeq::create(Modifier{})), slot_([this] {
+          if (uiPanel_) uiPanel_->onBankManagerChanged(true);
       }) {}
 
 BankController::~BankController() = default;
@@ -28,6 +28,7 @@ std::shared_ptr<BankController> BankController::instance() { return current().lo
 
 void BankController::awake() {
     current() = selfAs<BankController>();
+    uiPanel_ = BankUIPanel::create(*this);
     if (const auto scope = getComponent<LumHost::UI::LumScope>()) scope->setProperty(uiPanel_);
 }
 

@@ -2,13 +2,11 @@
 
 #include <string>
 
-#include "framework/observable/BulkChangeExtension.h"
 #include "game/mine/PanelParts.h"
 #include "game/mine/elevator/ElevatorController.h"
 #include "game/mine/root/QuarvelController.h"
 #include "game/profile/UserProfileController.h"
 #include "game/shell/data/rows/ElevatorLevelInfo.h"
-#include "game/shell/flow/DevStateMachine.h"
 #include "game/shell/numbers/BigIntHelper.h"
 
 namespace Brask::Quarvel {
@@ -26,14 +24,8 @@ ElevatorUIPanel::ElevatorUIPanel(Token, ElevatorController& elevator) : elevator
     loadMoneyBar->setEnabled(false);
     onCurrentMoneyLoadedUpdatedReg_ = elevator.currentMoneyLoadedSeq()->onUpdated().register_(
         [this](std::int32_t, const mpz_class& cargo, const mpz_class&) { updateCargo(cargo); });
-    onElevatorUpgradedReg_ = LumEngine::observable::BulkChangeExtension::registerUpdateOnly<std::string,
-                                                                                          RecordPtr<ElevatorRecord>>(
-        *UserProfileController::instance().elevatorRecordSet,
-        [this](const std::string& mapID, const RecordPtr<ElevatorRecord>& now, const RecordPtr<ElevatorRecord>& before) {
-            if (mapID != QuarvelController::mapID() || !now || (before && before->level == now->level)) return;
-            if (DevStateMachine::instance().currentState() == TzState::Quarvel_ResetUser) return;
-            updateSprite();
-        });
+    onElevatorUpgradedReg_ = onStationRecordChanged<ElevatorRecord>(*UserProfileController::instance().elevatorRecordSet,
+                                                                     [this] { updateSprite(); });
 }
 
 ElevatorUIPanel::~ElevatorUIPanel() {

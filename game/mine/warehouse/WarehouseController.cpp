@@ -21,7 +21,7 @@ WarehouseController::WarehouseController()
     : modifierSeq_(ModifierSeq::create(Modifier{})),
       currentMoneyStoredSeq_(MoneySeq::create(mpz_class(0))),
       slot_([this] {
-          if (uiPanel_) uiPanel_->onElevatorManagerChanged();
+          if (uiPanel_) uiPanel_->onElevatorManagerChanged(true);
       }) {}
 
 WarehouseController::~WarehouseController() = default;

@@ -12,6 +12,7 @@
 #include "framework/host/scheduler/InstallSchedulerFactory.h"
 #include "framework/ui/UIComponentTypes.h"
 #include "game/mine/MineComponentTypes.h"
+#include "game/shell/ShellComponentTypes.h"
 #include "game/mine/MineRandom.h"
 #include "game/mine/adjusted/AdjustedBankLevelInfo.h"
 #include "game/mine/adjusted/AdjustedElevatorLevelInfo.h"
@@ -88,6 +89,8 @@ inline void prepareSampleMine(Platform::Engine& engine) {
     LumHost::scheduler::installSchedulerFactory();
     Platform::addWorldComponentTypes();
     LumHost::UI::addUIComponentTypes();
+    // The stations' in-scene panels use the shell's world-space widgets.
+    addShellComponentTypes();
     addMineComponentTypes();
     engine.resources().setRoot(LumTest::sourceRoot() / "data" / "Resources");
     loadSampleTable<MonsterRowInfoManager>();

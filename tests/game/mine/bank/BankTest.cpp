@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "game/profile/boost/BoostInfo.h"
+#include "game/mine/adjusted/AdjustedBankLevelInfo.h"
+#include "game/mine/bank/BankUIPanel.h"
+#include "tests/game/mine/PanelKeys.h"
 #include "tests/game/mine/StationFixture.h"
 
 namespace MineTest {
@@ -39,6 +42,24 @@ TEST_F(BankTest, TheCostSkillReplacesTheMultiplierAndTheInitialisationResetsIt) 
     bank()->updateUpgradeCostMultipler(0.25f);
     bank()->initialize();
     EXPECT_FLOAT_EQ(bank()->upgradeCostMultipler(), 1.0f);
+}
+
+TEST_F(BankTest, ThePanelShowsTheBankLevelUpToMaxAndItsTier) {
+    const std::int32_t count = AdjustedBankLevelInfo::MapBankLevelCount("1");
+    ASSERT_GT(count, 11);
+    setLevels(1, 11);
+    bank()->initialize();
+    const auto& panel = *bank()->uiPanel();
+    EXPECT_EQ(text(panel, "btn_lv_bank.level"), "11");
+    EXPECT_EQ(text(panel, "sprites.state"), "bank_1");
+
+    // Upgrades are followed at once.
+    setLevels(1, 12);
+    EXPECT_EQ(text(panel, "btn_lv_bank.level"), "12");
+
+    setLevels(1, count);
+    EXPECT_EQ(text(panel, "btn_lv_bank.level"), "MAX");
+    EXPECT_FALSE(animatorFlag(panel, "btn_lv_bank.arrow"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "game/mine/managers/ManagerStates.h"
 #include "game/mine/warehouse/WarehouseUIPanel.h"
+#include "tests/game/mine/PanelKeys.h"
 #include "tests/game/mine/StationFixture.h"
 
 namespace MineTest {
@@ -46,7 +47,7 @@ TEST_F(ManagerTest, ASpawnedManagerResumesFromTheItemsWallClockStamps) {
     run(0.1);
     auto manager = warehouse()->elevatorManagerCtrl();
     ASSERT_TRUE(manager);
-    EXPECT_EQ(warehouse()->uiPanel()->managerChanges(), 1);
+    EXPECT_EQ(text(*warehouse()->uiPanel(), "ElevatorManagerPlaceholder.state"), "exist");
     EXPECT_EQ(stateOf(manager), ElevatorManagerStateID::Skill->id());
     EXPECT_NEAR(skillLeft(manager), 65.0f, 0.01f);
     EXPECT_FLOAT_EQ(elevator()->movingSpeedMultipler(), 1.5f);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/mine/warehouse/WarehouseUIPanel.h"
+#include "tests/game/mine/PanelKeys.h"
 #include "tests/game/mine/StationFixture.h"
 
 namespace MineTest {
@@ -42,6 +44,24 @@ TEST_F(WarehouseTest, ReservationsKeepTwoLoadersFromTakingTheSameMoney) {
     store.initialize();
     EXPECT_EQ(store.moneyHold(), 0);
     EXPECT_EQ(store.currentMoneyStored(), 150);
+}
+
+TEST_F(WarehouseTest, ThePanelShowsTheElevatorLevelUpToMaxAndItsTiers) {
+    const auto rows = static_cast<std::int32_t>(ElevatorLevelInfoManager::instance()->allValues().size());
+    ASSERT_GT(rows, 11);
+    setLevels(11, 1);
+    warehouse()->initialize();
+    const auto& panel = *warehouse()->uiPanel();
+    EXPECT_EQ(text(panel, "btn_lv_elevator.level"), "11");
+    EXPECT_EQ(text(panel, "elevator.state"), "elevator_controller_1");
+    EXPECT_EQ(text(panel, "teleporter.state"), "teleporter_1");
+
+    // An upgrade is followed at once; the top level reads "MAX" with no arrow.
+    setLevels(rows, 1);
+    EXPECT_EQ(text(panel, "btn_lv_elevator.level"), "MAX");
+    EXPECT_FALSE(animatorFlag(panel, "btn_lv_elevator.arrow"));
+    EXPECT_EQ(text(panel, "elevator.state"), "elevator_controller_5");
+    EXPECT_EQ(text(panel, "teleporter.state"), "teleporter_5");
 }
 
 }  // namespace
