@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <utility>
 
 #include <fmt/format.h>
@@ -19,6 +20,8 @@
 #include "game/mine/warehouse/WarehouseController.h"
 #include "game/mine/warehouse/WarehouseUIPanel.h"
 #include "game/profile/UserProfileController.h"
+#include "platform/Transform.h"
+#include "platform/ui/RichText.h"
 
 namespace Tolvenar {
 
@@ -79,17 +82,23 @@ std::string levelText(const LevelUpButtonElement& button) {
 }
 
 // The panel's skill button: its countdown while it runs or cools down.
+// What the panel's skill button counts down on screen: the label its timer
+// binder writes below the station's object; before that, the published time.
 template <class Button>
-std::string panelSkillText(const Button& button) {
+std::string panelSkillText(const Platform::Behaviour& station, std::string_view label, const Button& button) {
     if (button.currentState() != SkillButtonState::activated) return "";
-    return fmt::format(", panel countdown {}", countdownText(*button.timer));
+    const auto shown = station.transform()->find(label);
+    const auto text = shown ? shown->template getComponent<Platform::RichText>() : nullptr;
+    const bool counting = text && button.timer->active() && text->text != "MmSs";
+    return fmt::format(", panel countdown {}", counting ? text->text : countdownText(*button.timer));
 }
 
 template <class Item, class Button>
-std::string postLine(const char* post, const std::shared_ptr<const Item>& item, const Button& panelButton,
-                     const char* button) {
+std::string postLine(const char* post, const std::shared_ptr<const Item>& item, const Platform::Behaviour& station,
+                     std::string_view label, const Button& panelButton, const char* button) {
     if (!item) return fmt::format("{}: empty", post);
-    return fmt::format("{}: {} skill {}{} [{}]", post, item->id, skillText(*item), panelSkillText(panelButton), button);
+    return fmt::format("{}: {} skill {}{} [{}]", post, item->id, skillText(*item),
+                       panelSkillText(station, label, panelButton), button);
 }
 
 }  // namespace
@@ -124,11 +133,11 @@ std::vector<std::string> mineChainLines() {
     lines.push_back(fmt::format("bank: {}{}", levelText(*bankPanel.bankUpgradeBtn),
                                 boostTimer.enabled() ? ", next boost ends in " + countdownText(boostTimer) : ""));
     const auto& elevatorManager = warehouse->elevatorManagerCtrl();
-    lines.push_back(postLine("elevator manager", elevatorManager ? elevatorManager->manager() : nullptr,
-                             *warehousePanel.elevatorManagerSkill->button, kElevatorSkill));
+    lines.push_back(postLine("elevator manager", elevatorManager ? elevatorManager->manager() : nullptr, *warehouse,
+                             "btn_skill_elevator/timer", *warehousePanel.elevatorManagerSkill->button, kElevatorSkill));
     const auto& bankManager = bank->bankManagerCtrl();
-    lines.push_back(postLine("bank manager", bankManager ? bankManager->manager() : nullptr,
-                             *bankPanel.bankManagerSkill->button, kBankSkill));
+    lines.push_back(postLine("bank manager", bankManager ? bankManager->manager() : nullptr, *bank,
+                             "btn_skill_bank/timer", *bankPanel.bankManagerSkill->button, kBankSkill));
     return lines;
 }
 

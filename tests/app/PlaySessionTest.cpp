@@ -194,6 +194,12 @@ TEST_F(PlaySessionTest, TheSampleSaveOpensItsMineWhosePilesGrowByTheKillRewards)
     for (std::int32_t floor = 1; floor <= 3; ++floor)
         EXPECT_THAT(later, HasSubstr(fmt::format(", pile {}\n", root->getFloorController(floor)->currentMoney().get_str())));
 
+    // The bank panel's skill button counts down on screen beside the skill.
+    EXPECT_THAT(session().execute("tap bankManagerSkillBtn"),
+                HasSubstr("skill running 01:30 left, panel countdown 1m30s [bankManagerSkillBtn]\n"));
+    EXPECT_THAT(session().execute("wait 5"),
+                HasSubstr("skill running 01:25 left, panel countdown 1m25s [bankManagerSkillBtn]\n"));
+
     EXPECT_THAT(session().execute("tap floor2/upgrade"), HasSubstr("state: Quarvel_FloorUpgrade\n"));
     EXPECT_THAT(session().execute("tap floor2/upgrade"), HasSubstr("no button \"floor2/upgrade\""));  // not on the mine screen
 }
