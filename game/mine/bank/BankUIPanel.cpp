@@ -54,13 +54,8 @@ void BankUIPanel::BoostBuffIcon::boostIconClicked() { BoostOverviewPopupUIPanel:
 
 std::shared_ptr<BankUIPanel> BankUIPanel::create(BankController& bank) {
     auto panel = std::make_shared<BankUIPanel>(Token{}, bank);
-    BankController* const station = &bank;
-    panel->bankManagerSkill = SkillButton::create(
-        [station]() -> SkillButton::ItemPtr {
-            const auto& manager = station->bankManagerCtrl();
-            return manager ? manager->manager() : nullptr;
-        },
-        [station] { station->invokeBankManagerSkill(); }, true);
+    panel->bankManagerSkill = SkillButton::forPost(bank, &BankController::bankManagerCtrl,
+                                                   &BankController::invokeBankManagerSkill, true);
     const auto detachPanel = attachParts(panel, {{panel->bankSpriteState, "sprites"},
                                                  {panel->bankManagerBtn, "BankManagerPlaceholder"},
                                                  {panel->bankUpgradeBtn, "btn_lv_bank"},

@@ -30,6 +30,20 @@ public:
     // are ignored while the profile is being reset.
     [[nodiscard]] static std::shared_ptr<StationSkillButton> create(std::function<ItemPtr()> standing,
                                                                     std::function<void()> invoke, bool quietOnReset);
+    // The button of the manager at post's station: managerOf reads the post's
+    // manager controller (none when empty), invoke starts its skill.
+    template <class Post, class Controller>
+    [[nodiscard]] static std::shared_ptr<StationSkillButton> forPost(
+        Post& post, const std::shared_ptr<Controller>& (Post::*managerOf)() const noexcept, void (Post::*invoke)(),
+        bool quietOnReset) {
+        Post* const at = &post;
+        return create(
+            [at, managerOf]() -> ItemPtr {
+                const auto& manager = (at->*managerOf)();
+                return manager ? manager->manager() : nullptr;
+            },
+            [at, invoke] { (at->*invoke)(); }, quietOnReset);
+    }
     StationSkillButton(Token, std::function<ItemPtr()> standing, std::function<void()> invoke);
 
     const std::shared_ptr<Button> button = Button::create();

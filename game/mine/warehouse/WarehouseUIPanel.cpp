@@ -25,13 +25,8 @@ std::int32_t elevatorLevel() { return UserProfileController::instance().getEleva
 
 std::shared_ptr<WarehouseUIPanel> WarehouseUIPanel::create(WarehouseController& warehouse) {
     auto panel = std::make_shared<WarehouseUIPanel>(Token{}, warehouse);
-    WarehouseController* const station = &warehouse;
-    panel->elevatorManagerSkill = SkillButton::create(
-        [station]() -> SkillButton::ItemPtr {
-            const auto& manager = station->elevatorManagerCtrl();
-            return manager ? manager->manager() : nullptr;
-        },
-        [station] { station->invokeElevatorManagerSkill(); }, false);
+    panel->elevatorManagerSkill = SkillButton::forPost(warehouse, &WarehouseController::elevatorManagerCtrl,
+                                                       &WarehouseController::invokeElevatorManagerSkill, false);
     panel->detach_ = attachParts(panel, {{panel->warehouseSpriteState, "elevator"},
                                          {panel->teleporterSpriteState, "teleporter"},
                                          {panel->teleportAnim, "ani_teleporter"},
