@@ -26,16 +26,11 @@ class ConfigInfoManager : public InfoManager<K, R>,
 public:
     using LoadFuture = LumEngine::concurrent::FutureWithProgress<bool>;
 
-    // The table, made and constructed on first use.
-    [[nodiscard]] static std::shared_ptr<T> instance() {
-        std::shared_ptr<T>& table = slot();
-        if (!table) {
-            auto made = std::make_shared<T>();
-            static_cast<ConfigInfoManager&>(*made).construct();
-            table = std::move(made);
-        }
-        return table;
-    }
+    // The table, made and constructed on first use. Defined in
+    // ConfigInfoManagerInstance.h: making a table compiles its whole loader, so
+    // a program with many tables instantiates each table's `instance` once, in
+    // a unit of its own, and only declares it everywhere else.
+    [[nodiscard]] static std::shared_ptr<T> instance();
 
     // Test only: forgets the table, so the next `instance` makes a fresh one.
     static void resetForTests() { slot().reset(); }

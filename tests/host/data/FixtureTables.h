@@ -9,6 +9,7 @@
 
 #include "framework/foundation/LumException.h"
 #include "framework/foundation/concurrent/FuturesWithProgress.h"
+#include "framework/host/data/ConfigInfoManagerInstance.h"
 #include "framework/host/data/ExcelConfigInfoManager.h"
 #include "framework/host/storage/IAssetStorage.h"
 #include "tests/platform/serialization/FixtureRows.h"

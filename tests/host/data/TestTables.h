@@ -14,6 +14,7 @@
 #include "framework/foundation/concurrent/Procedure.h"
 #include "framework/foundation/concurrent/PromiseWithProgress.h"
 #include "framework/host/data/ConfigInfoManager.h"
+#include "framework/host/data/ConfigInfoManagerInstance.h"
 #include "framework/host/storage/IAssetStorage.h"
 
 namespace HostTest {
