@@ -2,6 +2,7 @@
 
 #include "game/profile/UserProfileController.h"
 #include "game/profile/inventory/InventoryController.h"
+#include "game/profile/inventory/InventoryNeighbours.h"
 #include "tests/game/mine/SampleMine.h"
 #include "tests/game/shell/ShellSingletons.h"
 
@@ -14,6 +15,7 @@ inline void resetSessionSingletons() {
     MineTest::resetMineSingletons();
     // The inventory first: its views follow the profile's floor records.
     Brask::Quarvel::InventoryController::resetForTests();
+    Brask::Quarvel::InventoryNeighbours::resetForTests();
     Brask::Quarvel::UserProfileController::resetForTests();
 }
 
