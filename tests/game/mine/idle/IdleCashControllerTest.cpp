@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/mine/boost/BoostInventoryController.h"
+#include "game/mine/idle/IdleCashGainState.h"
 #include "tests/game/mine/idle/IdleFixture.h"
 
 namespace IdleTest {
@@ -128,6 +129,18 @@ TEST_F(IdleCashControllerTest, InstantCashIsTheGameRateOverItsMinutesCut) {
     EXPECT_EQ(BoostInventoryController::CalculateInstantCash(30), 22500);
     idle().gameTotalIdleCash->setContent(BigIntFloat(0.0015));
     EXPECT_EQ(BoostInventoryController::CalculateInstantCash(1), 0);  // 0.09 cut
+}
+
+TEST_F(IdleCashControllerTest, AnEndedBoostLeavesTheGameTotal) {
+    installIdleIncome();
+    idle().initialize();
+    enterTheGame();
+    const mpz_class unboosted = BoostInventoryController::CalculateInstantCash(600);
+    profile().ActivateBoost(*BoostInfoManager::get("2xboost1h"));
+    EXPECT_EQ(BoostInventoryController::CalculateInstantCash(600), 2 * unboosted);
+    advanceClock(3601);
+    engine.runFor(3601.0F, 1.0F);
+    EXPECT_EQ(BoostInventoryController::CalculateInstantCash(600), unboosted);
 }
 
 TEST_F(IdleCashControllerTest, RecordChangesRecomputeOnlyAfterTheStartUp) {
