@@ -204,6 +204,59 @@ TEST_F(PlaySessionTest, TheSampleSaveOpensItsMineWhosePilesGrowByTheKillRewards)
     EXPECT_THAT(session().execute("tap floor2/upgrade"), HasSubstr("no button \"floor2/upgrade\""));  // not on the mine screen
 }
 
+TEST_F(PlaySessionTest, AResetRebuildsOneMine) {
+    fs::create_directories(dataDir());
+    fs::copy_file(LumTest::sourceRoot() / "data" / "saves" / "mine" / "data", dataDir() / "data");
+    (void)session().execute("wait 10");
+    (void)session().execute("tap optionsBtn");
+    (void)session().execute("tap displayUnitToggleButton");  // the number style resets the game
+    const std::string rebuilt = session().execute("wait 5");
+    const auto count = [&rebuilt](const std::string& line) {
+        std::size_t found = 0;
+        for (auto at = rebuilt.find(line); at != std::string::npos; at = rebuilt.find(line, at + 1)) ++found;
+        return found;
+    };
+    EXPECT_EQ(count("mine: floor 1: "), 1U) << rebuilt;
+    EXPECT_EQ(count("mine: transporter 3"), 0U);
+    EXPECT_THAT(rebuilt, Not(HasSubstr("Tower removed")));
+    EXPECT_EQ(Brask::Quarvel::QuarvelController::instance()->getTotalFloorNum(), 30);
+}
+
+TEST_F(PlaySessionTest, BothSaveFilesDamagedShowTheLoadErrorAndStayAsTheyWere) {
+    fs::create_directories(dataDir());
+    std::ofstream(dataDir() / "data", std::ios::binary) << "damaged";
+    std::ofstream(dataDir() / "backup", std::ios::binary) << "damaged too";
+    const std::string started = session().execute("wait 10");
+    EXPECT_THAT(started, HasSubstr("text: message: \"The game data could not be loaded.\""));
+    EXPECT_THAT(started, HasSubstr("popup: confirmation_popup_panel\n"));
+    EXPECT_THAT(started, Not(HasSubstr("value not set")));
+    (void)session().execute("tap confirmButton");
+    (void)session().execute("wait 5");
+    (void)session().execute("away 60");
+    (void)session().finish();
+    const auto content = [](const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    EXPECT_EQ(content(dataDir() / "data"), "damaged");
+    EXPECT_EQ(content(dataDir() / "backup"), "damaged too");
+}
+
+TEST_F(PlaySessionTest, ASaveThatCannotBeWrittenInPlayShowsTheErrorWithItsRetry) {
+    fs::create_directories(dataDir() / "temp");  // every save's first write fails
+    const std::string started = session().execute("wait 10");
+    EXPECT_THAT(started, HasSubstr("state: Quarvel_Battle\n"));
+    EXPECT_THAT(started, HasSubstr("text: message: \"The game could not be saved.\""));
+    EXPECT_THAT(started, HasSubstr("popup: confirmation_popup_panel\n"));
+    // The retry fails again and asks again.
+    EXPECT_THAT(session().execute("tap confirmButton") + session().execute("wait 2"),
+                HasSubstr("popup: confirmation_popup_panel\n"));
+    fs::remove(dataDir() / "temp");
+    (void)session().execute("tap confirmButton");
+    EXPECT_THAT(session().execute("wait 2"), Not(HasSubstr("popup: confirmation_popup_panel")));
+    EXPECT_TRUE(fs::exists(dataDir() / "data"));
+}
+
 TEST_F(PlaySessionTest, AMineTemplateThatFailsToLoadShowsTheErrorWithARetry) {
     repackWithout("");
     const std::string stuck = session().execute("wait 10");

@@ -3,6 +3,7 @@
 #include "game/profile/UserProfileController.h"
 #include "game/profile/inventory/InventoryController.h"
 #include "game/profile/inventory/InventoryNeighbours.h"
+#include "game/shell/preferences/PlayerPreferences.h"
 #include "tests/game/mine/SampleMine.h"
 #include "tests/game/shell/ShellSingletons.h"
 
@@ -16,6 +17,8 @@ inline void resetSessionSingletons() {
     // The inventory first: its views follow the profile's floor records.
     Brask::Quarvel::InventoryController::resetForTests();
     Brask::Quarvel::InventoryNeighbours::resetForTests();
+    // The number style is cached beside the device's preferences.
+    Brask::Quarvel::PlayerPreferences::resetForTests();
     Brask::Quarvel::UserProfileController::resetForTests();
 }
 

@@ -382,6 +382,16 @@ void SaveLoadHandler::LoadFromLocalData() {
     } catch (...) {
         s.dataBucket.clear();
         s.loadFailed = true;
+        // The run goes on with a new player's state in memory (every save of
+        // it is refused), so nothing reads an owner that was never set up.
+        for (const SaveOwner owner : loadOrder) {
+            const SaveOwnerHooks& hooks = s.owners.at(static_cast<std::size_t>(owner));
+            try {
+                if (hooks.load) hooks.load();
+            } catch (...) {
+                Platform::Debug::logException(std::current_exception());
+            }
+        }
         throw;
     }
     s.dataBucket.clear();
