@@ -105,8 +105,8 @@ std::vector<Seam> allSeams() {
         seam<P>("PopupSeams.giveAdBoost", [](const P& s) -> auto& { return s.giveAdBoost; },
                 "nothing: no advertisement offer"),
 
-        seam<ProfileNeighbours>("ProfileNeighbours.ownedWeaponIds",
-                                [](const ProfileNeighbours& s) -> auto& { return s.ownedWeaponIds; }),
+        seam<ProfileNeighbours>("ProfileNeighbours.ownedWeapons",
+                                [](const ProfileNeighbours& s) -> auto& { return s.ownedWeapons; }),
         seam<ProfileNeighbours>("ProfileNeighbours.allWorldIdleCashRate",
                                 [](const ProfileNeighbours& s) -> auto& { return s.allWorldIdleCashRate; }),
         seam<ProfileNeighbours>("ProfileNeighbours.idleCashOfWorld",
