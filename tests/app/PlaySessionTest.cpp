@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -23,9 +24,11 @@
 #include "game/mine/towers/TowerController.h"
 #include "game/profile/UserProfileController.h"
 #include "game/profile/inventory/InventoryController.h"
+#include "game/shell/localization/LocalizationInfoManager.h"
 #include "game/shell/startup/StartupServices.h"
 #include "platform/Engine.h"
 #include "platform/EngineLogCapture.h"
+#include "platform/SystemClock.h"
 #include "platform/sdk/AdMediationSdk.h"
 #include "platform/sdk/AttributionSdk.h"
 #include "platform/sdk/LocalNotifications.h"
@@ -255,6 +258,55 @@ TEST_F(PlaySessionTest, ASaveThatCannotBeWrittenInPlayShowsTheErrorWithItsRetry)
     (void)session().execute("tap confirmButton");
     EXPECT_THAT(session().execute("wait 2"), Not(HasSubstr("popup: confirmation_popup_panel")));
     EXPECT_TRUE(fs::exists(dataDir() / "data"));
+}
+
+TEST_F(PlaySessionTest, TheReturnScreenShowsItsFiguresAndCollects) {
+    fs::create_directories(dataDir());
+    fs::copy_file(LumTest::sourceRoot() / "data" / "saves" / "mine" / "data", dataDir() / "data");
+    (void)session().execute("wait 10");
+    const std::string back = session().execute("away 600");
+    EXPECT_THAT(back, HasSubstr("state: Quarvel_IdleCashGain\n"));
+    EXPECT_THAT(back, HasSubstr("text: duration: \"10 m 0 s\"\n"));
+    EXPECT_THAT(back, Not(HasSubstr("{")));  // no template left unfilled
+    EXPECT_THAT(session().execute("tap collect"), HasSubstr("state: Quarvel_Battle\n"));
+}
+
+TEST_F(PlaySessionTest, NoScreenIsADeadEnd) {
+    fs::create_directories(dataDir());
+    fs::copy_file(LumTest::sourceRoot() / "data" / "saves" / "mine" / "data", dataDir() / "data");
+    (void)session().execute("wait 10");
+    const std::string shop = session().execute("tap iap");
+    EXPECT_THAT(shop, HasSubstr("state: Quarvel_Shop\nscreen: Quarvel_Shop is not built yet; back returns to the mine\n"));
+    EXPECT_THAT(session().execute("back"), HasSubstr("state: Quarvel_Battle\n"));
+
+    for (const char* beyond : {"away 1e30", "wait 1e300"})
+        EXPECT_THAT(session().execute(beyond), HasSubstr("goes beyond the clock's range")) << beyond;
+    EXPECT_THAT(session().execute("wait 1"), HasSubstr("state: Quarvel_Battle\n"));  // the run goes on
+
+    // Buttons sharing a name are numbered; the K-th is tapped by number.
+    (void)session().execute("tap optionsBtn");
+    const std::string languages = session().execute("tap languageButton");
+    EXPECT_THAT(languages, HasSubstr("  button: optionState#3\n"));
+    EXPECT_THAT(session().execute("tap optionState"), HasSubstr("\"optionState\" names 15 buttons, tap optionState#1"));
+    EXPECT_THAT(session().execute("tap optionState#16"), HasSubstr("no button \"optionState#16\"; buttons:"));
+    EXPECT_THAT(session().execute("tap optionState#3"), HasSubstr("panel: confirmation_popup_panel\n"));
+    EXPECT_THAT(session().execute("tap confirmButton"), HasSubstr("state: Quarvel_ResetUser\n"));
+    EXPECT_EQ(Platform::Engine::current().device().preferences().getInt("language", -1),
+              static_cast<std::int32_t>(Brask::Quarvel::CustomSystemLanguage::ChineseSimplified));
+
+    (void)session().execute("wait 5");
+    // A failed tap lists the mine's buttons under their own heading.
+    EXPECT_THAT(session().execute("tap nothing"), HasSubstr("; mine buttons: elevatorManagerSkillBtn"));
+    EXPECT_THAT(session().execute("quit"), HasSubstr("state: quit\n"));
+}
+
+TEST_F(PlaySessionTest, WithoutAFixedClockTheRunStartsAtTheMachinesTime) {
+    const auto before = std::chrono::system_clock::now();
+    Tolvenar::PlaySession machineTime(Tolvenar::PlayOptions{dataDir(), assets(), dataDir() / "cloud", std::nullopt});
+    const std::int64_t realMs =
+        std::chrono::duration_cast<std::chrono::milliseconds>(before.time_since_epoch()).count();
+    EXPECT_NEAR(static_cast<double>(Platform::SystemClock::utcNow().toUnixTimeMilliseconds()),
+                static_cast<double>(realMs), 60'000.0);
 }
 
 TEST_F(PlaySessionTest, AMineTemplateThatFailsToLoadShowsTheErrorWithARetry) {
