@@ -24,6 +24,7 @@
 #include "game/mine/towers/TowerController.h"
 #include "game/profile/UserProfileController.h"
 #include "game/profile/inventory/InventoryController.h"
+#include "game/shell/data/rows/TowerInfo.h"
 #include "game/shell/localization/LocalizationInfoManager.h"
 #include "game/shell/startup/StartupServices.h"
 #include "platform/Engine.h"
@@ -307,6 +308,39 @@ TEST_F(PlaySessionTest, WithoutAFixedClockTheRunStartsAtTheMachinesTime) {
         std::chrono::duration_cast<std::chrono::milliseconds>(before.time_since_epoch()).count();
     EXPECT_NEAR(static_cast<double>(Platform::SystemClock::utcNow().toUnixTimeMilliseconds()),
                 static_cast<double>(realMs), 60'000.0);
+}
+
+TEST_F(PlaySessionTest, EachSampleTowerSkillDoesWhatItsNameSays) {
+    (void)session().execute("wait 10");
+    using Brask::Quarvel::TowerSkillType;
+    const auto rows = Brask::Quarvel::TowerInfoManager::instance()->allValues();
+    ASSERT_FALSE(rows.empty());
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row->towerId);
+        switch (row->skillType) {
+            case TowerSkillType::reduceRespawnTime:
+            case TowerSkillType::reduceUpgradeCost:
+            case TowerSkillType::reduceMonsterUpgradeCost:
+                EXPECT_GT(row->skillValue1, 0.0F);  // a multiplier below 1
+                EXPECT_LT(row->skillValue1, 1.0F);
+                break;
+            case TowerSkillType::dealDamage:  // a chance, a damage multiplier, the monsters hit
+                EXPECT_GT(row->skillValue1, 0.0F);
+                EXPECT_LE(row->skillValue1, 1.0F);
+                EXPECT_GT(row->skillValue2, 1.0F);
+                EXPECT_GE(row->skillValue3, 1.0F);
+                break;
+            case TowerSkillType::multipleHit:  // a chance and the hits
+            case TowerSkillType::instantKill:  // a chance and the monsters killed
+                EXPECT_GT(row->skillValue1, 0.0F);
+                EXPECT_LE(row->skillValue1, 1.0F);
+                EXPECT_GE(row->skillValue2, 1.0F);
+                break;
+            default:
+                EXPECT_GT(row->skillValue1, 1.0F);  // the increasing skills
+                break;
+        }
+    }
 }
 
 TEST_F(PlaySessionTest, AMineTemplateThatFailsToLoadShowsTheErrorWithARetry) {
