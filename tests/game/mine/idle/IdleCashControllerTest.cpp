@@ -72,9 +72,11 @@ TEST_F(IdleCashControllerTest, ThreeHoursAwayWithABoostFromHalfwayPayToTheUnit) 
 TEST_F(IdleCashControllerTest, AnAccountNeverAccruedStartsNowAndAClockSetBackAccruesNothing) {
     idle().updateIdleCash();
     ASSERT_EQ(world()->lastIdleCashUpdate, Platform::DateTime::minValue());
+    ASSERT_EQ(world()->lastCollected, Platform::DateTime::minValue());
     idle().UpdateSavedIdleCash("7");
     EXPECT_TRUE(world()->savedIdleCash.IsZero());
     EXPECT_EQ(world()->lastIdleCashUpdate, now());
+    EXPECT_EQ(world()->lastCollected, now());  // opened: the time away starts here
     advanceClock(100);
     idle().UpdateSavedIdleCash("7");
     EXPECT_EQ(world()->savedIdleCash, BigIntFloat(12));
