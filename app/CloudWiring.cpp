@@ -1,5 +1,6 @@
 #include "app/CloudWiring.h"
 
+#include "game/mine/camera/CameraController.h"
 #include "game/profile/cloud/CloudPopups.h"
 #include "game/profile/cloud/CloudSaveService.h"
 #include "game/profile/cloud/CloudStartupCheck.h"
@@ -35,9 +36,14 @@ CloudWiring::CloudWiring(const std::filesystem::path& cloudDir) {
                    Brask::Quarvel::PlayerPreferences::OPTION_LINKTOCLOUD, 0) == 1;
     };
     steps.checkCloudSave = [](const std::function<void()>& proceed) {
-        Brask::Quarvel::checkCloudOnStart(proceed, [] {
-            Brask::Quarvel::DevStateMachine::instance().goToState(Brask::Quarvel::TzState::Quarvel_ResetUser);
-        });
+        Brask::Quarvel::checkCloudOnStart(
+            proceed,
+            [] { Brask::Quarvel::DevStateMachine::instance().goToState(Brask::Quarvel::TzState::Quarvel_ResetUser); },
+            [] {
+                // The question stands alone: no loading screen over it, no camera moving behind it.
+                StartupSteps::instance().hideLoadingPanel();
+                if (const auto camera = Brask::Quarvel::CameraController::instance()) camera->setEnabled(false);
+            });
     };
 }
 

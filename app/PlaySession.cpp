@@ -1,5 +1,6 @@
 #include "app/PlaySession.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <map>
@@ -21,6 +22,7 @@
 #include "game/shell/flow/ConfirmExitPopupUIPanel.h"
 #include "game/shell/flow/DevMain.h"
 #include "game/shell/flow/DevStateMachine.h"
+#include "game/shell/flow/PlaceholderStates.h"
 #include "game/shell/startup/LoadingUIPanel.h"
 #include "game/shell/startup/PanelModels.h"
 #include "game/shell/startup/StartupLoaders.h"
@@ -102,6 +104,20 @@ std::vector<Tappable> tappableButtons() {
     return buttons;
 }
 
+// The names a tap takes, in screen order: a name that several buttons share
+// is numbered NAME#K.
+std::vector<std::string> numberedButtonNames(const std::vector<Tappable>& buttons) {
+    std::map<std::string, std::size_t> uses;
+    for (const auto& candidate : buttons) ++uses[candidate.button->name()];
+    std::map<std::string, std::size_t> seen;
+    std::vector<std::string> names;
+    for (const auto& candidate : buttons) {
+        const std::string& own = candidate.button->name();
+        names.push_back(uses[own] > 1 ? fmt::format("{}#{}", own, ++seen[own]) : own);
+    }
+    return names;
+}
+
 // A number of seconds, or none for text that is not a finite number >= 0.
 std::optional<double> seconds(const std::string& text) {
     std::istringstream in(text);
@@ -113,6 +129,7 @@ std::optional<double> seconds(const std::string& text) {
 }  // namespace
 
 PlaySession::PlaySession(const PlayOptions& options) {
+    clockTicks_ = options.startTicks ? *options.startTicks : Platform::SystemClock::utcNow().ticks();
     Platform::LocalTimeZone::setFixedOffset(std::chrono::seconds(0));
     Platform::SystemClock::setFixedUtcNow(Platform::DateTime(clockTicks_, Platform::DateTimeKind::Utc));
     std::filesystem::create_directories(options.dataDir);
@@ -181,18 +198,32 @@ void PlaySession::away(double secondsAway) {
     moveClock(secondsAway);
     engine_.setPaused(false);
     engine_.setFocused(true);
+    // The return's screen opens in these frames and takes taps after them.
+    settle();
 }
 
-std::string PlaySession::tap(const std::string& name) {
-    if (tapMineChainButton(name)) {
-        settle();
-        return {};
+std::string PlaySession::tap(const std::string& given) {
+    // "NAME#K": the K-th of the buttons sharing that name, in screen order.
+    std::string name = given;
+    std::size_t which = 0;
+    if (const auto hash = given.rfind('#'); hash != std::string::npos && hash + 1 < given.size()) {
+        const std::string number = given.substr(hash + 1);
+        if (number.find_first_not_of("0123456789") == std::string::npos && number.size() < 6) {
+            name = given.substr(0, hash);
+            which = std::stoul(number);
+        }
     }
-    for (const auto& floorButton : MineReport::buttons()) {
-        if (floorButton.name != name) continue;
-        floorButton.tap();
-        settle();
-        return {};
+    if (which == 0) {
+        if (tapMineChainButton(name)) {
+            settle();
+            return {};
+        }
+        for (const auto& floorButton : MineReport::buttons()) {
+            if (floorButton.name != name) continue;
+            floorButton.tap();
+            settle();
+            return {};
+        }
     }
     const auto buttons = tappableButtons();
     std::vector<const Tappable*> matches;
@@ -201,22 +232,30 @@ std::string PlaySession::tap(const std::string& name) {
         if (name == own || name == candidate.panel + "/" + own) matches.push_back(&candidate);
     }
     const auto event = Platform::EventSystem::current();
-    if (matches.size() == 1 && event) {
-        event->tap(matches.front()->button);
+    const bool chosen = which == 0 ? matches.size() == 1 : which <= matches.size();
+    if (chosen && event) {
+        event->tap(matches[which == 0 ? 0 : which - 1]->button);
         settle();
         return {};
     }
-    std::map<std::string, int> uses;
-    for (const auto& candidate : buttons) ++uses[candidate.button->name()];
-    std::string choices = matches.empty() ? fmt::format("no button \"{}\"; buttons:", name)
-                                          : fmt::format("\"{}\" names more than one button; buttons:", name);
-    for (const auto& candidate : buttons) {
-        const std::string& own = candidate.button->name();
-        choices += " " + (uses[own] > 1 ? candidate.panel + "/" + own : own);
+    std::string choices;
+    if (matches.empty() || which > 0) {
+        choices = fmt::format("no button \"{}\"; buttons:", given);
+    } else {
+        choices = fmt::format("\"{}\" names {} buttons, tap {}#1 to {}#{}; buttons:", name, matches.size(), name, name,
+                              matches.size());
     }
-    const auto floorButtons = MineReport::buttons();
-    for (const auto& floorButton : floorButtons) choices += " " + floorButton.name;
-    return choices + (buttons.empty() && floorButtons.empty() ? " none\n" : "\n");
+    const auto names = numberedButtonNames(buttons);
+    for (const auto& each : names) choices += " " + each;
+    if (names.empty()) choices += " none";
+    std::vector<std::string> mine;
+    for (const auto& floorButton : MineReport::buttons()) mine.push_back(floorButton.name);
+    for (const auto& chainButton : mineChainButtons()) mine.push_back(chainButton);
+    if (!mine.empty()) {
+        choices += "; mine buttons:";
+        for (const auto& each : mine) choices += " " + each;
+    }
+    return choices + "\n";
 }
 
 std::string PlaySession::slide(const std::string& nameAndValue) {
@@ -226,14 +265,28 @@ std::string PlaySession::slide(const std::string& nameAndValue) {
     if (!(in >> name >> value) || !(in >> std::ws).eof() || !std::isfinite(value))
         return fmt::format("bad command \"slide {}\"; {}", nameAndValue, kHelp);
     std::vector<SceneObjectPtr> matches;
+    std::vector<std::string> shown;
     for (const auto& panel : activePanels()) {
         std::vector<SceneObjectPtr> sliders;
         collect<Platform::Slider>(panel, sliders);
-        for (const auto& slider : sliders)
+        for (const auto& slider : sliders) {
+            const auto& control = *slider->getComponent<Platform::Slider>();
+            shown.push_back(fmt::format("{} ({} to {})", slider->name(), LumEngine::toText(control.minValue()),
+                                        LumEngine::toText(control.maxValue())));
             if (name == slider->name() || name == panel->name() + "/" + slider->name()) matches.push_back(slider);
+        }
     }
-    if (matches.size() != 1) return fmt::format("{} slider \"{}\"\n", matches.empty() ? "no" : "more than one", name);
-    matches.front()->getComponent<Platform::Slider>()->setValue(value);
+    const auto listing = [&shown] {
+        std::string out = "sliders:";
+        for (const auto& each : shown) out += " " + each;
+        return out + (shown.empty() ? " none\n" : "\n");
+    };
+    if (matches.size() != 1)
+        return fmt::format("{} slider \"{}\"; {}", matches.empty() ? "no" : "more than one", name, listing());
+    auto& control = *matches.front()->getComponent<Platform::Slider>();
+    if (value < control.minValue() || value > control.maxValue())
+        return fmt::format("{} is outside the range of \"{}\"; {}", LumEngine::toText(value), name, listing());
+    control.setValue(value);
     settle();
     return {};
 }
@@ -256,6 +309,11 @@ std::string PlaySession::execute(const std::string& line) {
         engine_.input().pressBackKey();
         settle();
     } else if ((command == "wait" || command == "away") && seconds(argument)) {
+        // The clock ends at the last date it can show.
+        const double left = static_cast<double>(Platform::DateTime::maxValue().ticks() - clockTicks_) / kTicksPerSecond;
+        if (*seconds(argument) > left - 1.0)
+            return fmt::format("\"{}\" goes beyond the clock's range: at most {:.0f} seconds are left\n", line,
+                               std::max(0.0, left - 1.0));
         command == "wait" ? frames(*seconds(argument)) : away(*seconds(argument));
     } else if (command == "quit" && argument.empty()) {
         // The back key would close the exit popup that is already open; from
@@ -264,8 +322,13 @@ std::string PlaySession::execute(const std::string& line) {
             engine_.input().pressBackKey();
             settle();
         }
-        if (std::string error = tap("confirmation_exit_popup_panel/yesButton"); !error.empty()) return error;
-        frames(kQuitGraceSeconds);
+        if (ConfirmExitPopupUIPanel::instance()->enabled()) {
+            if (std::string error = tap("confirmation_exit_popup_panel/yesButton"); !error.empty()) return error;
+            frames(kQuitGraceSeconds);
+        }
+        // A screen the exit question cannot be reached from (a question that
+        // blocks the back key, the start-up) quits as the end of input does.
+        if (!engine_.hasQuit()) return finish();
     } else {
         return fmt::format("bad command \"{}\"; {}", line, kHelp);
     }
@@ -285,11 +348,18 @@ ScreenReport PlaySession::screen() {
     report.state = engine_.hasQuit() ? std::string("quit")
                                      : LumEngine::toText(Brask::Quarvel::DevStateMachine::instance().currentState());
     if (!engine_.hasQuit()) {
+        if (const auto& machine = Brask::Quarvel::DevStateMachine::instance().machine(); machine) {
+            const auto current = machine->currentGameState();
+            report.placeholder = dynamic_cast<const Brask::Quarvel::PlaceholderScreen*>(current.get()) != nullptr;
+        }
         const auto& loading = LoadingUIPanel::instance();
         report.loadingShown = loading->enabled();
         report.loadingBar = loading->loadingBar()->enabled();
         report.loadingLabel = loading->label();
         report.loadingProgress = loading->progress();
+        // The names tap takes: buttons sharing a name are numbered.
+        const auto numbered = numberedButtonNames(tappableButtons());
+        std::size_t next = 0;
         for (const auto& panel : activePanels()) {
             ScreenReport::Panel shown{panel->name(), {}, {}};
             std::vector<SceneObjectPtr> texts;
@@ -299,8 +369,8 @@ ScreenReport PlaySession::screen() {
             std::vector<SceneObjectPtr> buttons;
             collect<Platform::Button>(panel, buttons);
             for (const auto& button : buttons)
-                shown.buttons.push_back(
-                    {button->name(), button->getComponent<Platform::Button>()->isInteractable(), showsRedDot(button)});
+                shown.buttons.push_back({numbered.at(next++), button->getComponent<Platform::Button>()->isInteractable(),
+                                         showsRedDot(button)});
             report.panels.push_back(std::move(shown));
         }
         report.mine = MineReport::floors();

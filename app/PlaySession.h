@@ -19,7 +19,10 @@
 
 namespace Tolvenar {
 
-// The two folders of a run.
+// A fixed start of the device clock (a day in 2022, UTC), in 100-ns ticks.
+inline constexpr std::int64_t kFixedStartTicks = 638'000'000'000'000'000;
+
+// The folders and the clock of a run.
 struct PlayOptions {
     // Writable: saves, caches, preferences.
     std::filesystem::path dataDir;
@@ -27,15 +30,14 @@ struct PlayOptions {
     std::filesystem::path assetsDir;
     // The stand-in saved-games service's slots; none: beside the data folder.
     std::filesystem::path cloudDir;
+    // Where the device clock starts (UTC ticks); none: the machine's time now.
+    std::optional<std::int64_t> startTicks = kFixedStartTicks;
 };
 
 // One run of the game driven by text commands on a virtual clock with fixed
 // frames, so the same commands give the same screens. Main thread only.
 class PlaySession {
 public:
-    // Fixed start of the device clock (a day in 2022, UTC).
-    static constexpr std::int64_t kStartTicks = 638'000'000'000'000'000;
-
     explicit PlaySession(const PlayOptions& options);
     ~PlaySession();
     PlaySession(const PlaySession&) = delete;
@@ -51,7 +53,7 @@ public:
     [[nodiscard]] ScreenReport screen();
 
     static constexpr const char* kHelp =
-        "commands: tap NAME | slide NAME VALUE | back | wait N | away N | quit | help\n";
+        "commands: tap NAME | tap NAME#K | slide NAME VALUE | back | wait N | away N | quit | help\n";
 
 private:
     void frames(double seconds);
@@ -73,7 +75,7 @@ private:
     std::optional<OptionsWiring> options_;
     std::optional<ReceivedItemsWiring> received_;
     std::size_t reported_ = 0;
-    std::int64_t clockTicks_ = kStartTicks;
+    std::int64_t clockTicks_ = kFixedStartTicks;
 };
 
 }  // namespace Tolvenar

@@ -8,6 +8,7 @@
 
 #include "framework/foundation/LumException.h"
 #include "framework/foundation/Unit.h"
+#include "framework/host/thread/ThreadUtil.h"
 #include "game/profile/inventory/InventoryController.h"
 #include "game/profile/persistence/ProfileSaveOwner.h"
 #include "game/profile/save/AutoSaveController.h"
@@ -68,6 +69,16 @@ void registerNotifierWithSave() {
          .reset = [] { NotifyController::instance().resetNotifierData(); }});
 }
 
+// The load errors' popup, asked until answered: a screen change that clears
+// the popups (the start-up's last steps do) asks it again in the next frame.
+void askUntilAnswered(const std::string& key) {
+    Brask::Quarvel::ConfirmationPopupUIPanel::instance()
+        ->inquire(key, "OK", Brask::Quarvel::ConfirmationPopupUIPanel::Avatar::Quit, false)
+        .onFailure([key](const std::exception_ptr&) {
+            LumHost::ThreadUtil::executeInMainThread([key] { askUntilAnswered(key); });
+        });
+}
+
 }  // namespace
 
 SaveWiring::SaveWiring(const std::filesystem::path& persistentDataPath, const std::string& appVersion) {
@@ -76,12 +87,16 @@ SaveWiring::SaveWiring(const std::filesystem::path& persistentDataPath, const st
     Brask::Quarvel::registerUserProfileWithSave();
     Brask::Quarvel::InventoryController::registerSaveOwner();
     registerNotifierWithSave();
-    SaveLoadHandler::setPopup([](const std::string& key) {
-        (void)Brask::Quarvel::ConfirmationPopupUIPanel::instance()->inquire(
-            key, "OK", Brask::Quarvel::ConfirmationPopupUIPanel::Avatar::Quit, false);
-    });
+    SaveLoadHandler::setPopup(askUntilAnswered);
     Brask::Quarvel::PopupSeams::instance().saveLocal = [] { return AutoSaveController::instance().SaveLocal(); };
     AutoSaveController& autoSave = AutoSaveController::instance();
+    autoSave.setErrorPopup([](const std::string& key) {
+        using Brask::Quarvel::ConfirmationPopupUIPanel;
+        using Brask::Quarvel::ConfirmationResponse;
+        return ConfirmationPopupUIPanel::instance()
+            ->inquire(key, "OK", ConfirmationPopupUIPanel::Avatar::Quit, false)
+            .map([](const ConfirmationResponse& answer) { return answer == ConfirmationResponse::Confirm; });
+    });
     // Start-up and the states 9 to 11 save nothing on pause.
     autoSave.setSavesOnPause([] {
         return static_cast<int>(Brask::Quarvel::DevStateMachine::instance().currentState()) >
@@ -89,8 +104,13 @@ SaveWiring::SaveWiring(const std::filesystem::path& persistentDataPath, const st
     });
 
     LaterParts& later = LaterParts::instance();
-    later.saveLocal = [] { (void)AutoSaveController::instance().SaveLocal(); };
-    later.save = [] { return AutoSaveController::instance().Save().map([](const bool&) { return LumEngine::Unit{}; }); };
+    later.saveLocal = [] { AutoSaveController::instance().SaveLocalUnattended(); };
+    later.save = [] {
+        auto saved = AutoSaveController::instance().Save().map([](const bool&) { return LumEngine::Unit{}; });
+        // Callers that do not wait leave its failures to the save-error popup.
+        saved.onFailure([](const std::exception_ptr&) {});
+        return saved;
+    };
     later.pauseAutoSave = [](bool paused) { AutoSaveController::instance().pause(paused); };
     later.terminateAutoSave = [] { AutoSaveController::instance().terminate(); };
     later.resetAutoSaveTimer = [] { AutoSaveController::instance().resetTimer(); };
@@ -100,13 +120,14 @@ SaveWiring::SaveWiring(const std::filesystem::path& persistentDataPath, const st
     later.resetLocalData = [] { SaveLoadHandler::ResetLocalData(); };
     later.loadFromLocalData = [] {
         // A save this build cannot read has shown its popup and blocks every
-        // later save of the run; the player still gets into the game.
+        // later save of the run; the player still gets into the game, as a
+        // new player whose progress is not kept.
         try {
             SaveLoadHandler::LoadFromLocalData();
-            Brask::Quarvel::InventoryController::instance().initAfterLoad();
-        } catch (...) {
-            Platform::Debug::logException(std::current_exception());
+        } catch (const std::exception& error) {
+            Platform::Debug::logWarning(std::string("The save was not loaded: ") + error.what());
         }
+        Brask::Quarvel::InventoryController::instance().initAfterLoad();
     };
     StartupSteps::instance().startAutoSave = [] { AutoSaveController::instance().init(cloudLinked()); };
 
@@ -118,6 +139,7 @@ SaveWiring::SaveWiring(const std::filesystem::path& persistentDataPath, const st
 
 SaveWiring::~SaveWiring() {
     AutoSaveController::instance().terminate();
+    AutoSaveController::instance().setErrorPopup({});
     const LaterParts defaults;
     LaterParts& later = LaterParts::instance();
     later.saveLocal = defaults.saveLocal;

@@ -21,6 +21,8 @@ struct ScreenReport {
     };
 
     std::string state;
+    // A screen not built yet: it has no panel, and back leads to the mine.
+    bool placeholder = false;
     std::string loadingLabel;
     float loadingProgress = 0.0f;
     bool loadingShown = false;

@@ -7,11 +7,14 @@
 #include "framework/observable/ObservableSeqOps.h"
 #include "game/profile/UserProfileController.h"
 #include "game/profile/inventory/InventoryController.h"
+#include "game/profile/inventory/InventoryNeighbours.h"
 #include "game/shell/flow/LaterParts.h"
+#include "game/shell/notifier/NotifyController.h"
 #include "game/shell/numbers/BigIntHelper.h"
 #include "game/shell/popup/BottomUIPanel.h"
 #include "game/shell/popup/PopupSeams.h"
 #include "game/shell/startup/PanelModels.h"
+#include "game/shell/startup/StartupSteps.h"
 
 namespace Tolvenar {
 
@@ -72,6 +75,18 @@ ShellWiring::ShellWiring() {
         return LumEngine::observable::Observable::onAnyChange(UserProfileController::instance().currencyMap, show);
     };
 
+    Brask::Quarvel::InventoryNeighbours::instance().activateNotifier = [](const std::string& name) {
+        Brask::Quarvel::NotifyController::instance().ActivateNotifier(name);
+    };
+    auto& steps = Brask::Quarvel::StartupSteps::instance();
+    steps.setReferralReward = [](bool on) {
+        auto& notifier = Brask::Quarvel::NotifyController::instance();
+        on ? notifier.ActivateNotifier("referralReward") : notifier.DeactivateNotifier("referralReward");
+    };
+    steps.lastWatchedTutorial = [] {
+        return static_cast<std::int32_t>(UserProfileController::instance().GetLastWatchedTutorialProgress());
+    };
+
     PopupSeams::instance().watchCollection = [](PopupSeams::CollectionListener changed,
                                                 std::function<void(const std::string&)> removed) {
         return LumEngine::observable::BulkChangeExtension::register_<std::string, bool>(
@@ -88,6 +103,12 @@ ShellWiring::~ShellWiring() {
     later.showMenuBars = laterDefaults.showMenuBars;
     later.watchSoftCurrency = laterDefaults.watchSoftCurrency;
     PopupSeams::instance().watchCollection = PopupSeams().watchCollection;
+    Brask::Quarvel::InventoryNeighbours::instance().activateNotifier =
+        Brask::Quarvel::InventoryNeighbours().activateNotifier;
+    const Brask::Quarvel::StartupSteps stepDefaults;
+    auto& steps = Brask::Quarvel::StartupSteps::instance();
+    steps.setReferralReward = stepDefaults.setReferralReward;
+    steps.lastWatchedTutorial = stepDefaults.lastWatchedTutorial;
 }
 
 void ShellWiring::showMoney() {

@@ -11,8 +11,9 @@ namespace Tolvenar {
 // The shell's screens wired to the profile: the top bar's money (a stand-in
 // for the top bar's screen: the active soft currency and the hard currency in
 // money text), the menu bars shown and hidden with the mine's screens, the
-// soft-currency text the power-saving screen shows, and the gallery following
-// the inventory's collection. One at a time; the seams go back to their
+// soft-currency text the power-saving screen shows, the gallery following
+// the inventory's collection, and the red-dot flags and tutorial progress the
+// inventory and the start-up read. One at a time; the seams go back to their
 // defaults when it goes. Main thread only.
 class ShellWiring {
 public:

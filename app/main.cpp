@@ -2,9 +2,12 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <optional>
+#include <regex>
 #include <string>
 
 #include "app/PlaySession.h"
+#include "platform/DateTime.h"
 
 namespace {
 
@@ -18,14 +21,31 @@ std::filesystem::path defaultDataDir() {
 }
 
 int usage() {
-    std::cerr << "usage: tolvenar [--data DIR] [--assets DIR] [--cloud DIR] < commands\n" << Tolvenar::PlaySession::kHelp;
+    std::cerr << "usage: tolvenar [--data DIR] [--assets DIR] [--cloud DIR] [--clock YYYY-MM-DDTHH:MM:SSZ] < commands\n"
+              << Tolvenar::PlaySession::kHelp;
     return 2;
+}
+
+// The UTC ticks of "YYYY-MM-DDTHH:MM:SSZ"; none for any other text or a date that does not exist.
+std::optional<std::int64_t> clockTicks(const std::string& text) {
+    static const std::regex form(R"((\d{4})-(\d{2})-(\d{2})T(\d{2}):(\d{2}):(\d{2})Z)");
+    std::smatch parts;
+    if (!std::regex_match(text, parts, form)) return std::nullopt;
+    const auto part = [&parts](std::size_t i) { return std::stoi(parts[i].str()); };
+    try {
+        return Platform::DateTime::fromCalendar(part(1), part(2), part(3), part(4), part(5), part(6), 0,
+                                                Platform::DateTimeKind::Utc)
+            .ticks();
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    Tolvenar::PlayOptions options{defaultDataDir(), LUM_ASSETS_DIR, {}};
+    // A run sees the real time since the last one, unless the clock is fixed.
+    Tolvenar::PlayOptions options{defaultDataDir(), LUM_ASSETS_DIR, {}, std::nullopt};
     for (int i = 1; i < argc; ++i) {
         const std::string flag = argv[i];
         if (i + 1 >= argc) return usage();
@@ -35,6 +55,9 @@ int main(int argc, char** argv) {
             options.assetsDir = argv[++i];
         } else if (flag == "--cloud") {
             options.cloudDir = argv[++i];
+        } else if (flag == "--clock") {
+            options.startTicks = clockTicks(argv[++i]);
+            if (!options.startTicks) return usage();
         } else {
             return usage();
         }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/profile/weapons/WeaponItem.h"
 #include "game/shell/data/rows/WeaponInfo.h"
 #include "game/shell/numbers/BigIntFloat.h"
 
@@ -21,10 +22,9 @@ struct ProfileNeighbours {
     // Test only: every member back to its default.
     static void resetForTests();
 
-    // WeaponsController: the ids of the owned weapons of a kind, in the
-    // collection's order.
-    std::function<std::vector<std::string>(WeaponType)> ownedWeaponIds = [](WeaponType) {
-        return std::vector<std::string>{};
+    // WeaponsController: the owned weapons of a kind, in the collection's order.
+    std::function<std::vector<WeaponItemPtr>(WeaponType)> ownedWeapons = [](WeaponType) {
+        return std::vector<WeaponItemPtr>{};
     };
     // IdleCashController: `GetAllWorldIdleCashRate` (per second), a world's
     // entry of `idleCashOfEachWorld` (none when it holds none) and

@@ -174,14 +174,13 @@ public:
     void SpaceshipRoomLevelUp(const std::string& roomID);
     void SpaceshipRoomInitUpgrade(const std::string& roomID, Platform::DateTime endTime, Platform::TimeSpan upgradeTimeSpan);
 
-    // Equipped weapons. A new record with the slot changed replaces the
-    // current one.
-    void SetActiveMineWeapon(const std::string& weaponID) { setActiveWeapon(WeaponType::MineWeapon, weaponID); }
-    void SetActiveElevatorWeapon(const std::string& weaponID) {
-        setActiveWeapon(WeaponType::ElevatorWeapon, weaponID);
-    }
-    void SetActiveBankWeapon(const std::string& weaponID) { setActiveWeapon(WeaponType::BankWeapon, weaponID); }
-    void SetActiveFloorWeapon(const std::string& weaponID) { setActiveWeapon(WeaponType::FloorWeapon, weaponID); }
+    // Equipped weapons: a copy of weapon goes into its kind's slot of a new
+    // record, which replaces the current one. Each throws
+    // InvalidArgumentException for a weapon of another kind.
+    void SetActiveMineWeapon(const WeaponItem& weapon) { setActiveWeapon(WeaponType::MineWeapon, weapon); }
+    void SetActiveElevatorWeapon(const WeaponItem& weapon) { setActiveWeapon(WeaponType::ElevatorWeapon, weapon); }
+    void SetActiveBankWeapon(const WeaponItem& weapon) { setActiveWeapon(WeaponType::BankWeapon, weapon); }
+    void SetActiveFloorWeapon(const WeaponItem& weapon) { setActiveWeapon(WeaponType::FloorWeapon, weapon); }
     void updateWeaponRecord(const std::function<void(WeaponRecord&)>& action);
     // The equipped weapon of the kind. An empty slot first takes the first
     // owned weapon of the kind (logging "Weapon Reset"); none when the player
@@ -271,7 +270,7 @@ public:
     void clearUserProfile();
 
 private:
-    void setActiveWeapon(WeaponType type, const std::string& weaponID);
+    void setActiveWeapon(WeaponType type, const WeaponItem& weapon);
     [[nodiscard]] std::optional<std::string> activeWeaponID(WeaponType type);
     [[nodiscard]] BoostList boosts() const;
     [[nodiscard]] const PurchaseRecord* purchase() const;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -23,9 +24,12 @@
 #include "game/mine/towers/TowerController.h"
 #include "game/profile/UserProfileController.h"
 #include "game/profile/inventory/InventoryController.h"
+#include "game/shell/data/rows/TowerInfo.h"
+#include "game/shell/localization/LocalizationInfoManager.h"
 #include "game/shell/startup/StartupServices.h"
 #include "platform/Engine.h"
 #include "platform/EngineLogCapture.h"
+#include "platform/SystemClock.h"
 #include "platform/sdk/AdMediationSdk.h"
 #include "platform/sdk/AttributionSdk.h"
 #include "platform/sdk/LocalNotifications.h"
@@ -202,6 +206,141 @@ TEST_F(PlaySessionTest, TheSampleSaveOpensItsMineWhosePilesGrowByTheKillRewards)
 
     EXPECT_THAT(session().execute("tap floor2/upgrade"), HasSubstr("state: Quarvel_FloorUpgrade\n"));
     EXPECT_THAT(session().execute("tap floor2/upgrade"), HasSubstr("no button \"floor2/upgrade\""));  // not on the mine screen
+}
+
+TEST_F(PlaySessionTest, AResetRebuildsOneMine) {
+    fs::create_directories(dataDir());
+    fs::copy_file(LumTest::sourceRoot() / "data" / "saves" / "mine" / "data", dataDir() / "data");
+    (void)session().execute("wait 10");
+    (void)session().execute("tap optionsBtn");
+    (void)session().execute("tap displayUnitToggleButton");  // the number style resets the game
+    const std::string rebuilt = session().execute("wait 5");
+    const auto count = [&rebuilt](const std::string& line) {
+        std::size_t found = 0;
+        for (auto at = rebuilt.find(line); at != std::string::npos; at = rebuilt.find(line, at + 1)) ++found;
+        return found;
+    };
+    EXPECT_EQ(count("mine: floor 1: "), 1U) << rebuilt;
+    EXPECT_EQ(count("mine: transporter 3"), 0U);
+    EXPECT_THAT(rebuilt, Not(HasSubstr("Tower removed")));
+    EXPECT_EQ(Brask::Quarvel::QuarvelController::instance()->getTotalFloorNum(), 30);
+}
+
+TEST_F(PlaySessionTest, BothSaveFilesDamagedShowTheLoadErrorAndStayAsTheyWere) {
+    fs::create_directories(dataDir());
+    std::ofstream(dataDir() / "data", std::ios::binary) << "damaged";
+    std::ofstream(dataDir() / "backup", std::ios::binary) << "damaged too";
+    const std::string started = session().execute("wait 10");
+    EXPECT_THAT(started, HasSubstr("text: message: \"The game data could not be loaded.\""));
+    EXPECT_THAT(started, HasSubstr("popup: confirmation_popup_panel\n"));
+    EXPECT_THAT(started, Not(HasSubstr("value not set")));
+    (void)session().execute("tap confirmButton");
+    (void)session().execute("wait 5");
+    (void)session().execute("away 60");
+    (void)session().finish();
+    const auto content = [](const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    EXPECT_EQ(content(dataDir() / "data"), "damaged");
+    EXPECT_EQ(content(dataDir() / "backup"), "damaged too");
+}
+
+TEST_F(PlaySessionTest, ASaveThatCannotBeWrittenInPlayShowsTheErrorWithItsRetry) {
+    fs::create_directories(dataDir() / "temp");  // every save's first write fails
+    const std::string started = session().execute("wait 10");
+    EXPECT_THAT(started, HasSubstr("state: Quarvel_Battle\n"));
+    EXPECT_THAT(started, HasSubstr("text: message: \"The game could not be saved.\""));
+    EXPECT_THAT(started, HasSubstr("popup: confirmation_popup_panel\n"));
+    // The retry fails again and asks again.
+    EXPECT_THAT(session().execute("tap confirmButton") + session().execute("wait 2"),
+                HasSubstr("popup: confirmation_popup_panel\n"));
+    fs::remove(dataDir() / "temp");
+    (void)session().execute("tap confirmButton");
+    EXPECT_THAT(session().execute("wait 2"), Not(HasSubstr("popup: confirmation_popup_panel")));
+    EXPECT_TRUE(fs::exists(dataDir() / "data"));
+}
+
+TEST_F(PlaySessionTest, TheReturnScreenShowsItsFiguresAndCollects) {
+    fs::create_directories(dataDir());
+    fs::copy_file(LumTest::sourceRoot() / "data" / "saves" / "mine" / "data", dataDir() / "data");
+    (void)session().execute("wait 10");
+    const std::string back = session().execute("away 600");
+    EXPECT_THAT(back, HasSubstr("state: Quarvel_IdleCashGain\n"));
+    EXPECT_THAT(back, HasSubstr("text: duration: \"10 m 0 s\"\n"));
+    EXPECT_THAT(back, Not(HasSubstr("{")));  // no template left unfilled
+    EXPECT_THAT(session().execute("tap collect"), HasSubstr("state: Quarvel_Battle\n"));
+}
+
+TEST_F(PlaySessionTest, NoScreenIsADeadEnd) {
+    fs::create_directories(dataDir());
+    fs::copy_file(LumTest::sourceRoot() / "data" / "saves" / "mine" / "data", dataDir() / "data");
+    (void)session().execute("wait 10");
+    const std::string shop = session().execute("tap iap");
+    EXPECT_THAT(shop, HasSubstr("state: Quarvel_Shop\nscreen: Quarvel_Shop is not built yet; back returns to the mine\n"));
+    EXPECT_THAT(session().execute("back"), HasSubstr("state: Quarvel_Battle\n"));
+
+    for (const char* beyond : {"away 1e30", "wait 1e300"})
+        EXPECT_THAT(session().execute(beyond), HasSubstr("goes beyond the clock's range")) << beyond;
+    EXPECT_THAT(session().execute("wait 1"), HasSubstr("state: Quarvel_Battle\n"));  // the run goes on
+
+    // Buttons sharing a name are numbered; the K-th is tapped by number.
+    (void)session().execute("tap optionsBtn");
+    const std::string languages = session().execute("tap languageButton");
+    EXPECT_THAT(languages, HasSubstr("  button: optionState#3\n"));
+    EXPECT_THAT(session().execute("tap optionState"), HasSubstr("\"optionState\" names 15 buttons, tap optionState#1"));
+    EXPECT_THAT(session().execute("tap optionState#16"), HasSubstr("no button \"optionState#16\"; buttons:"));
+    EXPECT_THAT(session().execute("tap optionState#3"), HasSubstr("panel: confirmation_popup_panel\n"));
+    EXPECT_THAT(session().execute("tap confirmButton"), HasSubstr("state: Quarvel_ResetUser\n"));
+    EXPECT_EQ(Platform::Engine::current().device().preferences().getInt("language", -1),
+              static_cast<std::int32_t>(Brask::Quarvel::CustomSystemLanguage::ChineseSimplified));
+
+    (void)session().execute("wait 5");
+    // A failed tap lists the mine's buttons under their own heading.
+    EXPECT_THAT(session().execute("tap nothing"), HasSubstr("; mine buttons: elevatorManagerSkillBtn"));
+    EXPECT_THAT(session().execute("quit"), HasSubstr("state: quit\n"));
+}
+
+TEST_F(PlaySessionTest, WithoutAFixedClockTheRunStartsAtTheMachinesTime) {
+    const auto before = std::chrono::system_clock::now();
+    Tolvenar::PlaySession machineTime(Tolvenar::PlayOptions{dataDir(), assets(), dataDir() / "cloud", std::nullopt});
+    const std::int64_t realMs =
+        std::chrono::duration_cast<std::chrono::milliseconds>(before.time_since_epoch()).count();
+    EXPECT_NEAR(static_cast<double>(Platform::SystemClock::utcNow().toUnixTimeMilliseconds()),
+                static_cast<double>(realMs), 60'000.0);
+}
+
+TEST_F(PlaySessionTest, EachSampleTowerSkillDoesWhatItsNameSays) {
+    (void)session().execute("wait 10");
+    using Brask::Quarvel::TowerSkillType;
+    const auto rows = Brask::Quarvel::TowerInfoManager::instance()->allValues();
+    ASSERT_FALSE(rows.empty());
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row->towerId);
+        switch (row->skillType) {
+            case TowerSkillType::reduceRespawnTime:
+            case TowerSkillType::reduceUpgradeCost:
+            case TowerSkillType::reduceMonsterUpgradeCost:
+                EXPECT_GT(row->skillValue1, 0.0F);  // a multiplier below 1
+                EXPECT_LT(row->skillValue1, 1.0F);
+                break;
+            case TowerSkillType::dealDamage:  // a chance, a damage multiplier, the monsters hit
+                EXPECT_GT(row->skillValue1, 0.0F);
+                EXPECT_LE(row->skillValue1, 1.0F);
+                EXPECT_GT(row->skillValue2, 1.0F);
+                EXPECT_GE(row->skillValue3, 1.0F);
+                break;
+            case TowerSkillType::multipleHit:  // a chance and the hits
+            case TowerSkillType::instantKill:  // a chance and the monsters killed
+                EXPECT_GT(row->skillValue1, 0.0F);
+                EXPECT_LE(row->skillValue1, 1.0F);
+                EXPECT_GE(row->skillValue2, 1.0F);
+                break;
+            default:
+                EXPECT_GT(row->skillValue1, 1.0F);  // the increasing skills
+                break;
+        }
+    }
 }
 
 TEST_F(PlaySessionTest, AMineTemplateThatFailsToLoadShowsTheErrorWithARetry) {

@@ -2,6 +2,8 @@
 
 #include "game/profile/UserProfileController.h"
 #include "game/profile/inventory/InventoryController.h"
+#include "game/profile/inventory/InventoryNeighbours.h"
+#include "game/shell/preferences/PlayerPreferences.h"
 #include "tests/game/mine/SampleMine.h"
 #include "tests/game/shell/ShellSingletons.h"
 
@@ -14,6 +16,9 @@ inline void resetSessionSingletons() {
     MineTest::resetMineSingletons();
     // The inventory first: its views follow the profile's floor records.
     Brask::Quarvel::InventoryController::resetForTests();
+    Brask::Quarvel::InventoryNeighbours::resetForTests();
+    // The number style is cached beside the device's preferences.
+    Brask::Quarvel::PlayerPreferences::resetForTests();
     Brask::Quarvel::UserProfileController::resetForTests();
 }
 

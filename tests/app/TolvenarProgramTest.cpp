@@ -51,7 +51,8 @@ protected:
         const fs::path input = root_ / "script.txt";
         std::ofstream(input) << script;
         const std::string command =
-            fmt::format("'{}' --data '{}' --assets '{}' --cloud '{}' < '{}'", TOLVENAR_BINARY, dataDir.string(),
+            fmt::format("'{}' --data '{}' --assets '{}' --cloud '{}' --clock 2022-09-01T00:00:00Z < '{}'",
+                        TOLVENAR_BINARY, dataDir.string(),
                         assets().string(), cloud().string(), input.string());
         std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
         if (!pipe) return {};

@@ -306,6 +306,11 @@ void IdleCashController::UpdateSavedIdleCash(const std::string& worldID) {
                     (rate * BigIntFloat(seconds)) * BigIntFloat(p.GetTotalMultiplierAtTimeStamp(stamps[k]));
             }
         }
+        // An account never opened (a first world's new record) opens here, so
+        // the time away it shows starts now, not at the earliest date.
+        if (record.lastIdleCashUpdate == Platform::DateTime::minValue() &&
+            record.lastCollected == Platform::DateTime::minValue())
+            record.lastCollected = now;
         record.lastIdleCashUpdate = now;
     });
 }

@@ -46,7 +46,6 @@ void IdleCashGainUIPanel::mount(const std::shared_ptr<IdleCashGainUIPanel>& self
 }
 
 void IdleCashGainUIPanel::showPanel() {
-    UIPanelElement::showPanel();
     idleCashState_->setCurrentState(IdleCashPanelState::normalIdleCash);
     auto& idle = IdleCashController::instance();
     const std::string world = QuarvelController::mapID();
@@ -54,10 +53,12 @@ void IdleCashGainUIPanel::showPanel() {
     const RecordPtr<WorldRecord> record = UserProfileController::instance().GetWorldRecord(world);
     idleCashGain_ = record->savedIdleCash;
     if (idleCashGain_.IsZero()) {
+        UIPanelElement::showPanel();
         backToTheMine();
         return;
     }
     if (idleCashGain_ < BigIntFloat::Zero()) {
+        UIPanelElement::showPanel();
         backToTheMine();
         ConfirmationTimeMismatchPopupUIPanel::instance()->showPanel();
         return;
@@ -69,6 +70,8 @@ void IdleCashGainUIPanel::showPanel() {
     // The scripted service always has an advertisement loaded.
     doubleReward_->setCurrentState(ActiveInactiveState::inactive);
     if (AdService::GetService()) doubleReward_->setCurrentState(ActiveInactiveState::active);
+    // Shown once its texts are filled: the screen never reads their templates.
+    UIPanelElement::showPanel();
 }
 
 std::string IdleCashGainUIPanel::durationText(Platform::TimeSpan away) {

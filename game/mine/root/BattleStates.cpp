@@ -16,6 +16,7 @@
 #include "game/mine/towers/TowerPools.h"
 #include "game/profile/UserProfileController.h"
 #include "game/profile/inventory/InventoryController.h"
+#include "game/profile/inventory/InventoryNeighbours.h"
 #include "game/shell/currency/CurrencyGainPool.h"
 #include "game/shell/data/rows/MonsterRowInfo.h"
 #include "game/shell/data/rows/TowerInfo.h"
@@ -74,6 +75,32 @@ template <class Pools>
     return counts;
 }
 
+// The tower character, projectile and menu model of a tower row.
+void addTowerSteps(std::vector<TemplateStep>& steps, const TowerInfo& row, std::int32_t count) {
+    steps.push_back(poolStep<TowerControllerPool>(row.towerId, row.modelPath, count));
+    steps.push_back(poolStep<TowerProjectilePool>(row.towerId, row.projectilePath, count));
+    steps.push_back(poolStep<CharacterUISkelPool>(row.uiModelName,
+                                                  std::string(CharacterUISkelPool::kModelFolder) + row.uiModelName, 1));
+}
+
+// A newly collected tower's pools, loaded in the background unless they exist.
+void preloadTower(const TowerInfo& row) {
+    std::vector<TemplateStep> steps;
+    addTowerSteps(steps, row, 1);
+    for (auto& step : steps) {
+        if (step.isLoaded()) continue;
+        auto load = LumHost::Assets::AssetManager::instance()->loadAssetAsync<Platform::SceneObject>(step.path, false,
+                                                                                                    true, true);
+        load.onComplete([step](const LumEngine::concurrent::Validation<std::shared_ptr<Platform::SceneObject>>& loaded) {
+            if (loaded.hasException() || !loaded.value()) {
+                Platform::Debug::logWarning("The template \"" + step.path + "\" could not be loaded");
+                return;
+            }
+            if (!step.isLoaded()) step.makePool(loaded.value());
+        });
+    }
+}
+
 }  // namespace
 
 std::vector<TemplateStep> BattleInitializationState::templateSteps(const std::string& mapID) {
@@ -82,9 +109,7 @@ std::vector<TemplateStep> BattleInitializationState::templateSteps(const std::st
     for (const auto& [towerID, count] : towerCounts(mapID)) {
         std::shared_ptr<const TowerInfo> row;
         if (!TowerInfoManager::instance()->tryGetValue(towerID, row)) continue;
-        steps.push_back(poolStep<TowerControllerPool>(towerID, row->modelPath, count));
-        steps.push_back(poolStep<TowerProjectilePool>(towerID, row->projectilePath, count));
-        steps.push_back(poolStep<CharacterUISkelPool>(row->uiModelName, std::string(CharacterUISkelPool::kModelFolder) + row->uiModelName, 1));
+        addTowerSteps(steps, *row, count);
     }
     steps.push_back(poolStep<MonsterControllerPool>(monsterPoolName(mapID),
                                                     "Characters/Monsters/monsterCharacter_map" + mapID,
@@ -94,7 +119,6 @@ std::vector<TemplateStep> BattleInitializationState::templateSteps(const std::st
     for (const auto& [type, preloaded] : {std::pair{CurrencyType::Hard, 2}, std::pair{CurrencyType::Soft, 2},
                                           std::pair{CurrencyType::GachaTicket, 3}, std::pair{CurrencyType::InvasionToken, 3}})
         steps.push_back(currencyFlyInStep(type, preloaded));
-    MineSeams::instance().addWidgetTemplates(steps);
     return steps;
 }
 
@@ -268,6 +292,17 @@ void BattleCleanUpState::showPanel(const ParamPtr& param, TzState /*prevState*/)
 }
 
 void installBattleStates() {
+    LaterParts& later = LaterParts::instance();
+    later.currentMapId = [] { return QuarvelController::mapID(); };
+    // Before the battle scene is loaded there is no mine to clear or camera to switch.
+    later.clearMine = [] {
+        if (const auto mine = QuarvelController::instance()) mine->clear();
+    };
+    InventoryNeighbours::instance().preloadTower = preloadTower;
+    later.setMainCameraActive = [](bool active) {
+        if (const auto mine = QuarvelController::instance(); mine && Platform::exists(mine->mainCam))
+            mine->mainCam->setActive(active);
+    };
     DevStateMachine::instance().laterStates.push_back([](const std::shared_ptr<DevStateMachine::Machine>& machine) {
         static_cast<void>(LumEngine::GameFlowState<TzState>::create<BattleInitializationState>(machine));
         static_cast<void>(LumEngine::GameFlowState<TzState>::create<BattleState>(machine));

@@ -78,7 +78,9 @@ public:
 };
 
 // Registers the three states with the game-flow machine in place of the
-// shell's stand-ins (call before DevStateMachine::init).
+// shell's stand-ins (call before DevStateMachine::init), and installs the
+// game flow's calls into the mine: the current world, clearing the mine and
+// switching its main camera.
 void installBattleStates();
 
 }  // namespace Brask::Quarvel

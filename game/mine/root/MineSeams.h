@@ -59,11 +59,9 @@ struct MineSeams {
     // back; until that screen exists the mine stays in battle.
     std::function<void()> enterIdleCashGain = [] {};
 
-    // The pools of the transporters, the managers, the skeletal UI models and
-    // the currency fly-ins, appended to the battle initialisation's loads
-    // (after the character templates and after the widget templates).
+    // The pools of the transporters and the managers, appended to the battle
+    // initialisation's character templates.
     std::function<void(std::vector<TemplateStep>&)> addCharacterTemplates = [](std::vector<TemplateStep>&) {};
-    std::function<void(std::vector<TemplateStep>&)> addWidgetTemplates = [](std::vector<TemplateStep>&) {};
 
     // TVDropController `NextDropIsTV` / `MonsterDropedTV` for a world.
     std::function<bool(const std::string& mapID)> nextDropIsTV = [](const std::string&) { return false; };

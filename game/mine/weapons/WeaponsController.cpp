@@ -130,22 +130,22 @@ void WeaponsController::CreateInitialWeaponSet() {
     for (std::int32_t n = 1; n <= TOTAL_WEAPON_NUMBER; ++n) InsertNewWeaponItem(std::to_string(n));
     Platform::Debug::log("Inititalize Weapon");
     auto& profile = UserProfileController::instance();
-    if (mineWeaponSeq->count() > 0) profile.SetActiveMineWeapon(mineWeaponSeq->get(0)->id);
-    if (elevatorWeaponSeq->count() > 0) profile.SetActiveElevatorWeapon(elevatorWeaponSeq->get(0)->id);
-    if (bankWeaponSeq->count() > 0) profile.SetActiveBankWeapon(bankWeaponSeq->get(0)->id);
-    if (floorWeaponSeq->count() > 0) profile.SetActiveFloorWeapon(floorWeaponSeq->get(0)->id);
+    if (mineWeaponSeq->count() > 0) profile.SetActiveMineWeapon(*mineWeaponSeq->get(0));
+    if (elevatorWeaponSeq->count() > 0) profile.SetActiveElevatorWeapon(*elevatorWeaponSeq->get(0));
+    if (bankWeaponSeq->count() > 0) profile.SetActiveBankWeapon(*bankWeaponSeq->get(0));
+    if (floorWeaponSeq->count() > 0) profile.SetActiveFloorWeapon(*floorWeaponSeq->get(0));
     Platform::Debug::log("Default weapon set");
     for (const char* id : kStarterWeapons) {
         if (weaponSet->containsKey(id)) AddWeaponCount(id, 1);
     }
 }
 
-std::vector<std::string> WeaponsController::ownedIds(WeaponType kind) const {
-    std::vector<std::string> ids;
+std::vector<WeaponItemPtr> WeaponsController::owned(WeaponType kind) const {
+    std::vector<WeaponItemPtr> items;
     for (const WeaponItemPtr& item : asEnumerable(*weaponSet->values())) {
-        if (item->type() == kind) ids.push_back(item->id);
+        if (item->type() == kind) items.push_back(item);
     }
-    return ids;
+    return items;
 }
 
 WeaponItemPtr WeaponsController::GetActiveWeapon(WeaponType kind) const {
@@ -171,7 +171,7 @@ void WeaponsController::install() {
                                                             instance().InitAfterLoad();
                                                         },
                                                         [] { instance().resetWeaponData(); }});
-    ProfileNeighbours::instance().ownedWeaponIds = [](WeaponType kind) { return instance().ownedIds(kind); };
+    ProfileNeighbours::instance().ownedWeapons = [](WeaponType kind) { return instance().owned(kind); };
     AdjustedInputs::instance().weaponMultiplier = [](WeaponType kind) {
         const WeaponItemPtr weapon = instance().GetActiveWeapon(kind);
         return weapon ? weapon->multiplier : 1.0F;

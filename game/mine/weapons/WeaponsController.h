@@ -8,7 +8,7 @@
 #include "framework/foundation/LumException.h"
 #include "framework/observable/KeyedSet.h"
 #include "framework/observable/Seq.h"
-#include "game/mine/weapons/WeaponItem.h"
+#include "game/profile/weapons/WeaponItem.h"
 
 namespace Brask::Quarvel {
 
@@ -112,8 +112,8 @@ public:
     // The profile's equipped weapon of a kind, equipping the first owned one
     // when the slot is empty; null when the player owns none of the kind.
     [[nodiscard]] WeaponItemPtr GetActiveWeapon(WeaponType kind) const;
-    // The weapon ids of a kind in collection order.
-    [[nodiscard]] std::vector<std::string> ownedIds(WeaponType kind) const;
+    // The weapons of a kind in collection order.
+    [[nodiscard]] std::vector<WeaponItemPtr> owned(WeaponType kind) const;
 
     // Registers the save hooks (the load ends with `InitAfterLoad`) and puts
     // the collection in place of the profile's and the adjusted tables'

@@ -71,22 +71,22 @@ void WeaponItemUI::activate(const WeaponItemPtr& weapon) {
     const auto& panel = WeaponSelectionUIPanel::instance();
     switch (weapon->type()) {
         case WeaponType::MineWeapon:
-            profile.SetActiveMineWeapon(weapon->id);
+            profile.SetActiveMineWeapon(*weapon);
             panel->ShowMineWeaponSelection();
             if (const auto root = QuarvelController::instance()) root->RecalculateAllAdjustedMonsterInfo();
             return;
         case WeaponType::ElevatorWeapon:
-            profile.SetActiveElevatorWeapon(weapon->id);
+            profile.SetActiveElevatorWeapon(*weapon);
             panel->ShowElevatorWeaponSelection();
             AdjustedElevatorLevelInfo::ClearAllAdjustedElevatorLevelInfo();
             return;
         case WeaponType::BankWeapon:
-            profile.SetActiveBankWeapon(weapon->id);
+            profile.SetActiveBankWeapon(*weapon);
             panel->ShowBankWeaponSelection();
             AdjustedBankLevelInfo::ClearAllAdjustedBankLevelInfo();
             return;
         case WeaponType::FloorWeapon:
-            profile.SetActiveFloorWeapon(weapon->id);
+            profile.SetActiveFloorWeapon(*weapon);
             panel->ShowFloorWeaponSelection();
             AdjustedTowerLevelInfo::ClearAllAdjustedTowerLevelInfo();
             return;

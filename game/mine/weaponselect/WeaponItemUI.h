@@ -7,7 +7,7 @@
 #include "framework/ui/element/ButtonElement.h"
 #include "framework/ui/element/SpriteElement.h"
 #include "framework/ui/state/StateControl.h"
-#include "game/mine/weapons/WeaponItem.h"
+#include "game/profile/weapons/WeaponItem.h"
 #include "game/shell/data/rows/WeaponInfo.h"
 #include "game/shell/popup/ResultPanel.h"
 

@@ -1,6 +1,7 @@
 #include "game/profile/boost/BoostInfo.h"
 
 #include <charconv>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -12,12 +13,23 @@
 namespace Brask::Quarvel {
 namespace {
 
-// The leading decimal digits of text, 0 when it does not start with one.
-std::int32_t readInt(std::string_view text) {
+// The leading decimal digits of text, 0 when it does not start with one;
+// none for a signed number or one too large for an int: ids come from
+// outside (the shop, rewards, links).
+std::optional<std::int32_t> readCount(std::string_view text) {
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) return std::nullopt;
     std::int32_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     static_cast<void>(end);
+    if (error == std::errc::result_out_of_range) return std::nullopt;
     return error == std::errc{} ? value : 0;
+}
+
+// count units of perUnit minutes; none when a part is refused or the product overflows.
+std::optional<std::int32_t> minutesOf(std::string_view count, std::int32_t perUnit) {
+    const std::optional<std::int32_t> units = readCount(count);
+    if (!units || *units > std::numeric_limits<std::int32_t>::max() / perUnit) return std::nullopt;
+    return *units * perUnit;
 }
 
 std::string_view withoutTrailing(std::string_view text, char unit) {
@@ -38,11 +50,11 @@ std::string withoutEvery(std::string_view text, std::string_view part) {
 }
 
 // Minutes of a duration text by its unit: "m", "h" (x60) or "d" (x1440),
-// looked for in that order; none without a unit.
+// looked for in that order; none without a unit, or when minutesOf refuses it.
 std::optional<std::int32_t> durationMinutes(std::string_view text) {
-    if (text.find('m') != std::string_view::npos) return readInt(withoutTrailing(text, 'm'));
-    if (text.find('h') != std::string_view::npos) return readInt(withoutTrailing(text, 'h')) * 60;
-    if (text.find('d') != std::string_view::npos) return readInt(withoutTrailing(text, 'd')) * 1440;
+    if (text.find('m') != std::string_view::npos) return minutesOf(withoutTrailing(text, 'm'), 1);
+    if (text.find('h') != std::string_view::npos) return minutesOf(withoutTrailing(text, 'h'), 60);
+    if (text.find('d') != std::string_view::npos) return minutesOf(withoutTrailing(text, 'd'), 1440);
     return std::nullopt;
 }
 
@@ -61,17 +73,18 @@ std::optional<BoostInfo> BoostInfoManager::get(std::string_view id) {
     const std::string_view durationText = duration.substr(0, duration.find('x'));
 
     const std::optional<std::int32_t> minutes = durationMinutes(durationText);
-    if (!minutes) {
+    const std::optional<std::int32_t> multiplier = readCount(multiplierText);
+    if (!minutes || !multiplier) {
         Platform::Debug::logWarning(fmt::format("Boost ID: {0} parsing fail!", id));
         return std::nullopt;
     }
-    return BoostInfo{std::string(id), readInt(multiplierText), *minutes, std::string(durationText)};
+    return BoostInfo{std::string(id), *multiplier, *minutes, std::string(durationText)};
 }
 
 std::int32_t BoostInfoManager::getMultiplier(std::string_view id) {
     if (id.find("boost") == std::string_view::npos) return 0;
     const std::string rest = withoutEvery(id, "boost");
-    return readInt(std::string_view(rest).substr(0, rest.find('x')));
+    return readCount(std::string_view(rest).substr(0, rest.find('x'))).value_or(0);
 }
 
 std::string BoostInfoManager::getSpriteName(std::int32_t multiplier) {

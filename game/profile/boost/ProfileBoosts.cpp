@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "framework/host/time/SynchronizedTime.h"
+#include "game/profile/ProfileNeighbours.h"
 #include "game/profile/UserProfileController.h"
 
 namespace Brask::Quarvel {
@@ -123,7 +124,11 @@ void UserProfileController::scheduleBoost(const BoostMultiplierRecord& record) {
     const auto delay = static_cast<float>((record.endTime() - SynchronizedTime::now()).totalSeconds());
     const std::int32_t multiplier = record.multiplier;
     boostScheduleDic_[multiplier] =
-        boostScheduler_->addFrameTimeSchedule(delay, [this, multiplier] { boostScheduleDic_.erase(multiplier); });
+        boostScheduler_->addFrameTimeSchedule(delay, [this, multiplier] {
+            boostScheduleDic_.erase(multiplier);
+            // The game's idle total was computed with this multiplier in it.
+            ProfileNeighbours::instance().sumIdleCash();
+        });
 }
 
 void UserProfileController::cancelBoostSchedule(std::int32_t multiplier) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "game/profile/cloud/CloudPopups.h"
 #include "game/profile/cloud/CloudSaveRestore.h"
 #include "game/profile/cloud/CloudSaveService.h"
 #include "game/profile/cloud/ConfirmOverwriteSavePopupUIPanel.h"
@@ -11,7 +12,8 @@
 
 namespace Brask::Quarvel {
 
-void checkCloudOnStart(std::function<void()> proceed, std::function<void()> resetUser) {
+void checkCloudOnStart(std::function<void()> proceed, std::function<void()> resetUser,
+                       std::function<void()> beforeQuestion) {
     Platform::Preferences& preferences = Platform::Engine::current().device().preferences();
     if (preferences.getInt(PlayerPreferences::OPTION_LINKTOCLOUD, 0) != 1) {
         Platform::Debug::log("Offline Preference");
@@ -21,7 +23,8 @@ void checkCloudOnStart(std::function<void()> proceed, std::function<void()> rese
     // Each step ends in exactly one of the two continuations.
     const auto goOn = std::make_shared<std::function<void()>>(std::move(proceed));
     const auto reset = std::make_shared<std::function<void()>>(std::move(resetUser));
-    CloudSaveService::instance().Login().onComplete([goOn, reset](const LumEngine::concurrent::Validation<bool>& login) {
+    const auto ask = std::make_shared<std::function<void()>>(std::move(beforeQuestion));
+    CloudSaveService::instance().Login().onComplete([goOn, reset, ask](const LumEngine::concurrent::Validation<bool>& login) {
         if (login.hasException()) {
             Platform::Preferences& prefs = Platform::Engine::current().device().preferences();
             prefs.setInt(PlayerPreferences::OPTION_LINKTOCLOUD, 0);
@@ -29,11 +32,12 @@ void checkCloudOnStart(std::function<void()> proceed, std::function<void()> rese
             (*goOn)();
             return;
         }
-        CloudSaveRestore::CloudContainsOlderSave().onComplete([goOn, reset](const auto& newer) {
+        CloudSaveRestore::CloudContainsOlderSave().onComplete([goOn, reset, ask](const auto& newer) {
             if (newer.hasException() || !newer.value()) {
                 (*goOn)();
                 return;
             }
+            if (*ask) (*ask)();
             ConfirmOverwriteSavePopupUIPanel::instance()->getUserFeedback(true).onComplete(
                 [goOn, reset](const LumEngine::concurrent::Validation<bool>& choice) {
                     if (choice.hasException() || !choice.value()) {
@@ -46,7 +50,14 @@ void checkCloudOnStart(std::function<void()> proceed, std::function<void()> rese
                     } catch (...) {
                         Platform::Debug::logException(std::current_exception());
                     }
-                    (*(overwritten ? reset : goOn))();
+                    if (overwritten) {
+                        (*reset)();
+                        return;
+                    }
+                    // The local save stays; the player learns the copy failed, then plays on.
+                    CloudPopups::instance()
+                        .confirm("Message_ErrorFailedToOverwrite", "OK", "Quit")
+                        .onComplete([goOn](const LumEngine::concurrent::Validation<bool>&) { (*goOn)(); });
                 });
         });
     });

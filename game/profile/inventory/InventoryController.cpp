@@ -1,6 +1,7 @@
 #include "game/profile/inventory/InventoryController.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "framework/host/time/SynchronizedTime.h"
 #include "framework/observable/BulkChangeExtension.h"
@@ -133,7 +134,12 @@ void InventoryController::invokeElevatorManagerSkill(Platform::Guid itemID) {
 }
 
 void InventoryController::AddItemStack(Platform::Guid itemID, std::int32_t amount) {
-    UpdateBoostInventoryItem(itemID, [amount](BoostInventoryItem& stack) { stack.quantityHeld += amount; });
+    // Amounts come from outside (rewards, the shop): the count saturates, never wraps.
+    UpdateBoostInventoryItem(itemID, [amount](BoostInventoryItem& stack) {
+        const std::int64_t sum = std::int64_t{stack.quantityHeld} + amount;
+        stack.quantityHeld = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+            sum, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+    });
 }
 
 bool InventoryController::ReduceItemStack(Platform::Guid itemID) {

@@ -32,6 +32,22 @@ ToggleButtonState toggleOf(bool on) { return on ? ToggleButtonState::btn_on : To
 
 void confirmQuit(const std::string& key) { (void)CloudPopups::instance().confirm(key, "OK", "Quit"); }
 
+// Runs a change that writes the preferences file. A failed write is shown
+// with the save error, whose OK writes again; the screen goes on with the
+// settings in memory.
+void writingPreferences(const std::function<void()>& write) {
+    try {
+        write();
+    } catch (const std::exception& error) {
+        Platform::Debug::logWarning(std::string("The preferences were not saved: ") + error.what());
+        CloudPopups::instance().confirm("Message_ErrorFailedToSave", "OK", "Quit").onSuccess([](const bool& again) {
+            if (again) writingPreferences([] { prefs().save(); });
+        });
+    }
+}
+
+void savePreferences() { writingPreferences([] { prefs().save(); }); }
+
 // The chosen cloud save copied over the local one, then the whole reload.
 void overwriteAndReset(const std::function<void()>& resetUser) {
     Platform::Debug::log("User wishes to overwrite");
@@ -177,7 +193,7 @@ void OptionsUIPanel::showPanel() {
 
 void OptionsUIPanel::hidePanel() {
     UIPanelElement::hidePanel();
-    prefs().save();
+    savePreferences();
 }
 
 void OptionsUIPanel::onSoundChanged(float volume) {
@@ -224,7 +240,7 @@ void OptionsUIPanel::onPowerSaveClicked() {
 void OptionsUIPanel::onDisplayUnitClicked() {
     const auto& button = toggle("displayUnitToggleButton");
     const bool letters = button->currentState() == ToggleButtonState::btn_off;
-    PlayerPreferences::setBigIntAB(letters);
+    writingPreferences([letters] { PlayerPreferences::setBigIntAB(letters); });
     button->setCurrentState(toggleOf(letters));
     CloudPopups& popups = CloudPopups::instance();
     popups.showWait("LoadingLabel_Saving");
@@ -260,7 +276,7 @@ void OptionsUIPanel::OnLinkToCloudButtonClicked() {
             (void)CloudSaveService::instance().Signout();
             panel->setCloudButtons(false);
             prefs().setInt(PlayerPreferences::OPTION_LINKTOCLOUD, 0);
-            prefs().save();
+            savePreferences();
             AutoSaveController::instance().setCloudsavePref(false);
         });
         return;
@@ -277,7 +293,7 @@ void OptionsUIPanel::OnLinkToCloudButtonClicked() {
         Platform::Debug::log(login.value() ? "Login successful" : "User already login");
         panel->setCloudButtons(true);
         prefs().setInt(PlayerPreferences::OPTION_LINKTOCLOUD, 1);
-        prefs().save();
+        savePreferences();
         AutoSaveController::instance().setCloudsavePref(true);
         CloudSaveRestore::CloudContainsOlderSave().onComplete([weak](const Validation<bool>& newer) {
             CloudPopups::instance().hideWait();

@@ -19,6 +19,13 @@ using LumEngine::concurrent::Promise;
 constexpr auto loopPause = std::chrono::milliseconds(200);
 constexpr const char* failedToSave = "Message_ErrorFailedToSave";
 
+// A save nobody waits for: a write error reaches the player through the
+// save-error popup, and a request cleared by a later save ("Cancelled") is
+// no failure at all.
+void unattended(const Future<bool>& save) {
+    save.onFailure([](const std::exception_ptr&) {});
+}
+
 }  // namespace
 
 AutoSaveController& AutoSaveController::instance() {
@@ -39,6 +46,8 @@ Future<bool> AutoSaveController::Save() {
     resetTimer();
     return cloudsavePref_ ? SaveLocalAndCloud() : SaveLocal();
 }
+
+void AutoSaveController::SaveLocalUnattended() { unattended(SaveLocal()); }
 
 Future<bool> AutoSaveController::SaveLocal() {
     ensureThreadStart();
@@ -67,7 +76,7 @@ void AutoSaveController::onUpdate(float deltaTime) {
     if (timer_ <= 0) {
         timer_ = AUTOSAVE_PERIOD;
         ensureThreadStart();
-        (void)SaveLoadHandler::requestSaveGame(cloudsavePref_);
+        unattended(SaveLoadHandler::requestSaveGame(cloudsavePref_));
     }
     SaveLoadHandler::ProcessCloudSaveRequest();
 }
@@ -78,8 +87,23 @@ void AutoSaveController::onSaveError(std::exception_ptr error) {
         SaveLoadHandler::showPopup(failedToSave);
         return;
     }
-    errorPopup_(failedToSave).onSuccess([this](const bool& confirmed) {
-        if (confirmed) (void)SaveLocal();
+    askAfterSaveError();
+}
+
+void AutoSaveController::askAfterSaveError() {
+    if (errorAsked_) return;
+    errorAsked_ = true;
+    const auto asked = errorPopup_(failedToSave);
+    asked.onSuccess([this](const bool& confirmed) {
+        errorAsked_ = false;
+        if (confirmed) unattended(SaveLocal());
+    });
+    // A screen change that clears the popups must not hide the error: it is
+    // asked again once the change is over.
+    asked.onFailure([this](const std::exception_ptr&) {
+        errorAsked_ = false;
+        if (LumHost::MainThreadExecutor::sharedExecutor())
+            LumHost::ThreadUtil::executeInMainThread([this] { askAfterSaveError(); });
     });
 }
 
@@ -88,8 +112,12 @@ void AutoSaveController::pause(bool isPaused) {
     terminate();
     if (!savesOnPause_()) return;
     SaveLoadHandler::ClearSaveQueue();
-    (void)SaveLoadHandler::requestSaveGame(false);
-    SaveLoadHandler::ProcessSaveRequest();
+    unattended(SaveLoadHandler::requestSaveGame(false));
+    try {
+        SaveLoadHandler::ProcessSaveRequest();
+    } catch (...) {
+        onSaveError(std::current_exception());
+    }
 }
 
 void AutoSaveController::terminate() {

@@ -29,15 +29,23 @@ public:
     // Shows a confirmation popup ("OK", the quit avatar) with the text key;
     // its future is true when the player confirmed.
     using ErrorPopup = std::function<LumEngine::concurrent::Future<bool>(const std::string& key)>;
-    // The popup of a save error that ended the save thread; confirming it
-    // saves locally again. Until one is set the key is only logged.
-    void setErrorPopup(ErrorPopup popup) { errorPopup_ = std::move(popup); }
+    // The popup of a save error (of the save thread or of the pause save);
+    // confirming it saves locally again. A popup cleared unanswered is asked
+    // again in a later frame, one at a time. Until one is set the key is only
+    // logged.
+    void setErrorPopup(ErrorPopup popup) {
+        errorPopup_ = std::move(popup);
+        errorAsked_ = false;
+    }
     // Whether pausing now saves synchronously (the in-game states do).
     void setSavesOnPause(std::function<bool()> inGame) { savesOnPause_ = std::move(inGame); }
 
     // Resets the timer, then a local and cloud save when the cloud link is on, else a local one.
     [[nodiscard]] LumEngine::concurrent::Future<bool> Save();
     [[nodiscard]] LumEngine::concurrent::Future<bool> SaveLocal();
+    // SaveLocal for a caller that does not wait: its failures are shown by
+    // the save-error popup, not left unhandled.
+    void SaveLocalUnattended();
     // Shows the "LoadingLabel_Saving" popup until the save completes either way.
     [[nodiscard]] LumEngine::concurrent::Future<bool> SaveLocalAndCloud();
 
@@ -60,12 +68,15 @@ public:
 private:
     void saveLoop(std::stop_token stop);
     void onSaveError(std::exception_ptr error);
+    void askAfterSaveError();
 
     bool initialized_ = false;
     bool cloudsavePref_ = true;
     float timer_ = AUTOSAVE_PERIOD;
     std::function<bool()> savesOnPause_ = [] { return false; };
     ErrorPopup errorPopup_;
+    // The save-error popup is open (or about to be asked again).
+    bool errorAsked_ = false;
     mutable std::mutex threadGuard_;
     std::jthread thread_;
     bool threadEnded_ = true;

@@ -64,7 +64,14 @@ void DiskSaveFileLayer::writeDurably(const Path& path, std::span<const std::uint
     if (::close(fd.release()) != 0) throwIoError("Cannot close the save file", path, errno);
 }
 
-void DiskSaveFileLayer::rename(const Path& from, const Path& to) { std::filesystem::rename(from, to); }
+void DiskSaveFileLayer::rename(const Path& from, const Path& to) {
+    std::filesystem::rename(from, to);
+    // A rename lives in the folder: until the folder is flushed a crash may undo it.
+    const Path folder = to.has_parent_path() ? to.parent_path() : Path(".");
+    FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.get() < 0) throwIoError("Cannot open the save folder", folder, errno);
+    if (::fsync(fd.get()) != 0) throwIoError("Cannot flush the save folder", folder, errno);
+}
 
 void DiskSaveFileLayer::remove(const Path& path) { std::filesystem::remove(path); }
 

@@ -22,6 +22,7 @@ public:
     [[nodiscard]] virtual std::optional<std::vector<std::uint8_t>> read(const Path& path) const = 0;
     // Creates or replaces the file and flushes it to the device before returning.
     virtual void writeDurably(const Path& path, std::span<const std::uint8_t> bytes) = 0;
+    // Renames and, on the disk, flushes the folder so the rename outlives a crash.
     virtual void rename(const Path& from, const Path& to) = 0;
     virtual void remove(const Path& path) = 0;
 };

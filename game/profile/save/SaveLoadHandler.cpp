@@ -95,17 +95,31 @@ public:
     VersionMismatch() : LumException("Version Mismatched") {}
 };
 
-// The entries of one file; empty when it is missing or corrupt.
-std::vector<SaveEntry> readContainer(const std::filesystem::path& path) {
+class DataUnreadable : public LumEngine::LumException {
+public:
+    DataUnreadable() : LumException("Save Data Unreadable") {}
+};
+
+// The entries of one file; empty when it is missing, empty or corrupt.
+// damaged is set when the file holds bytes that cannot be read.
+std::vector<SaveEntry> readContainer(const std::filesystem::path& path, bool& damaged) {
     HandlerState& s = state();
     const std::optional<SaveLoadHandler::Bytes> bytes = s.files->read(path);
-    if (!bytes) return {};
+    if (!bytes) {
+        if (s.files->exists(path)) {
+            Platform::Debug::logWarning("Save file " + path.filename().string() + " cannot be read");
+            damaged = true;
+        }
+        return {};
+    }
+    if (bytes->empty()) return {};
     try {
         std::vector<SaveEntry> entries = decodeSaveContainer(*bytes);
         for (const SaveEntry& entry : entries) (void)Platform::Nrbf::readRecordGraph(entry.payload);
         return entries;
     } catch (const std::exception& error) {
         Platform::Debug::logWarning("Save file " + path.filename().string() + " unreadable: " + error.what());
+        damaged = true;
         return {};
     }
 }
@@ -213,8 +227,11 @@ Future<bool> SaveLoadHandler::requestSaveGame(bool saveToCloud) {
     HandlerState& s = state();
     initiateSaveRequest(saveToCloud);
     writeSaveFile(std::string(versionEntry), s.appVersion.toString());
-    for (const SaveOwnerHooks& owner : s.owners)
-        if (owner.save) owner.save();
+    // After a failed load the owners hold nothing worth saving (some were
+    // never initialised): the request is only rejected.
+    if (!s.loadFailed)
+        for (const SaveOwnerHooks& owner : s.owners)
+            if (owner.save) owner.save();
     const Future<bool> future = commitSaveRequest();
     Platform::Debug::log("Requested Save Game");
     // Without a main-thread executor (tools) the future completes where the request does.
@@ -307,12 +324,18 @@ void SaveLoadHandler::ProcessCloudSaveRequest() {
     upload.onComplete([kept, setAside](const LumEngine::concurrent::Validation<bool>& outcome) {
         HandlerState& done = state();
         done.cloudSaving = false;
-        done.cloudOverwrite = !outcome.hasException();
         for (const Promise<bool>& other : setAside) other.resolve(false);
         if (outcome.hasException()) {
+            done.cloudOverwrite = false;
             kept.reject(outcome.exception());
             return;
         }
+        // Answered false (not signed in): nothing went up, the cloud copy is as it was.
+        if (!outcome.value()) {
+            kept.resolve(false);
+            return;
+        }
+        done.cloudOverwrite = true;
         Platform::Debug::log("Save To Cloud Success");
         kept.resolve(true);
     });
@@ -340,8 +363,15 @@ void SaveLoadHandler::LoadFromLocalData() {
     try {
         {
             const std::scoped_lock lock(s.saveLock);
-            std::vector<SaveEntry> entries = readContainer(localDataPath());
-            if (entries.empty()) entries = readContainer(backupDataPath());
+            bool damaged = false;
+            std::vector<SaveEntry> entries = readContainer(localDataPath(), damaged);
+            if (entries.empty()) entries = readContainer(backupDataPath(), damaged);
+            // A player whose every save is damaged is not a new player: starting
+            // afresh would overwrite both files with nothing.
+            if (entries.empty() && damaged) {
+                showPopup("Message_ErrorDataLoad");
+                throw DataUnreadable();
+            }
             takeVersion(entries);
             for (SaveEntry& entry : entries) s.dataBucket[entry.name] = std::move(entry.payload);
         }
@@ -352,6 +382,16 @@ void SaveLoadHandler::LoadFromLocalData() {
     } catch (...) {
         s.dataBucket.clear();
         s.loadFailed = true;
+        // The run goes on with a new player's state in memory (every save of
+        // it is refused), so nothing reads an owner that was never set up.
+        for (const SaveOwner owner : loadOrder) {
+            const SaveOwnerHooks& hooks = s.owners.at(static_cast<std::size_t>(owner));
+            try {
+                if (hooks.load) hooks.load();
+            } catch (...) {
+                Platform::Debug::logException(std::current_exception());
+            }
+        }
         throw;
     }
     s.dataBucket.clear();

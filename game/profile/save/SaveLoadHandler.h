@@ -85,8 +85,8 @@ public:
     // Once a frame, main thread: unless an upload is in flight, takes every
     // written cloud request and uploads only the newest (by timestamp, the
     // first taken on a tie). The others resolve false; the newest resolves
-    // true once uploaded (whatever the upload answered) or fails with the
-    // upload's error.
+    // with the upload's answer (false: nothing uploaded, `cloudOverwrite`
+    // unchanged) or fails with the upload's error.
     static void ProcessCloudSaveRequest();
     // An upload in flight.
     [[nodiscard]] static bool cloudSaving();
@@ -96,9 +96,11 @@ public:
     [[nodiscard]] static bool hasWaitingRequests();
 
     // Reads "data" (falling back to "backup" when it is missing or corrupt)
-    // and lets every owner take its entries. Throws after the popup on a
-    // newer version or an entry this build cannot read; every later save of
-    // the run is then rejected "Cancelled", so neither file is overwritten.
+    // and lets every owner take its entries; neither file present is a new
+    // player. Throws after the popup on a newer version, an entry this build
+    // cannot read, or files present of which none can be read
+    // ("Message_ErrorDataLoad"); every later save of the run is then
+    // rejected "Cancelled", so neither file is overwritten.
     static void LoadFromLocalData();
     [[nodiscard]] static bool loadFailed();
 

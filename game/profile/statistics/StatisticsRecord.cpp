@@ -13,8 +13,8 @@ Platform::Guid randomGuid() {
         const std::uint32_t draw = device();
         for (std::size_t j = 0; j < 4; ++j) bytes[i + j] = static_cast<std::uint8_t>(draw >> (8 * j));
     }
-    // Version 4 in the platform's byte order, RFC variant.
-    bytes[7] = static_cast<std::uint8_t>((bytes[7] & 0x0F) | 0x40);
+    // Version 4 and the RFC variant; the bytes are in text order.
+    bytes[6] = static_cast<std::uint8_t>((bytes[6] & 0x0F) | 0x40);
     bytes[8] = static_cast<std::uint8_t>((bytes[8] & 0x3F) | 0x80);
     return Platform::Guid(bytes);
 }

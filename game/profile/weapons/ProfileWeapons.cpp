@@ -1,5 +1,6 @@
 #include "game/profile/ProfileNeighbours.h"
 #include "game/profile/UserProfileController.h"
+#include "framework/foundation/LumException.h"
 #include "platform/Debug.h"
 
 namespace Brask::Quarvel {
@@ -11,20 +12,21 @@ void UserProfileController::updateWeaponRecord(const std::function<void(WeaponRe
     weaponRecordSeq->setContent(std::make_shared<const WeaponRecord>(std::move(next)));
 }
 
-void UserProfileController::setActiveWeapon(WeaponType type, const std::string& weaponID) {
-    updateWeaponRecord([&](WeaponRecord& record) { record.slot(type) = weaponID; });
+void UserProfileController::setActiveWeapon(WeaponType type, const WeaponItem& weapon) {
+    if (weapon.type() != type) throw LumEngine::InvalidArgumentException("the weapon is not of its slot's kind");
+    updateWeaponRecord([&](WeaponRecord& record) { record.equip(weapon); });
 }
 
 std::optional<std::string> UserProfileController::activeWeaponID(WeaponType type) {
     RecordPtr<WeaponRecord> current;
-    if (weaponRecordSeq->tryGetContent(current) && current && !current->slot(type).empty()) {
-        return current->slot(type);
+    if (weaponRecordSeq->tryGetContent(current) && current && !current->idOf(type).empty()) {
+        return current->idOf(type);
     }
-    const std::vector<std::string> owned = ProfileNeighbours::instance().ownedWeaponIds(type);
-    if (owned.empty()) return std::nullopt;
-    setActiveWeapon(type, owned.front());
+    const std::vector<WeaponItemPtr> owned = ProfileNeighbours::instance().ownedWeapons(type);
+    if (owned.empty() || !owned.front()) return std::nullopt;
+    setActiveWeapon(type, *owned.front());
     Platform::Debug::log("Weapon Reset");
-    return owned.front();
+    return owned.front()->id;
 }
 
 }  // namespace Brask::Quarvel

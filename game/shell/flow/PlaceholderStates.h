@@ -13,9 +13,17 @@ namespace Brask::Quarvel {
 // Stand-ins for the screens that later parts of the game build. The code
 // that builds one replaces its alias below with the real class.
 
-// A screen without bars, camera or panel.
+// What every stand-in screen is, so that tools can tell one from a built screen.
+class PlaceholderScreen {
+public:
+    virtual ~PlaceholderScreen() = default;
+};
+
+// A screen without bars, camera or panel; the back key leads to the mine, so
+// the player is never stuck in a screen that is not built yet.
 template <TzState V>
-class PlaceholderScreenState final : public QuarvelUIPanelGameState<PlaceholderScreenState<V>> {
+class PlaceholderScreenState final : public QuarvelUIPanelGameState<PlaceholderScreenState<V>>,
+                                     public PlaceholderScreen {
 public:
     using typename QuarvelUIPanelGameState<PlaceholderScreenState<V>>::PanelPtr;
 
@@ -23,6 +31,7 @@ public:
     [[nodiscard]] bool showMenuUI() const override { return false; }
     [[nodiscard]] PanelPtr myPanel() const override { return nullptr; }
     [[nodiscard]] bool enableMainCamera() const override { return false; }
+    void PhysicalBackButton() override { this->goToState(TzState::Quarvel_Battle); }
 };
 
 // The mine and its battle.

@@ -8,9 +8,12 @@
 #include "framework/foundation/concurrent/Futures.h"
 #include "framework/foundation/concurrent/Promise.h"
 #include "framework/host/thread/MainThreadExecutor.h"
+#include "framework/ui/font/LocalizationFontChanger.h"
+#include "framework/ui/panel/UIController.h"
 #include "game/shell/audio/BGMController.h"
 #include "game/shell/flow/DevMain.h"
 #include "game/shell/flow/LaterParts.h"
+#include "game/shell/localization/RichTextWrapper.h"
 
 namespace Brask::Quarvel {
 
@@ -49,6 +52,12 @@ void DevUILoadState::onEnter(const std::shared_ptr<LumEngine::StateParam>& /*par
         showLoading(true, "Loading_LoadUI");
         runLoad(&StartupSteps::loadPanels, [this] { goToState(TzState::BankLoad); });
     });
+}
+
+void DevUILoadState::onExit(TzState /*nextState*/) {
+    const auto& root = LumHost::UI::UIController::instance().uiRoot();
+    if (Platform::exists(root))
+        LumHost::UI::LocalizationFontChanger::instance().registerAll<Platform::RichText, RichTextWrapper>(*root);
 }
 
 void DevSoundBankLoadState::onEnter(const std::shared_ptr<LumEngine::StateParam>& /*param*/, TzState /*prevState*/) {

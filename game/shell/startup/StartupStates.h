@@ -46,6 +46,9 @@ class DevUILoadState final : public StartupState<DevUILoadState> {
 public:
     [[nodiscard]] TzState gameState() const override { return TzState::UILoad; }
     void onEnter(const std::shared_ptr<LumEngine::StateParam>& param, TzState prevState) override;
+    // Registers every rich text under the UI root, hidden ones too, with the
+    // per-language font changer.
+    void onExit(TzState nextState) override;
 };
 
 // 6: the music controller, then Initialization.

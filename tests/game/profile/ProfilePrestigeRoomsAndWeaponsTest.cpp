@@ -77,19 +77,28 @@ TEST_F(ProfilePrestigeRoomsAndWeaponsTest, AnEmptyWeaponSlotTakesTheFirstOwnedWe
     EXPECT_EQ(profile().weaponRecordSeq->count(), 0);
     EXPECT_FALSE(log.contains("Weapon Reset"));
 
-    ProfileNeighbours::instance().ownedWeaponIds = [](WeaponType type) {
-        return type == WeaponType::BankWeapon ? std::vector<std::string>{"bank_1", "bank_2"} : std::vector<std::string>{};
+    const auto weapon = []<class Item>(const char* id) {
+        auto item = std::make_shared<Item>();
+        item->id = id;
+        return item;
     };
-    profile().SetActiveFloorWeapon("floor_9");
+    const auto bank1 = weapon.operator()<BankWeaponItem>("bank_1");
+    const auto bank2 = weapon.operator()<BankWeaponItem>("bank_2");
+    ProfileNeighbours::instance().ownedWeapons = [bank1, bank2](WeaponType type) {
+        return type == WeaponType::BankWeapon ? std::vector<WeaponItemPtr>{bank1, bank2} : std::vector<WeaponItemPtr>{};
+    };
+    profile().SetActiveFloorWeapon(*weapon.operator()<FloorWeaponItem>("floor_9"));
     EXPECT_EQ(profile().GetActiveBankWeaponID(), "bank_1");
     EXPECT_TRUE(log.contains("Weapon Reset"));
     EXPECT_EQ(profile().GetActiveFloorWeaponID(), "floor_9");
     EXPECT_EQ(profile().GetActiveElevatorWeaponID(), std::nullopt);
 
     const auto kept = profile().weaponRecordSeq->content();
-    profile().SetActiveBankWeapon("bank_2");
-    EXPECT_EQ(kept->bankWeapon, "bank_1");
-    EXPECT_EQ(profile().weaponRecordSeq->content()->floorWeapon, "floor_9");
+    profile().SetActiveBankWeapon(*bank2);
+    EXPECT_EQ(kept->bankWeapon->id, "bank_1");
+    EXPECT_EQ(profile().weaponRecordSeq->content()->floorWeapon->id, "floor_9");
+    // A weapon goes only into the slot of its kind.
+    EXPECT_THROW(profile().SetActiveMineWeapon(*bank1), LumEngine::InvalidArgumentException);
     EXPECT_EQ(profile().GetActiveBankWeaponID(), "bank_2");
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/mine/boost/BoostInventoryController.h"
+#include "game/mine/idle/IdleCashGainState.h"
 #include "tests/game/mine/idle/IdleFixture.h"
 
 namespace IdleTest {
@@ -71,9 +72,11 @@ TEST_F(IdleCashControllerTest, ThreeHoursAwayWithABoostFromHalfwayPayToTheUnit) 
 TEST_F(IdleCashControllerTest, AnAccountNeverAccruedStartsNowAndAClockSetBackAccruesNothing) {
     idle().updateIdleCash();
     ASSERT_EQ(world()->lastIdleCashUpdate, Platform::DateTime::minValue());
+    ASSERT_EQ(world()->lastCollected, Platform::DateTime::minValue());
     idle().UpdateSavedIdleCash("7");
     EXPECT_TRUE(world()->savedIdleCash.IsZero());
     EXPECT_EQ(world()->lastIdleCashUpdate, now());
+    EXPECT_EQ(world()->lastCollected, now());  // opened: the time away starts here
     advanceClock(100);
     idle().UpdateSavedIdleCash("7");
     EXPECT_EQ(world()->savedIdleCash, BigIntFloat(12));
@@ -128,6 +131,18 @@ TEST_F(IdleCashControllerTest, InstantCashIsTheGameRateOverItsMinutesCut) {
     EXPECT_EQ(BoostInventoryController::CalculateInstantCash(30), 22500);
     idle().gameTotalIdleCash->setContent(BigIntFloat(0.0015));
     EXPECT_EQ(BoostInventoryController::CalculateInstantCash(1), 0);  // 0.09 cut
+}
+
+TEST_F(IdleCashControllerTest, AnEndedBoostLeavesTheGameTotal) {
+    installIdleIncome();
+    idle().initialize();
+    enterTheGame();
+    const mpz_class unboosted = BoostInventoryController::CalculateInstantCash(600);
+    profile().ActivateBoost(*BoostInfoManager::get("2xboost1h"));
+    EXPECT_EQ(BoostInventoryController::CalculateInstantCash(600), 2 * unboosted);
+    advanceClock(3601);
+    engine.runFor(3601.0F, 1.0F);
+    EXPECT_EQ(BoostInventoryController::CalculateInstantCash(600), unboosted);
 }
 
 TEST_F(IdleCashControllerTest, RecordChangesRecomputeOnlyAfterTheStartUp) {

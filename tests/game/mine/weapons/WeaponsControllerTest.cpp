@@ -101,9 +101,9 @@ TEST_F(WeaponsControllerTest, SavedWeaponsKeepTheirKinds) {
 TEST_F(WeaponsControllerTest, TheEquippedWeaponsFeedTheProfileAndTheAdjustedTables) {
     WeaponsController::install();
     weapons().CreateInitialWeaponSet();
-    EXPECT_EQ(ProfileNeighbours::instance().ownedWeaponIds(WeaponType::BankWeapon).front(), "13");
+    EXPECT_EQ(ProfileNeighbours::instance().ownedWeapons(WeaponType::BankWeapon).front()->id, "13");
     weapons().AddWeaponCount("14", 2);
-    profile().SetActiveBankWeapon("14");
+    profile().SetActiveBankWeapon(*weapons().getWeaponItem("14"));
     EXPECT_FLOAT_EQ(AdjustedInputs::instance().weaponMultiplier(WeaponType::BankWeapon), 2.5F);
     EXPECT_FLOAT_EQ(AdjustedInputs::instance().weaponMultiplier(WeaponType::MineWeapon), 1.0F);
 }

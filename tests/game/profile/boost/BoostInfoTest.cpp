@@ -28,6 +28,15 @@ TEST_F(BoostInfoTest, IdsNameTheirMultiplierAndMinutes) {
         {"2xboost0m", BoostInfo{"2xboost0m", 2, 0, "0m"}, ""},
         {"2xboost2w", std::nullopt, "Boost ID: 2xboost2w parsing fail!"},
         {"InstantCash30m", std::nullopt, "ID: InstantCash30m is not a boost item!"},
+        // Counts are unsigned decimals that fit, whole durations included.
+        {"-5xboost1h", std::nullopt, "Boost ID: -5xboost1h parsing fail!"},
+        {"2xboost-30m", std::nullopt, "Boost ID: 2xboost-30m parsing fail!"},
+        {"+2xboost1h", std::nullopt, "Boost ID: +2xboost1h parsing fail!"},
+        {"99999999999xboost1h", std::nullopt, "Boost ID: 99999999999xboost1h parsing fail!"},
+        {"2xboost2147483647m", BoostInfo{"2xboost2147483647m", 2, 2147483647, "2147483647m"}, ""},
+        {"2xboost35791394h", BoostInfo{"2xboost35791394h", 2, 2147483640, "35791394h"}, ""},
+        {"2xboost35791395h", std::nullopt, "Boost ID: 2xboost35791395h parsing fail!"},
+        {"2xboost1491309d", std::nullopt, "Boost ID: 2xboost1491309d parsing fail!"},
     };
     for (const Case& c : cases) {
         lumLog.clear();

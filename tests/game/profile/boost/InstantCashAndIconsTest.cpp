@@ -29,6 +29,8 @@ TEST_F(InstantCashAndIconsTest, InstantCashIdsNameTheirMinutes) {
         // The rest holds "h"; the empty number reads as 0.
         {"InstantCashh", InstantCashInfo{"InstantCashh", 0, "h"}, ""},
         {"InstantCash5w", std::nullopt, "Instant Cash ID: InstantCash5w parsing fail!"},
+        {"InstantCash-5m", std::nullopt, "Instant Cash ID: InstantCash-5m parsing fail!"},
+        {"InstantCash9999999999m", std::nullopt, "Instant Cash ID: InstantCash9999999999m parsing fail!"},
         {"2xboost2h", std::nullopt, "Instant Cash ID: 2xboost2h is not an Instant Cash Item!"},
     };
     for (const Case& c : cases) {

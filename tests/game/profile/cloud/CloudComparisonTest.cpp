@@ -171,8 +171,12 @@ TEST_F(CloudComparisonTest, TheStartUpCheckOffersMorePlayAndResetsOnlyAfterTheCo
         }
         if (c.linked) prefs().setInt(PlayerPreferences::OPTION_LINKTOCLOUD, 1);
         std::string outcome;
-        checkCloudOnStart([&outcome] { outcome = "proceed"; }, [&outcome] { outcome = "reset"; });
+        bool askedWithTheOfferHidden = false;
+        checkCloudOnStart([&outcome] { outcome = "proceed"; }, [&outcome] { outcome = "reset"; },
+                          [&askedWithTheOfferHidden] { askedWithTheOfferHidden = !popup().enabled(); });
         settle();
+        // The screen is made ready before the offer, and only for it.
+        EXPECT_EQ(askedWithTheOfferHidden, popup().enabled());
         if (popup().enabled()) click(c.choose ? "confirmButton" : "backButton");
         settle();
         EXPECT_EQ(outcome, c.outcome);

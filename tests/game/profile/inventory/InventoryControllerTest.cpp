@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "framework/observable/BulkChangeExtension.h"
 #include "tests/game/profile/inventory/InventoryFixture.h"
 
@@ -75,7 +77,13 @@ TEST_F(InventoryControllerTest, OneStackPerBoostIdThatNeverGoesBelowZero) {
     inventory().AddInventoryItem("boostless", InventoryItemType::BoostItem, 1);
     inventory().AddInventoryItem("InstantCashSoon", InventoryItemType::InstantCash, 1);
     inventory().AddInventoryItem("gold", InventoryItemType::BoostItem, 1);
+    inventory().AddInventoryItem("-5xboost1h", InventoryItemType::BoostItem, 1);
+    inventory().AddInventoryItem("InstantCash-5m", InventoryItemType::InstantCash, 1);
     EXPECT_EQ(inventory().boostInventoryItemSeq->count(), 2);
+
+    // A stack full to the top stays there.
+    (void)addStack("InstantCash30m", InventoryItemType::InstantCash, std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(inventory().getBoostInventoryItem(cash)->quantityHeld, std::numeric_limits<std::int32_t>::max());
 }
 
 TEST_F(InventoryControllerTest, ChangesReplaceTheItemByAChangedClone) {

@@ -66,6 +66,34 @@ TEST_F(OptionsUIPanelTest, PowerSavingCyclesFromTheDefaultAndIsOffOnlyAtZero) {
     }
 }
 
+TEST_F(OptionsUIPanelTest, APreferencesFileThatCannotBeWrittenIsShownAndTheScreenGoesOn) {
+    // A folder where the new file is written first makes every write fail.
+    const fs::path blocker = fs::path(prefs().filePath()).concat(".tmp");
+    fs::create_directories(blocker);
+    confirmAnswer = false;
+    panel().showPanel();
+    EXPECT_NO_THROW(panel().hidePanel());
+    EXPECT_EQ(popups, std::vector<std::string>{"Message_ErrorFailedToSave"});
+
+    popups.clear();
+    panel().showPanel();
+    EXPECT_NO_THROW(click("displayUnitToggleButton"));  // the number style writes the file too
+    EXPECT_EQ(popups.front(), "Message_ErrorFailedToSave");
+    EXPECT_EQ(stateOf("displayUnitToggleButton"), ToggleButtonState::btn_off);
+
+    // The popup's OK writes again.
+    CloudPopups::instance().confirm = [this, blocker](const std::string& key, const std::string&, const std::string&) {
+        popups.push_back(key);
+        fs::remove_all(blocker);  // the player made room meanwhile
+        return LumEngine::concurrent::Futures::success(true);
+    };
+    popups.clear();
+    panel().hidePanel();
+    EXPECT_EQ(popups, std::vector<std::string>{"Message_ErrorFailedToSave"});
+    EXPECT_TRUE(fs::is_regular_file(prefs().filePath()));
+    PlayerPreferences::resetForTests();  // the number style is cached
+}
+
 TEST_F(OptionsUIPanelTest, ThePlayerIdIsTheStatisticsGuid) {
     panel().showPanel();
     EXPECT_EQ(panel().get("userId").as<std::string>(), profile().statistics->content()->userId().toString());

@@ -141,7 +141,10 @@ TEST_F(ProfilePersistenceTest, ASavedProfileComesBackEqualInAFreshProfile) {
     p.SpaceshipRoomInitUpgrade("1", now() + Platform::TimeSpan::fromMinutes(30), Platform::TimeSpan::fromMinutes(30));
     p.ActivateBoost(*BoostInfoManager::get("3xboost45m"));
     p.SetMapID("2");
-    p.SetActiveMineWeapon("mine_2");
+    MineWeaponItem equipped;
+    equipped.id = "mine_2";
+    equipped.level = 3;
+    p.SetActiveMineWeapon(equipped);
     p.UpdateTutorialProgress("Tutorial5_ClickTower");
     ExpeditionRecord expedition;
     expedition.started = true;
@@ -176,7 +179,11 @@ TEST_F(ProfilePersistenceTest, ASavedProfileComesBackEqualInAFreshProfile) {
     EXPECT_EQ(*loaded.boostMultiplierSeq->get(0), boost);
     EXPECT_TRUE(loaded.hasBoostSchedule(3));
     EXPECT_EQ(loaded.mapID(), "2");
-    EXPECT_EQ(loaded.weaponRecordSeq->content()->mineWeapon, "mine_2");
+    // The slot holds the whole copy of the weapon; the other slots stay empty.
+    ASSERT_TRUE(loaded.weaponRecordSeq->content()->mineWeapon);
+    EXPECT_EQ(loaded.weaponRecordSeq->content()->mineWeapon->id, "mine_2");
+    EXPECT_EQ(loaded.weaponRecordSeq->content()->mineWeapon->level, 3);
+    EXPECT_EQ(loaded.weaponRecordSeq->content()->bankWeapon, nullptr);
     EXPECT_EQ(loaded.tutorialProgressSeq->content(), "Tutorial5_ClickTower");
     ASSERT_EQ(loaded.expeditionRecordCollection->count(), 1);
     EXPECT_EQ(*loaded.expeditionRecordCollection->get(0), expedition);

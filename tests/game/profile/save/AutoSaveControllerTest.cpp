@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "framework/foundation/concurrent/Futures.h"
+#include "framework/foundation/concurrent/Promise.h"
 #include "framework/host/thread/MainThreadExecutor.h"
 #include "game/profile/save/SaveLoadHandler.h"
 #include "platform/Engine.h"
@@ -136,6 +137,38 @@ TEST_F(AutoSaveControllerTest, ASaveErrorEndsTheThreadAndOnlyAConfirmedPopupSave
         fs::remove_all(folder);
         fs::create_directories(folder);
     }
+}
+
+TEST_F(AutoSaveControllerTest, AFailedPauseSaveAsksUntilAnsweredEvenWhenThePopupIsCleared) {
+    Platform::Engine engine;
+    LumHost::MainThreadExecutor::create();
+    SaveLoadHandler::configure(folder, VersionCode(1, 4, 0), std::make_unique<FailingOnceLayer>());
+    std::vector<LumEngine::concurrent::Promise<bool>> asked;
+    controller.setErrorPopup([&asked](const std::string& key) {
+        EXPECT_EQ(key, "Message_ErrorFailedToSave");
+        return asked.emplace_back().future();
+    });
+    controller.setSavesOnPause([] { return true; });
+    SaveLoadHandler::initiateSaveRequest(false);
+    SaveLoadHandler::writeSaveFile("a", std::string("1"));
+    (void)SaveLoadHandler::commitSaveRequest();
+    SaveLoadHandler::ClearSaveQueue();
+    EXPECT_NO_THROW(controller.pause(true));
+    ASSERT_EQ(asked.size(), 1U);
+
+    asked.back().reject("Forced Clean Up");  // a screen change cleared the popups
+    EXPECT_EQ(asked.size(), 1U);             // not while the change runs
+    engine.step(Platform::Engine::kDefaultFrameTime);
+    ASSERT_EQ(asked.size(), 2U);
+    engine.step(Platform::Engine::kDefaultFrameTime);
+    EXPECT_EQ(asked.size(), 2U);  // one question at a time
+
+    asked.back().resolve(true);  // the retry writes the save
+    for (int i = 0; i < 300 && !fs::exists(SaveLoadHandler::localDataPath()); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(fs::exists(SaveLoadHandler::localDataPath()));
+    controller.terminate();
+    LumHost::MainThreadExecutor::resetForTests();
 }
 
 }  // namespace

@@ -83,11 +83,23 @@ TEST_F(CloudSaveQueueTest, ABurstUploadsOnlyTheNewestAndTheOthersResolveFalse) {
     EXPECT_EQ(uploads, std::vector<std::string>{"newest"});
     EXPECT_EQ(valueOf(first), false);
     EXPECT_EQ(valueOf(tie), false);
-    EXPECT_EQ(valueOf(newest), true);  // the not-signed-in answer counts as success
-    EXPECT_TRUE(SaveLoadHandler::cloudOverwrite());
+    // Not signed in: nothing went up, so the cloud copy is not this run's.
+    EXPECT_EQ(valueOf(newest), false);
+    EXPECT_FALSE(SaveLoadHandler::cloudOverwrite());
 
     SaveLoadHandler::ProcessCloudSaveRequest();
     EXPECT_EQ(uploads.size(), 1u);  // nothing left
+
+    // A refused upload after a successful one leaves the flag as it was.
+    answer = LumEngine::concurrent::Futures::success(true);
+    const auto uploaded = cloudSave("uploaded", 10);
+    SaveLoadHandler::ProcessCloudSaveRequest();
+    EXPECT_EQ(valueOf(uploaded), true);
+    answer = LumEngine::concurrent::Futures::success(false);
+    const auto refused = cloudSave("refused", 11);
+    SaveLoadHandler::ProcessCloudSaveRequest();
+    EXPECT_EQ(valueOf(refused), false);
+    EXPECT_TRUE(SaveLoadHandler::cloudOverwrite());
 }
 
 TEST_F(CloudSaveQueueTest, ASaveDuringAnUploadGoesUpAfterItAndAFailureRejectsOnlyTheNewest) {

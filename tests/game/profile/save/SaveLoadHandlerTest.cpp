@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "framework/foundation/LumException.h"
 #include "game/profile/save/SaveContainer.h"
 
 namespace Brask::Quarvel {
@@ -159,6 +160,34 @@ TEST_F(SaveLoadHandlerTest, CorruptDataFallsBackToBackup) {
         DiskSaveFileLayer().writeDurably(SaveLoadHandler::localDataPath(), bytes);
         EXPECT_EQ(load(), "old") << label;
     }
+}
+
+TEST_F(SaveLoadHandlerTest, NoReadableSaveAmongTheFilesFailsTheLoadAndKeepsThem) {
+    struct Case {
+        const char* label;
+        bool backupPresent;
+    };
+    for (const Case& c : {Case{"data and backup damaged", true}, Case{"data damaged, no backup", false}}) {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        configure();
+        popups.clear();
+        DiskSaveFileLayer().writeDurably(SaveLoadHandler::localDataPath(), Bytes{1, 2, 3});
+        if (c.backupPresent) DiskSaveFileLayer().writeDurably(SaveLoadHandler::backupDataPath(), Bytes{4, 5});
+        EXPECT_THROW((void)load(), LumEngine::LumException) << c.label;
+        EXPECT_EQ(popups, std::vector<std::string>{"Message_ErrorDataLoad"}) << c.label;
+        EXPECT_EQ(rejection(SaveLoadHandler::requestSaveGame(false)), "Cancelled") << c.label;
+        SaveLoadHandler::ProcessSaveRequest();
+        EXPECT_EQ(*DiskSaveFileLayer().read(SaveLoadHandler::localDataPath()), (Bytes{1, 2, 3})) << c.label;
+        EXPECT_EQ(fs::exists(SaveLoadHandler::backupDataPath()), c.backupPresent) << c.label;
+    }
+    // An empty file is no save at all: a new player.
+    configure();
+    popups.clear();
+    DiskSaveFileLayer().writeDurably(SaveLoadHandler::localDataPath(), Bytes{});
+    fs::remove(SaveLoadHandler::backupDataPath());
+    EXPECT_EQ(load(), "<none>");
+    EXPECT_TRUE(popups.empty());
 }
 
 TEST_F(SaveLoadHandlerTest, VersionRules) {

@@ -69,6 +69,12 @@ TEST_F(ProfileStatisticsTest, TheUserIdIsMadeOnceOnFirstRead) {
     const Platform::Guid first = fresh.userId();
     EXPECT_FALSE(first.isEmpty());
     EXPECT_EQ(fresh.userId(), first);
+    // A version-4 id in its text: "xxxxxxxx-xxxx-4xxx-[89ab]xxx-...".
+    for (int i = 0; i < 20; ++i) {
+        const std::string text = Brask::Quarvel::StatisticsRecord(now()).userId().toString();
+        EXPECT_EQ(text[14], '4') << text;
+        EXPECT_NE(std::string("89ab").find(text[19]), std::string::npos) << text;
+    }
 }
 
 TEST_F(ProfileStatisticsTest, TheHelperCountsUnlockedAndMannedFloorsPerListedWorld) {

@@ -253,8 +253,10 @@ TEST_F(DevMainTest, AReturnToTheInvasionAlwaysSynchronises) {
     sync = {};
     loseFocusFor(600);
     sync.reject("offline");  // a failure leaves through the screen's back action, no pay
-    EXPECT_THAT(calls, ElementsAre("waitPopup LoadingLabel_Connecting", "synchronizeServerTime", "hideWaitPopup"));
-    EXPECT_EQ(current(), TzState::Quarvel_Invasion);
+    EXPECT_THAT(std::vector<std::string>(calls.begin(), calls.begin() + 3),
+                ElementsAre("waitPopup LoadingLabel_Connecting", "synchronizeServerTime", "hideWaitPopup"));
+    EXPECT_THAT(calls, ::testing::Not(::testing::Contains(::testing::StartsWith("checkNewSession"))));
+    EXPECT_EQ(current(), TzState::Quarvel_Battle);  // the stand-in screen's back leads to the mine
 
     sync = {};
     loseFocusFor(600);

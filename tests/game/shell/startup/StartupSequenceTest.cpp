@@ -9,7 +9,11 @@
 
 #include "framework/foundation/concurrent/Futures.h"
 #include "framework/foundation/concurrent/PromiseWithProgress.h"
+#include "framework/ui/font/LocalizationFontChanger.h"
+#include "framework/ui/panel/UIController.h"
 #include "game/shell/startup/StartupStates.h"
+#include "platform/SceneObject.h"
+#include "platform/ui/RichText.h"
 #include "game/shell/startup/StartupSteps.h"
 #include "tests/game/shell/ShellFixture.h"
 
@@ -67,6 +71,22 @@ TEST_F(StartupSequenceTest, RunsTheEightStatesInOrderWithTheirDelaysToTheMine) {
                                     "Loading_PlayerProfile", "bar:Loading_GameScene", "bar:Loading_LoadTutorial"));
     EXPECT_THAT(log.logs(), Contains("Offline Preference"));
     EXPECT_THAT(log.logs(), Contains("DevTutorialCheckState, OnEnter--  next tutorial: 1"));
+}
+
+TEST_F(StartupSequenceTest, LeavingTheUILoadRegistersEveryTextUnderTheRootWithTheFontChanger) {
+    const auto root = Platform::SceneObject::create("UIRoot");
+    const auto panel = Platform::SceneObject::create("panel");
+    panel->transform()->setParent(root->transform());
+    const auto hidden = Platform::SceneObject::create("hidden");
+    hidden->transform()->setParent(panel->transform());
+    hidden->addComponent<Platform::RichText>();
+    panel->addComponent<Platform::RichText>();
+    hidden->setActive(false);
+    start();
+    LumHost::UI::UIController::instance().setUiRoot(root);
+    run(4.0);
+    ASSERT_EQ(current(), TzState::Quarvel_Battle);
+    EXPECT_EQ(LumHost::UI::LocalizationFontChanger::instance().textCollection().size(), 2U);
 }
 
 TEST_F(StartupSequenceTest, AFailedTableLoadLogsLoadErrorStaysAndOffersARetry) {

@@ -1,4 +1,4 @@
-#include "game/mine/weapons/WeaponItem.h"
+#include "game/profile/weapons/WeaponItem.h"
 
 #include <string>
 
@@ -12,7 +12,7 @@ namespace Brask::Quarvel {
 bool WeaponItem::IsActive() const {
     RecordPtr<WeaponRecord> record;
     return UserProfileController::instance().weaponRecordSeq->tryGetContent(record) && record &&
-           record->slot(type()) == id;
+           record->idOf(type()) == id;
 }
 
 void WeaponItem::UpdateLevelInfo() {
