@@ -54,11 +54,22 @@ void check(Setup& setup, std::string_view text) {
     Platform::destroyImmediate(copy);
 }
 
+Setup& setup() {
+    static LumEngine::NoDestructor<Setup> instance;
+    return *instance;
+}
+
 }  // namespace
 
+// Made before the first input, so that libFuzzer's leak check sees only what
+// inputs leave behind (the replay makes it on first use instead).
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    (void)setup();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static LumEngine::NoDestructor<Setup> setup;
-    check(*setup, std::string_view(reinterpret_cast<const char*>(data), size));
-    setup->engine.runFrames(1);
+    check(setup(), std::string_view(reinterpret_cast<const char*>(data), size));
+    setup().engine.runFrames(1);
     return 0;
 }
