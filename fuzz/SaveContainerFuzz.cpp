@@ -2,17 +2,11 @@
 // that encode and decode again to the same entries, or are refused with
 // SaveCorruptError.
 #include <cstdint>
-#include <cstdlib>
 #include <span>
 
-#include "game/profile/save/SaveContainer.h"
+#include "fuzz/SaveContainerProperty.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using namespace Brask::Quarvel;
-    try {
-        const auto entries = decodeSaveContainer(std::span<const std::uint8_t>(data, size));
-        if (decodeSaveContainer(encodeSaveContainer(entries)) != entries) std::abort();
-    } catch (const SaveCorruptError&) {
-    }
+    Brask::Quarvel::Fuzz::checkSaveContainer(std::span<const std::uint8_t>(data, size));
     return 0;
 }
