@@ -5,13 +5,11 @@
 
 #include "framework/foundation/LumException.h"
 #include "framework/observable/CVRange.h"
-#include "framework/observable/ObservableSeqOps.h"
 #include "game/mine/adjusted/AdjustedInputs.h"
 #include "game/profile/ProfileNeighbours.h"
 #include "game/profile/RequiredRow.h"
 #include "game/profile/UserProfileController.h"
 #include "game/profile/save/SaveLoadHandler.h"
-#include "game/shell/LazySingleton.h"
 #include "game/shell/data/rows/WeaponLevelInfo.h"
 #include "platform/Debug.h"
 
@@ -23,29 +21,7 @@ using SavedWeapons = std::vector<std::shared_ptr<WeaponItem>>;
 
 constexpr std::array<const char*, 4> kStarterWeapons = {"1", "7", "13", "19"};
 
-template <class T>
-WeaponsController::KindSeq<T> kindView(const std::shared_ptr<WeaponsController::WeaponSet>& set) {
-    const auto ofKind = LumEngine::observable::Observable::filterBy(
-        set->values(), [](const WeaponItemPtr& item) { return item && item->type() == T::kind; });
-    return LumEngine::observable::Observable::map(
-        ofKind, [](const WeaponItemPtr& item) { return std::static_pointer_cast<const T>(item); });
-}
-
 }  // namespace
-
-WeaponsController& WeaponsController::instance() {
-    return *LazySingleton<WeaponsController>::get([] { return std::make_unique<WeaponsController>(); });
-}
-
-void WeaponsController::resetForTests() { LazySingleton<WeaponsController>::reset(); }
-
-WeaponsController::WeaponsController()
-    : weaponSet(WeaponSet::create([](const WeaponItemPtr& item) { return item->id; })),
-      mineWeaponSeq(kindView<MineWeaponItem>(weaponSet)),
-      bankWeaponSeq(kindView<BankWeaponItem>(weaponSet)),
-      elevatorWeaponSeq(kindView<ElevatorWeaponItem>(weaponSet)),
-      floorWeaponSeq(kindView<FloorWeaponItem>(weaponSet)),
-      TOTAL_WEAPON_NUMBER(static_cast<std::int32_t>(WeaponInfoManager::instance()->allValues().size())) {}
 
 void WeaponsController::updateWeaponItem(WeaponType kind, const std::string& id,
                                          const std::function<void(WeaponItem&)>& action) {
