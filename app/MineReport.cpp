@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <memory>
+#include <string_view>
+#include <utility>
 
 #include <fmt/format.h>
 
 #include "framework/foundation/ToText.h"
+#include "framework/ui/scope/OnElementCallback.h"
 #include "game/mine/floor/FloorController.h"
+#include "game/mine/floor/FloorNormalUI.h"
 #include "game/mine/monster/MonsterController.h"
 #include "game/mine/root/BattleStates.h"
 #include "game/mine/root/QuarvelController.h"
@@ -74,23 +78,31 @@ std::vector<std::string> MineReport::floors() {
 
 std::vector<MineReport::Button> MineReport::buttons() {
     std::vector<Button> found;
-    const auto screen = openMineScreen();
-    if (!screen) return found;
+    if (!openMineScreen()) return found;
     for (const auto& floor : builtFloors()) {
         if (floor->floorUIPanel()->currentState() != FloorType::normal) continue;
-        const std::weak_ptr<FloorController> weak = floor;
+        const auto& face = floor->floorUIPanel()->floorNormalUI();
         const std::string prefix = fmt::format("floor{}/", floor->floor());
-        found.push_back({prefix + "tower", [screen, weak] {
-                             const auto target = weak.lock();
-                             if (!target) return;
-                             if (target->towerCtrl())
-                                 screen->onClickTowerUpgrade(target->towerCtrl());
-                             else
-                                 screen->onClickTower(target);
-                         }});
-        found.push_back({prefix + "upgrade", [screen, weak] {
-                             if (const auto target = weak.lock()) screen->onClickFloorUpgrade(target);
-                         }});
+        const std::pair<const char*, std::shared_ptr<LumHost::UI::ButtonElement>> shown[] = {
+            {"TowerPlaceholder", face->towerBtn},
+            {"btn_lv_tower", face->towerUpgradeBtn},
+            {"btn_skill_tower", face->towerSkillBtn->skillBtn},
+            {"btn_lv_mineshaft", face->floorUpgradeBtn},
+        };
+        for (const auto& [key, button] : shown) {
+            // The skill button's own map is inside the one its row hides.
+            const bool hidden = !button->enabled() || (key == std::string_view("btn_skill_tower") && !face->towerSkillBtn->enabled());
+            if (hidden || !button->interactable()) continue;
+            const std::weak_ptr<LumHost::UI::ButtonElement> weak = button;
+            // A tap is what the row's widget does: it calls the published click.
+            found.push_back({prefix + key, [weak] {
+                                 const auto target = weak.lock();
+                                 if (!target) return;
+                                 LumEngine::Dynamic published;
+                                 if (!target->tryGetValue("leftClickCallback", published)) return;
+                                 if (const auto click = LumHost::UI::unboxCallback(published)) click(LumEngine::Dynamic(), {});
+                             }});
+        }
     }
     return found;
 }

@@ -10,9 +10,11 @@ namespace Tolvenar {
 // tower, its living monsters and its pile; and the floors' buttons. Empty
 // while no mine is built. Main thread only.
 struct MineReport {
-    // A floor button: "floor<N>/tower" (the tower slot: the tower inventory,
-    // or the tower's upgrade when one stands) and "floor<N>/upgrade" (the
-    // floor's upgrade), on unlocked floors while the mine screen is open.
+    // A button of a working floor's row while the mine screen is open,
+    // "floor<N>/" followed by its widget's name: "TowerPlaceholder" (the
+    // tower inventory), "btn_lv_tower" (the tower's upgrade) and
+    // "btn_skill_tower" (its skill) while a tower stands, "btn_lv_mineshaft"
+    // (the floor's information) below the last floor level.
     struct Button {
         std::string name;
         std::function<void()> tap;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -35,6 +36,14 @@ namespace Brask::Quarvel {
     return DevStateMachine::instance().currentState() == TzState::Quarvel_ResetUser;
 }
 
+// Whether the game flow is past the profile's building and rebuilding (from
+// `Quarvel_BattleInitialization` on): the gate of the mine widgets' gated
+// subscriptions.
+[[nodiscard]] inline bool pastResetUser() {
+    return static_cast<std::int32_t>(DevStateMachine::instance().currentState()) >
+           static_cast<std::int32_t>(TzState::Quarvel_ResetUser);
+}
+
 // Whether a change of the currency map's entry type concerns the panels:
 // the active soft currency, outside a profile reset.
 [[nodiscard]] inline bool isActiveSoftCurrencyChange(std::int32_t type) {
@@ -60,12 +69,16 @@ template <class R>
         });
 }
 
-// A click of the mine routed through the mine screen's state (nothing
-// before the game flow is built).
-inline void throughBattle(void (BattleState::*click)()) {
+// A click of the mine routed through the mine screen's state: click runs
+// on it (nothing before the game flow is built).
+template <std::invocable<BattleState&> Click>
+void throughBattle(Click&& click) {
     const auto& machine = DevStateMachine::instance().machine();
     if (!machine) return;
-    if (const auto battle = machine->getStateAs<BattleState>(TzState::Quarvel_Battle)) ((*battle).*click)();
+    if (const auto battle = machine->getStateAs<BattleState>(TzState::Quarvel_Battle)) click(*battle);
+}
+inline void throughBattle(void (BattleState::*click)()) {
+    throughBattle([click](BattleState& battle) { (battle.*click)(); });
 }
 
 }  // namespace Brask::Quarvel

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "framework/foundation/EnumReflection.h"
 #include "framework/foundation/concurrent/Procedure.h"
@@ -44,9 +45,22 @@ public:
     // The button's click.
     void setLeftClick(Action action) { skillBtn->setLeftClick(std::move(action)); }
     // Counts seconds down.
-    void startTimer(double seconds) { timer->start(seconds); }
-    // Runs when the countdown ends.
-    void setTimerUpCallback(LumEngine::concurrent::Procedure<> action) { timer->setTimeUpCallback(std::move(action)); }
+    void startTimer(double seconds) {
+        *armed_ = true;
+        timer->start(seconds);
+    }
+    // Runs action once when the countdown started next ends: every view
+    // bound to the timer calls its end, and only the first call acts (later
+    // calls of this callback, also after another countdown was started, do
+    // nothing).
+    void setTimerUpCallback(LumEngine::concurrent::Procedure<> action) {
+        armed_ = std::make_shared<bool>(false);
+        timer->setTimeUpCallback([armed = armed_, action = std::move(action)] {
+            if (!*armed) return;
+            *armed = false;
+            action();
+        });
+    }
     // The icon of the skill type.
     void setSkillBtnIcon(const T& skillType) { skillBtnIcon->setCurrentState(skillType); }
 
@@ -58,6 +72,10 @@ public:
     }
 
 private:
+    // Whether the published end callback has yet to act; one per callback,
+    // shared with it (the callback must not keep the element alive).
+    std::shared_ptr<bool> armed_ = std::make_shared<bool>(false);
+
     // One formatter for every button of the type.
     [[nodiscard]] static const LumHost::UI::CountdownTimer::Formatter& formatter() {
         static const LumHost::UI::CountdownTimer::Formatter shared(&SkillButtonElement::formatOf);

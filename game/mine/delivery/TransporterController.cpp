@@ -96,7 +96,7 @@ void TransporterController::startLoading() {
 
 void TransporterController::loadStep(float deltaTime) {
     carryStep(moneyLoaded_, maxMoneyLoaded_, loadingSpeed_, deltaTime);
-    transporterUIPanel_->loadMoneyBar->setFill(
+    transporterUIPanel_->loadMoneyBar->setBarFill(
         BigIntFloat::DivideToFloat01(BigIntFloat(moneyLoaded_), BigIntFloat(maxMoneyLoaded_)));
 }
 
@@ -117,7 +117,7 @@ void TransporterController::startUnloading() {
 
 void TransporterController::unloadStep(float deltaTime) {
     carryStep(moneyOffloaded_, currentMoneyLoaded(), loadingSpeed_, deltaTime);
-    transporterUIPanel_->loadMoneyBar->setFill(
+    transporterUIPanel_->loadMoneyBar->setBarFill(
         BigIntFloat::DivideToFloat01(BigIntFloat(moneyOffloaded_), BigIntFloat(currentMoneyLoaded())));
 }
 

@@ -17,8 +17,6 @@ std::shared_ptr<TransporterUIPanel> TransporterUIPanel::create(TransporterContro
 }
 
 TransporterUIPanel::TransporterUIPanel(Token, TransporterController& transporter) {
-    loadMoneyBar->setFill(0.0f);
-    loadMoneyBar->setEnabled(false);
     onCurrentMoneyLoadedUpdated_ = transporter.currentMoneyLoadedSeq()->onUpdated().register_(
         [this](std::int32_t, const mpz_class& cargo, const mpz_class&) { updateCargo(cargo); });
 }

@@ -9,9 +9,9 @@
 #include "framework/foundation/concurrent/Procedure.h"
 #include "framework/foundation/concurrent/Registration.h"
 #include "framework/ui/element/AnimatorElement.h"
-#include "framework/ui/element/SpriteElement.h"
 #include "framework/ui/element/UIElement.h"
 #include "framework/ui/state/StateControl.h"
+#include "game/mine/LoadMoneyBarElement.h"
 
 namespace Brask::Quarvel {
 
@@ -39,16 +39,13 @@ public:
     // Both sprites mirrored (walking to the warehouse) or not.
     void setTransporterFlipX(bool flipped) { flipX_ = flipped; }
     [[nodiscard]] bool flipX() const noexcept { return flipX_; }
-    void showLoadMoneyBar() {
-        loadMoneyBar->setEnabled(true);
-        loadMoneyBar->setFill(0.0f);
-    }
+    void showLoadMoneyBar() { loadMoneyBar->showEmpty(); }
     void hideLoadMoneyBar() { loadMoneyBar->setEnabled(false); }
 
     const std::shared_ptr<LumHost::UI::StateControl<TransporterState>> transporterState =
         std::make_shared<LumHost::UI::StateControl<TransporterState>>(TransporterState::transporter_empty);
     const std::shared_ptr<LumHost::UI::AnimatorElement> transporterAnim = std::make_shared<LumHost::UI::AnimatorElement>();
-    const std::shared_ptr<LumHost::UI::SpriteElement> loadMoneyBar = LumHost::UI::SpriteElement::create();
+    const std::shared_ptr<LoadMoneyBarElement> loadMoneyBar = LoadMoneyBarElement::create();
 
 private:
     LumEngine::concurrent::RegistrationPtr onCurrentMoneyLoadedUpdated_;

@@ -144,7 +144,7 @@ void ElevatorController::startLoading() {
 
 void ElevatorController::loadStep(float deltaTime) {
     carryStep(moneyLoaded_, maxMoneyLoaded_, loadingSpeed_, deltaTime);
-    uiPanel_->loadMoneyBar->setFill(BigIntFloat::DivideToFloat01(BigIntFloat(moneyLoaded_), BigIntFloat(maxMoneyLoaded_)));
+    uiPanel_->loadMoneyBar->setBarFill(BigIntFloat::DivideToFloat01(BigIntFloat(moneyLoaded_), BigIntFloat(maxMoneyLoaded_)));
 }
 
 bool ElevatorController::finishLoading() {
@@ -167,7 +167,7 @@ void ElevatorController::startUnloading() {
 
 void ElevatorController::unloadStep(float deltaTime) {
     carryStep(moneyOffloaded_, currentMoneyLoaded(), loadingSpeed_, deltaTime);
-    uiPanel_->loadMoneyBar->setFill(
+    uiPanel_->loadMoneyBar->setBarFill(
         BigIntFloat::DivideToFloat01(BigIntFloat(moneyOffloaded_), BigIntFloat(currentMoneyLoaded())));
 }
 

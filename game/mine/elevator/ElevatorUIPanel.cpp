@@ -20,8 +20,6 @@ std::shared_ptr<ElevatorUIPanel> ElevatorUIPanel::create(ElevatorController& ele
 }
 
 ElevatorUIPanel::ElevatorUIPanel(Token, ElevatorController& elevator) : elevator_(elevator) {
-    loadMoneyBar->setFill(0.0f);
-    loadMoneyBar->setEnabled(false);
     onCurrentMoneyLoadedUpdatedReg_ = elevator.currentMoneyLoadedSeq()->onUpdated().register_(
         [this](std::int32_t, const mpz_class& cargo, const mpz_class&) { updateCargo(cargo); });
     onElevatorUpgradedReg_ = onStationRecordChanged<ElevatorRecord>(*UserProfileController::instance().elevatorRecordSet,

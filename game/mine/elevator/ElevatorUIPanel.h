@@ -8,9 +8,9 @@
 #include "framework/foundation/EnumReflection.h"
 #include "framework/foundation/concurrent/Procedure.h"
 #include "framework/foundation/concurrent/Registration.h"
-#include "framework/ui/element/SpriteElement.h"
 #include "framework/ui/element/UIElement.h"
 #include "framework/ui/state/StateControl.h"
+#include "game/mine/LoadMoneyBarElement.h"
 
 namespace Brask::Quarvel {
 
@@ -45,17 +45,14 @@ public:
     // The tier of a level out of the table's row count.
     [[nodiscard]] static ElevatorSprite spriteOf(std::int32_t level, std::int32_t rowCount);
 
-    void showLoadMoneyBar() {
-        loadMoneyBar->setEnabled(true);
-        loadMoneyBar->setFill(0.0f);
-    }
+    void showLoadMoneyBar() { loadMoneyBar->showEmpty(); }
     void hideLoadMoneyBar() { loadMoneyBar->setEnabled(false); }
 
     const std::shared_ptr<LumHost::UI::StateControl<ElevatorSprite>> elevatorSpriteState =
         std::make_shared<LumHost::UI::StateControl<ElevatorSprite>>(ElevatorSprite::elevator_main_1);
     const std::shared_ptr<LumHost::UI::StateControl<ElevatorFillSprite>> elevatorFillSpriteState =
         std::make_shared<LumHost::UI::StateControl<ElevatorFillSprite>>(ElevatorFillSprite::lift_fill_0);
-    const std::shared_ptr<LumHost::UI::SpriteElement> loadMoneyBar = LumHost::UI::SpriteElement::create();
+    const std::shared_ptr<LoadMoneyBarElement> loadMoneyBar = LoadMoneyBarElement::create();
 
 private:
     ElevatorController& elevator_;  // owns this panel

@@ -49,7 +49,7 @@ FloorController::~FloorController() = default;
 void FloorController::awake() {
     PoolableCharacterController::awake();
     uiPanel_ = getComponent<LumHost::UI::LumScope>().get();
-    floorUIPanel_ = std::make_shared<FloorUIPanel>(*this);
+    floorUIPanel_ = FloorUIPanel::create(*this);
     if (uiPanel_) uiPanel_->setProperty(floorUIPanel_);
 }
 
@@ -61,8 +61,9 @@ void FloorController::initialize(std::int32_t floor) {
     floor_ = floor;
     modifierSeq_->setContent(FloorModifier{});
     currentMoneySeq_->setContent(profile().getFloorMoney(QuarvelController::mapID(), floor));
-    floorUIPanel_->initialize();
+    // The row's values first: the widget's faces are set up from them.
     monsterRowInfo_ = adjustedRow(floor);
+    floorUIPanel_->initialize();
     initFinished_ = true;
 }
 
