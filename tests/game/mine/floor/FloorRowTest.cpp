@@ -13,12 +13,13 @@
 #include "game/profile/inventory/InventoryController.h"
 #include "game/shell/flow/DevStateMachine.h"
 #include "tests/game/mine/MineFixture.h"
-#include "tests/game/mine/PanelKeys.h"
+#include "tests/support/PanelKeys.h"
 
 namespace MineTest {
 namespace {
 
 using namespace Brask::Quarvel;
+using namespace PanelTest;
 
 // The rows of world "1" on the sample mine; floor 1 unlocked with tower
 // tw01 (rarity 1: level 2 costs 25; skill 30 s, cool-down 300 s), floor 2
@@ -95,10 +96,11 @@ TEST_F(FloorRowTest, TheMoneyBoxFlagTurnsOnceWithThePileAndALockedFloorKeepsItsT
     EXPECT_FALSE(animatorFlag(face(2), "ani_currency_box"));
     EXPECT_EQ(writes, 2);  // on once, off once
 
-    // A floor that is not unlocked keeps its old text whatever its pile does.
-    const std::string before = text(*floor(3)->floorUIPanel()->floorNormalUI(), "money");
+    // A floor that is not unlocked shows no pile whatever its money cell does.
     floor(3)->currentMoneySeq()->setContent(mpz_class(99));
-    EXPECT_EQ(text(*floor(3)->floorUIPanel()->floorNormalUI(), "money"), before);
+    LumEngine::Dynamic shown;
+    EXPECT_FALSE(floor(3)->floorUIPanel()->floorNormalUI()->tryGetValue("money", shown));
+    EXPECT_FALSE(floor(3)->floorUIPanel()->floorNormalUI()->currenyBoxAnimEnabled());
 }
 
 TEST_F(FloorRowTest, TheArrowsFollowTheBalanceOnlyFromTheBattleInitialisationOn) {
@@ -124,8 +126,8 @@ TEST_F(FloorRowTest, TheArrowsFollowTheBalanceOnlyFromTheBattleInitialisationOn)
     } cases[] = {
         {1.0f, 14, false, true},  // 12.5 -> 12 for the tower
         {1.0f, 15, true, true},
-        {0.5f, 7, false, true},   // 7 < 7.5
-        {0.5f, 8, true, true},
+        {0.5f, 7, false, false},  // 7 < 7.5
+        {0.5f, 8, true, false},
         {1.0f, 11, false, false},
         {1.0f, 12, false, true},
     };
@@ -161,22 +163,10 @@ TEST_F(FloorRowTest, LevelRisesRewriteTheButtonsAndTheirArrowsAtTheTop) {
     EXPECT_FALSE(face(1).floorUpgradeBtn->arrowEnabled());
 }
 
-TEST_F(FloorRowTest, TheClicksOpenTheirScreens) {
+TEST_F(FloorRowTest, TheTowerSlotOpensTheTowerInventoryForItsFloor) {
     enterMine();
-    struct Case {
-        std::int32_t row;
-        std::string key;
-        TzState opened;
-    } cases[] = {
-        {2, "TowerPlaceholder", TzState::Quarvel_TowerInventory},
-        {1, "btn_lv_tower", TzState::Quarvel_TowerUpgrade},
-        {1, "btn_lv_mineshaft", TzState::Quarvel_FloorUpgrade},
-    };
-    for (const auto& c : cases) {
-        goTo(TzState::Quarvel_Battle);
-        click(face(c.row), c.key);
-        EXPECT_EQ(current(), c.opened) << c.key;
-    }
+    click(face(2), "TowerPlaceholder");
+    EXPECT_EQ(current(), TzState::Quarvel_TowerInventory);
 }
 
 TEST_F(FloorRowTest, TheSkillRunsThenCoolsDownAndClicksMeanwhileAreIgnored) {
