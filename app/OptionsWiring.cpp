@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "framework/observable/ObservablePropertyMaps.h"
-#include "framework/ui/element/ButtonElement.h"
+#include "framework/ui/element/UIPanelElement.h"
 #include "game/profile/options/ConfirmRatingPopupUIPanel.h"
 #include "game/profile/options/OptionsUIPanel.h"
 #include "game/profile/statistics/StatisticsUIPanel.h"
@@ -22,14 +21,6 @@ using Brask::Quarvel::DevStateMachine;
 using Brask::Quarvel::OptionsUIPanel;
 using Brask::Quarvel::PanelModels;
 using Brask::Quarvel::TzState;
-
-// The top bar's button to the options screen.
-void addOptionsButton(const std::shared_ptr<LumHost::UI::UIPanelElement>& bar) {
-    auto options = LumHost::UI::ButtonElement::create();
-    options->setLeftClick([] { DevStateMachine::instance().goToState(TzState::Quarvel_Options); });
-    // The bar owns the mounting, so the button lives as long as it does.
-    (void)LumEngine::observable::Observable::attachSubMap(bar, options, std::string("optionsBtn"));
-}
 
 // The panels of the screens the options open that are not built yet: their
 // stand-ins, shown until closed.
@@ -54,9 +45,7 @@ void showPopup(const std::string& name) {
 
 }  // namespace
 
-OptionsWiring::OptionsWiring(const Brask::Quarvel::OptionLinks& links,
-                             const std::shared_ptr<LumHost::UI::UIPanelElement>& topBar) {
-    addOptionsButton(topBar);
+OptionsWiring::OptionsWiring(const Brask::Quarvel::OptionLinks& links) {
     const auto& panel = OptionsUIPanel::instance();
     OptionsUIPanel::Hooks& hooks = panel->hooks();
     hooks.reviewLink = links.reviewLink;

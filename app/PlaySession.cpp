@@ -20,6 +20,7 @@
 #include "framework/foundation/ToText.h"
 #include "framework/ui/panel/UIController.h"
 #include "game/profile/statistics/StatisticsUIPanel.h"
+#include "game/screens/floor/FloorUpgradeState.h"
 #include "game/shell/flow/ConfirmExitPopupUIPanel.h"
 #include "game/shell/flow/DevMain.h"
 #include "game/shell/flow/DevStateMachine.h"
@@ -149,16 +150,18 @@ PlaySession::PlaySession(const PlayOptions& options) {
 
     installMineEconomyStates();
     ScreensWiring::installStates();
+    Brask::Quarvel::installFloorUpgradeState();
     root_ = Platform::SceneObject::create("DevMain");
     root_->addComponent<Platform::EventSystem>();
     root_->addComponent<Brask::Quarvel::DevMain>();
     save_.emplace(options.dataDir, Brask::Quarvel::DevMain::instance()->settings().appVersion);
     wireMineEconomy();
     ScreensWiring::providePanels();
+    Brask::Quarvel::PanelModels::instance().provide("floor_upgrade_panel", Brask::Quarvel::FloorUpgradeUIPanel::instance());
     cloud_.emplace(options.cloudDir.empty() ? options.dataDir.parent_path() / (options.dataDir.filename().string() + "-cloud")
                                             : options.cloudDir);
     shell_.emplace();
-    options_.emplace(Brask::Quarvel::DevMain::instance()->settings().links, shell_->topBar());
+    options_.emplace(Brask::Quarvel::DevMain::instance()->settings().links);
     received_.emplace();
     wirePopupsToProfile();
     frame();

@@ -3,11 +3,12 @@
 #include <string>
 
 #include "framework/observable/BulkChangeExtension.h"
-#include "framework/observable/ObservablePropertyMaps.h"
 #include "framework/observable/ObservableSeqOps.h"
 #include "game/profile/UserProfileController.h"
 #include "game/profile/inventory/InventoryController.h"
 #include "game/profile/inventory/InventoryNeighbours.h"
+#include "game/screens/ScreenSeams.h"
+#include "game/screens/bars/TopBarUIPanel.h"
 #include "game/shell/flow/LaterParts.h"
 #include "game/shell/notifier/NotifyController.h"
 #include "game/shell/numbers/BigIntHelper.h"
@@ -44,28 +45,20 @@ Brask::Quarvel::CurrencyType activeSoft() {
 }  // namespace
 
 ShellWiring::ShellWiring() {
-    using LumEngine::observable::Observable::attachSubMap;
-    (void)attachSubMap(topBar_, soft_, std::string("softCurrency"));
-    (void)attachSubMap(topBar_, hard_, std::string("hardCurrency"));
-    Brask::Quarvel::PanelModels::instance().provide("top_bar_ui_panel", topBar_);
-    currencyReg_ = LumEngine::observable::Observable::onAnyChange(UserProfileController::instance().currencyMap,
-                                                                   [this] { showMoney(); });
-    mapReg_ = LumEngine::observable::Observable::onAnyChange(UserProfileController::instance().mapIDSeq,
-                                                              [this] { showMoney(); });
-    showMoney();
+    Brask::Quarvel::PanelModels::instance().provide("top_bar_ui_panel", Brask::Quarvel::TopBarUIPanel::instance());
 
     LaterParts& later = LaterParts::instance();
-    const std::weak_ptr<LumHost::UI::UIPanelElement> weakBar = topBar_;
-    later.showMenuBars = [weakBar](bool show) {
-        const auto bar = weakBar.lock();
+    later.showMenuBars = [](bool show) {
+        const auto& top = Brask::Quarvel::TopBarUIPanel::instance();
         const auto& bottom = Brask::Quarvel::BottomUIPanel::instance();
         if (show) {
-            if (bar) bar->showPanel();
+            top->showPanel();
             bottom->showPanel();
         } else {
-            if (bar) bar->hidePanel();
+            top->hidePanel();
             bottom->hidePanel();
         }
+        Brask::Quarvel::ScreenSeams::instance().showLeftBar(show);
     };
     later.watchSoftCurrency = [](LaterParts::TextListener listener) {
         const auto show = [listener] {
@@ -109,11 +102,6 @@ ShellWiring::~ShellWiring() {
     auto& steps = Brask::Quarvel::StartupSteps::instance();
     steps.setReferralReward = stepDefaults.setReferralReward;
     steps.lastWatchedTutorial = stepDefaults.lastWatchedTutorial;
-}
-
-void ShellWiring::showMoney() {
-    soft_->setCurrentMoney(balance(activeSoft()));
-    hard_->setCurrentMoney(balance(Brask::Quarvel::CurrencyType::Hard));
 }
 
 }  // namespace Tolvenar

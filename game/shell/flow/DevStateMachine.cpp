@@ -35,7 +35,7 @@ void DevStateMachine::init() {
                 DevUILoadState, DevSoundBankLoadState, InitializationState, DevTutorialCheckState, ResetUserState,
                 BattleInitializationStubState, IdleCashGainState, PowerSavingState, BattleStubState, BattleCleanUpStubState,
                 BountyCombatInitializationState, BountyMissionCombatState, TowerInventoryState,
-                BankManagerInventoryState, ElevatorManagerInventoryState, FloorUpgradeState,
+                BankManagerInventoryState, ElevatorManagerInventoryState,
                 GachaState, BoostInventoryState, ShopState, WorldMapState,
                 OptionsState, PrestigeState, MineOverviewState, WeaponSelectionState, SpaceShipState, ChestState,
                 ExpeditionState, BountyMissionState, InvasionState>(machine_);

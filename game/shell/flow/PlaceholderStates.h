@@ -44,7 +44,6 @@ using WeaponSelectionState = PlaceholderScreenState<TzState::Quarvel_WeaponSelec
 
 // Screens and progression.
 using TowerInventoryState = PlaceholderScreenState<TzState::Quarvel_TowerInventory>;
-using FloorUpgradeState = PlaceholderScreenState<TzState::Quarvel_FloorUpgrade>;
 using GachaState = PlaceholderScreenState<TzState::Quarvel_Gacha>;
 using WorldMapState = PlaceholderScreenState<TzState::Quarvel_WorldMap>;
 using PrestigeState = PlaceholderScreenState<TzState::Quarvel_Prestige>;

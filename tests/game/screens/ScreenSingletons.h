@@ -1,6 +1,9 @@
 #pragma once
 
 #include "game/screens/ScreenSeams.h"
+#include "game/screens/bars/TopBarSeams.h"
+#include "game/screens/bars/TopBarUIPanel.h"
+#include "game/screens/floor/FloorUpgradeUIPanel.h"
 #include "game/screens/upgrade/BankUpgradeUIPanel.h"
 #include "game/screens/upgrade/ElevatorUpgradeUIPanel.h"
 #include "game/screens/upgrade/TowerUpgradeUIPanel.h"
@@ -13,6 +16,9 @@ inline void resetScreenSingletons() {
     Brask::Quarvel::TowerUpgradeUIPanel::resetForTests();
     Brask::Quarvel::ElevatorUpgradeUIPanel::resetForTests();
     Brask::Quarvel::BankUpgradeUIPanel::resetForTests();
+    Brask::Quarvel::FloorUpgradeUIPanel::resetForTests();
+    Brask::Quarvel::TopBarUIPanel::resetForTests();
+    Brask::Quarvel::TopBarSeams::resetForTests();
 }
 
 }  // namespace ScreenTest
