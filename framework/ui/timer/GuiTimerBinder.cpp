@@ -2,6 +2,7 @@
 
 #include "framework/foundation/IntMath.h"
 #include "framework/foundation/ToText.h"
+#include "framework/ui/binder/BinderProperty.h"
 #include "framework/ui/text/TextTemplateHelper.h"
 #include "framework/ui/timer/TimerFormatter.h"
 #include "platform/Debug.h"
@@ -22,6 +23,16 @@ void GuiTimerBinder::awake() {
     }
 }
 
+void GuiTimerBinder::monitorProperties() {
+    TimerBase::monitorProperties();
+    if (!formatterChanged) {
+        formatterChanged = [this](const Dynamic& value) {
+            formatter = value.as<std::shared_ptr<const CountdownTimer::Formatter>>();
+        };
+    }
+    monitorProperty(BinderProperty::timeFormatterProperty, formatterChanged);
+}
+
 std::optional<std::string> GuiTimerBinder::formatTime(double seconds) {
     switch (timerFormat) {
         case TimerFormat::SecondsFull:
@@ -33,6 +44,7 @@ std::optional<std::string> GuiTimerBinder::formatTime(double seconds) {
             const Platform::TimeSpan span(LumEngine::IntMath::truncateTo<std::int64_t>(
                 seconds * static_cast<double>(Platform::TimeSpan::kTicksPerSecond)));
             builder.clear();
+            if (formatter && *formatter) textTemplate = TimerFormatter::parse((*formatter)(span));
             for (const TimeLiteralPtr& piece : textTemplate) builder += piece->evaluate(span);
             return builder;
         }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/ui/timer/CountdownTimer.h"
 #include "framework/ui/timer/TimeLiteral.h"
 #include "framework/ui/timer/TimerBase.h"
 #include "framework/ui/timer/TimerFormat.h"
@@ -34,11 +35,17 @@ public:
     // The text for seconds in the binder's format; none for an unknown format.
     [[nodiscard]] std::optional<std::string> formatTime(double seconds);
 
+    // Also follows "timeFormatter": in `Custom` format, a published
+    // formatter picks the pattern for each remaining time.
+    void monitorProperties() override;
+
 protected:
     // The creation step: reads the format from the designed text.
     void awake() override;
 
 private:
+    std::shared_ptr<const CountdownTimer::Formatter> formatter;
+    ValueCallback formatterChanged;
     std::vector<TimeLiteralPtr> textTemplate;
     std::vector<std::string> template_;
     std::int32_t timerIndex = -1;
