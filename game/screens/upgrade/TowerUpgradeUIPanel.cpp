@@ -94,7 +94,9 @@ void TowerUpgradeUIPanel::hidePanel() {
 UpgradeLevelCost TowerUpgradeUIPanel::pricing() const {
     const std::int32_t rarity = info().rarity;
     return {towerCtrl_->level(), AdjustedTowerLevelInfo::RarityCount(rarity), towerCtrl_->upgradeCostMultipler(),
-            [rarity](std::int32_t k) { return AdjustedTowerLevelInfo::GetAdjustedTowerLevelInfo(rarity, k)->softCurrencyCost(); }};
+            [rarity](std::int32_t k) {
+                return AdjustedTowerLevelInfo::GetAdjustedTowerLevelInfo(rarity, k)->softCurrencyCost();
+            }};
 }
 
 MilestoneTable TowerUpgradeUIPanel::milestones() const { return rarityMilestones(info().rarity); }
