@@ -1,10 +1,8 @@
 #include "game/screens/upgrade/BankUpgradeUIPanel.h"
 
-#include <algorithm>
 #include <string>
 
 #include "framework/foundation/ToText.h"
-#include "framework/observable/BulkChangeExtension.h"
 #include "game/mine/adjusted/AdjustedBankLevelInfo.h"
 #include "game/mine/bank/BankController.h"
 #include "game/mine/managers/ManagerController.h"
@@ -20,16 +18,8 @@
 namespace Brask::Quarvel {
 namespace {
 
-using Level = AdjustedBankLevelInfo::Ptr;
-
-[[nodiscard]] Level adjusted(std::int32_t level) {
+[[nodiscard]] AdjustedBankLevelInfo::Ptr adjusted(std::int32_t level) {
     return AdjustedBankLevelInfo::GetAdjustedBankLevelInfo(level, QuarvelController::mapID());
-}
-
-[[nodiscard]] std::int32_t levelCap() { return AdjustedBankLevelInfo::MapBankLevelCount(QuarvelController::mapID()); }
-
-[[nodiscard]] std::int32_t currentLevel() {
-    return UserProfileController::instance().getBankLevel(QuarvelController::mapID());
 }
 
 }  // namespace
@@ -44,12 +34,47 @@ MilestoneTable BankUpgradeUIPanel::levelMilestones() {
     return MilestoneTable::ofLevelRows(BankLevelInfoManager::instance()->allValues());
 }
 
+std::int32_t BankUpgradeUIPanel::currentLevel() const { return UserProfileController::instance().getBankLevel(world()); }
+
+std::int32_t BankUpgradeUIPanel::levelCap() const { return AdjustedBankLevelInfo::MapBankLevelCount(world()); }
+
+float BankUpgradeUIPanel::costMultiplier() const {
+    const auto bank = BankController::instance();
+    return bank ? bank->upgradeCostMultipler() : 1.0F;
+}
+
+mpz_class BankUpgradeUIPanel::levelCost(std::int32_t k) const { return adjusted(k)->softCurrencyCost; }
+
+const std::vector<StationUpgradeUIPanel::StatusLine>& BankUpgradeUIPanel::statusLines() const {
+    using Level = AdjustedBankLevelInfo;
+    static const std::vector<StatusLine> lines{
+        moneyLine(totalTransportLabel, totalTransportIncLabel, adjusted,
+                  [](const Level& a) { return a.totalTransportation; }),
+        {transporterLabel, transporterIncLabel,
+         [](std::int32_t level) { return std::to_string(adjusted(level)->transporter()); },
+         [](std::int32_t from, std::int32_t to) {
+             return std::to_string(adjusted(to)->transporter() - adjusted(from)->transporter());
+         }},
+        moneyLine(loadPerTransporterLabel, loadPerTransporterIncLabel, adjusted,
+                  [](const Level& a) { return a.loadPerTransporter; }),
+        moneyLine(loadingSpeedLabel, loadingSpeedIncLabel, adjusted, [](const Level& a) { return a.loadingSpeed; }),
+        {walkingSpeedLabel, walkingSpeedIncLabel,
+         [](std::int32_t level) { return LumEngine::toText(adjusted(level)->walkingSpeed()); },
+         [](std::int32_t from, std::int32_t to) {
+             return FloatHelper::toDisplayString(adjusted(to)->walkingSpeed() - adjusted(from)->walkingSpeed(), 6);
+         }},
+    };
+    return lines;
+}
+
+void BankUpgradeUIPanel::raiseLevel(std::int32_t levelInc) {
+    UserProfileController::instance().upgradeBank(world(), levelInc);
+}
+
 std::optional<StationUpgradeUIPanel::ManagerShown> BankUpgradeUIPanel::manager() const {
     const auto bank = BankController::instance();
-    if (!bank || !bank->isBankManagerExist() || !bank->bankManagerCtrl()) return std::nullopt;
-    const auto row = bank->bankManagerCtrl()->info();
-    if (!row) return std::nullopt;
-    return ManagerShown{row->rarity, row->iconName, row->portraitPath};
+    if (!bank || !bank->isBankManagerExist()) return std::nullopt;
+    return shownManager(bank->bankManagerCtrl().get());
 }
 
 std::shared_ptr<const void> BankUpgradeUIPanel::multiplierCell() const {
@@ -58,61 +83,11 @@ std::shared_ptr<const void> BankUpgradeUIPanel::multiplierCell() const {
 }
 
 LumEngine::concurrent::RegistrationPtr BankUpgradeUIPanel::followMultiplier() {
-    return BankController::instance()->modifierSeq()->onUpdated().register_(
-        [this](std::int32_t, const BankModifier& now, const BankModifier& before) {
-            if (enabled() && now.upgradeCostMultipler != before.upgradeCostMultipler)
-                onUpgradeTypeSelected(selectedUpgradeType());
-        });
+    return followMultiplierOf(*BankController::instance()->modifierSeq());
 }
 
 LumEngine::concurrent::RegistrationPtr BankUpgradeUIPanel::followLevels() {
-    return LumEngine::observable::BulkChangeExtension::registerUpdateOnly<std::string, RecordPtr<BankRecord>>(
-        *UserProfileController::instance().bankRecordSet,
-        [this](const std::string& mapID, const RecordPtr<BankRecord>& now, const RecordPtr<BankRecord>& before) {
-            if (now && before && mapID == world()) onLevelRaised(now->level, before->level);
-        });
-}
-
-UpgradeLevelCost BankUpgradeUIPanel::pricing() const {
-    const auto bank = BankController::instance();
-    return {currentLevel(), levelCap(), bank ? bank->upgradeCostMultipler() : 1.0F,
-            [](std::int32_t k) { return adjusted(k)->softCurrencyCost; }};
-}
-
-void BankUpgradeUIPanel::updateStatus() {
-    const std::int32_t level = currentLevel();
-    const std::int32_t cap = levelCap();
-    setLevel(level, level >= cap);
-    showMilestoneStatus();
-    const Level a = adjusted(std::clamp(level, 1, cap));
-    set(totalTransportLabel, BigIntHelper::toDisplayString(a->totalTransportation));
-    set(transporterLabel, std::to_string(a->transporter()));
-    set(loadPerTransporterLabel, BigIntHelper::toDisplayString(a->loadPerTransporter));
-    set(loadingSpeedLabel, BigIntHelper::toDisplayString(a->loadingSpeed));
-    set(walkingSpeedLabel, LumEngine::toText(a->walkingSpeed()));
-}
-
-void BankUpgradeUIPanel::_onUpgradeTypeSelected(std::int32_t levelInc) {
-    previewMilestones(levelInc);
-    if (levelInc <= 0) {
-        for (const char* key : {totalTransportIncLabel, transporterIncLabel, loadPerTransporterIncLabel,
-                                loadingSpeedIncLabel, walkingSpeedIncLabel})
-            set(key, std::string("0"));
-        return;
-    }
-    const std::int32_t level = currentLevel();
-    const Level a = adjusted(level);
-    const Level b = adjusted(level + levelInc);
-    set(totalTransportIncLabel, BigIntHelper::toDisplayString(b->totalTransportation - a->totalTransportation));
-    set(transporterIncLabel, std::to_string(b->transporter() - a->transporter()));
-    set(loadPerTransporterIncLabel, BigIntHelper::toDisplayString(b->loadPerTransporter - a->loadPerTransporter));
-    set(loadingSpeedIncLabel, BigIntHelper::toDisplayString(b->loadingSpeed - a->loadingSpeed));
-    set(walkingSpeedIncLabel, FloatHelper::toDisplayString(b->walkingSpeed() - a->walkingSpeed(), 6));
-}
-
-void BankUpgradeUIPanel::upgrade(std::int32_t levelInc) {
-    UserProfileController::instance().upgradeBank(world(), levelInc);
-    updateStatus();
+    return followLevelsOf(*UserProfileController::instance().bankRecordSet);
 }
 
 void BankUpgradeUIPanel::onCancelBtnClicked() {

@@ -1,10 +1,8 @@
 #include "game/screens/upgrade/ElevatorUpgradeUIPanel.h"
 
-#include <algorithm>
 #include <string>
 
 #include "framework/foundation/ToText.h"
-#include "framework/observable/BulkChangeExtension.h"
 #include "game/mine/adjusted/AdjustedElevatorLevelInfo.h"
 #include "game/mine/managers/ManagerController.h"
 #include "game/mine/warehouse/WarehouseController.h"
@@ -20,16 +18,8 @@
 namespace Brask::Quarvel {
 namespace {
 
-using Level = AdjustedElevatorLevelInfo::Ptr;
-
-[[nodiscard]] Level adjusted(std::int32_t level) {
+[[nodiscard]] AdjustedElevatorLevelInfo::Ptr adjusted(std::int32_t level) {
     return AdjustedElevatorLevelInfo::GetAdjustedElevatorLevelInfo(level, QuarvelController::mapID());
-}
-
-[[nodiscard]] std::int32_t levelCap() { return AdjustedElevatorLevelInfo::MapElevatorLevelCount(QuarvelController::mapID()); }
-
-[[nodiscard]] std::int32_t currentLevel() {
-    return UserProfileController::instance().getElevatorLevel(QuarvelController::mapID());
 }
 
 }  // namespace
@@ -44,12 +34,43 @@ MilestoneTable ElevatorUpgradeUIPanel::levelMilestones() {
     return MilestoneTable::ofLevelRows(ElevatorLevelInfoManager::instance()->allValues());
 }
 
+std::int32_t ElevatorUpgradeUIPanel::currentLevel() const {
+    return UserProfileController::instance().getElevatorLevel(world());
+}
+
+std::int32_t ElevatorUpgradeUIPanel::levelCap() const { return AdjustedElevatorLevelInfo::MapElevatorLevelCount(world()); }
+
+float ElevatorUpgradeUIPanel::costMultiplier() const {
+    const auto warehouse = WarehouseController::instance();
+    return warehouse ? warehouse->upgradeCostMultipler() : 1.0F;
+}
+
+mpz_class ElevatorUpgradeUIPanel::levelCost(std::int32_t k) const { return adjusted(k)->softCurrencyCost; }
+
+const std::vector<StationUpgradeUIPanel::StatusLine>& ElevatorUpgradeUIPanel::statusLines() const {
+    using Level = AdjustedElevatorLevelInfo;
+    static const std::vector<StatusLine> lines{
+        moneyLine(totalTransportLabel, totalTransportIncLabel, adjusted,
+                  [](const Level& a) { return a.totalTransportation; }),
+        moneyLine(loadLabel, loadIncLabel, adjusted, [](const Level& a) { return a.maxLoad; }),
+        {moveSpeedLabel, moveSpeedIncLabel,
+         [](std::int32_t level) { return LumEngine::toText(adjusted(level)->movementSpeed()); },
+         [](std::int32_t from, std::int32_t to) {
+             return FloatHelper::toDisplayString(adjusted(to)->movementSpeed() - adjusted(from)->movementSpeed(), 2);
+         }},
+        moneyLine(loadingSpeedLabel, loadingSpeedIncLabel, adjusted, [](const Level& a) { return a.loadingSpeed; }),
+    };
+    return lines;
+}
+
+void ElevatorUpgradeUIPanel::raiseLevel(std::int32_t levelInc) {
+    UserProfileController::instance().upgradeElevator(world(), levelInc);
+}
+
 std::optional<StationUpgradeUIPanel::ManagerShown> ElevatorUpgradeUIPanel::manager() const {
     const auto warehouse = WarehouseController::instance();
-    if (!warehouse || !warehouse->isElevatorManagerExist() || !warehouse->elevatorManagerCtrl()) return std::nullopt;
-    const auto row = warehouse->elevatorManagerCtrl()->info();
-    if (!row) return std::nullopt;
-    return ManagerShown{row->rarity, row->iconName, row->portraitPath};
+    if (!warehouse || !warehouse->isElevatorManagerExist()) return std::nullopt;
+    return shownManager(warehouse->elevatorManagerCtrl().get());
 }
 
 std::shared_ptr<const void> ElevatorUpgradeUIPanel::multiplierCell() const {
@@ -58,58 +79,11 @@ std::shared_ptr<const void> ElevatorUpgradeUIPanel::multiplierCell() const {
 }
 
 LumEngine::concurrent::RegistrationPtr ElevatorUpgradeUIPanel::followMultiplier() {
-    return WarehouseController::instance()->modifierSeq()->onUpdated().register_(
-        [this](std::int32_t, const WarehouseModifier& now, const WarehouseModifier& before) {
-            if (enabled() && now.upgradeCostMultipler != before.upgradeCostMultipler)
-                onUpgradeTypeSelected(selectedUpgradeType());
-        });
+    return followMultiplierOf(*WarehouseController::instance()->modifierSeq());
 }
 
 LumEngine::concurrent::RegistrationPtr ElevatorUpgradeUIPanel::followLevels() {
-    return LumEngine::observable::BulkChangeExtension::registerUpdateOnly<std::string, RecordPtr<ElevatorRecord>>(
-        *UserProfileController::instance().elevatorRecordSet,
-        [this](const std::string& mapID, const RecordPtr<ElevatorRecord>& now, const RecordPtr<ElevatorRecord>& before) {
-            if (now && before && mapID == world()) onLevelRaised(now->level, before->level);
-        });
-}
-
-UpgradeLevelCost ElevatorUpgradeUIPanel::pricing() const {
-    const auto warehouse = WarehouseController::instance();
-    return {currentLevel(), levelCap(), warehouse ? warehouse->upgradeCostMultipler() : 1.0F,
-            [](std::int32_t k) { return adjusted(k)->softCurrencyCost; }};
-}
-
-void ElevatorUpgradeUIPanel::updateStatus() {
-    const std::int32_t level = currentLevel();
-    const std::int32_t cap = levelCap();
-    setLevel(level, level >= cap);
-    showMilestoneStatus();
-    const Level a = adjusted(std::clamp(level, 1, cap));
-    set(totalTransportLabel, BigIntHelper::toDisplayString(a->totalTransportation));
-    set(loadLabel, BigIntHelper::toDisplayString(a->maxLoad));
-    set(moveSpeedLabel, LumEngine::toText(a->movementSpeed()));
-    set(loadingSpeedLabel, BigIntHelper::toDisplayString(a->loadingSpeed));
-}
-
-void ElevatorUpgradeUIPanel::_onUpgradeTypeSelected(std::int32_t levelInc) {
-    previewMilestones(levelInc);
-    if (levelInc <= 0) {
-        for (const char* key : {totalTransportIncLabel, loadIncLabel, moveSpeedIncLabel, loadingSpeedIncLabel})
-            set(key, std::string("0"));
-        return;
-    }
-    const std::int32_t level = currentLevel();
-    const Level a = adjusted(level);
-    const Level b = adjusted(level + levelInc);
-    set(totalTransportIncLabel, BigIntHelper::toDisplayString(b->totalTransportation - a->totalTransportation));
-    set(loadIncLabel, BigIntHelper::toDisplayString(b->maxLoad - a->maxLoad));
-    set(moveSpeedIncLabel, FloatHelper::toDisplayString(b->movementSpeed() - a->movementSpeed(), 2));
-    set(loadingSpeedIncLabel, BigIntHelper::toDisplayString(b->loadingSpeed - a->loadingSpeed));
-}
-
-void ElevatorUpgradeUIPanel::upgrade(std::int32_t levelInc) {
-    UserProfileController::instance().upgradeElevator(world(), levelInc);
-    updateStatus();
+    return followLevelsOf(*UserProfileController::instance().elevatorRecordSet);
 }
 
 void ElevatorUpgradeUIPanel::onCancelBtnClicked() {

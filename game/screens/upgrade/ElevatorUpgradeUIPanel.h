@@ -37,15 +37,17 @@ public:
 private:
     void mount(const std::shared_ptr<ElevatorUpgradeUIPanel>& self) { mountStation(self); }
 
-    void updateStatus() override;
+    [[nodiscard]] std::int32_t currentLevel() const override;
+    [[nodiscard]] std::int32_t levelCap() const override;
+    [[nodiscard]] float costMultiplier() const override;
+    [[nodiscard]] mpz_class levelCost(std::int32_t k) const override;
+    [[nodiscard]] const std::vector<StatusLine>& statusLines() const override;
+    void raiseLevel(std::int32_t levelInc) override;
     [[nodiscard]] std::optional<ManagerShown> manager() const override;
     [[nodiscard]] std::shared_ptr<const void> multiplierCell() const override;
     [[nodiscard]] LumEngine::concurrent::RegistrationPtr followMultiplier() override;
     [[nodiscard]] LumEngine::concurrent::RegistrationPtr followLevels() override;
 
-    void _onUpgradeTypeSelected(std::int32_t levelInc) override;
-    void upgrade(std::int32_t levelInc) override;
-    [[nodiscard]] UpgradeLevelCost pricing() const override;
     [[nodiscard]] MilestoneTable milestones() const override { return levelMilestones(); }
     void onCancelBtnClicked() override;
     void onArrowLeftClicked() override;

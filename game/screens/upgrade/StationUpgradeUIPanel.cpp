@@ -1,5 +1,7 @@
 #include "game/screens/upgrade/StationUpgradeUIPanel.h"
 
+#include <algorithm>
+
 #include "framework/observable/ObservablePropertyMaps.h"
 #include "game/mine/root/QuarvelController.h"
 #include "game/shell/popup/PortraitPopupUIPanel.h"
@@ -36,6 +38,32 @@ void StationUpgradeUIPanel::showPanel() {
     }
     updateStatus();
     UpgradeUIPanelBase::showPanel();
+}
+
+UpgradeLevelCost StationUpgradeUIPanel::pricing() const {
+    return {currentLevel(), levelCap(), costMultiplier(), [this](std::int32_t k) { return levelCost(k); }};
+}
+
+void StationUpgradeUIPanel::updateStatus() {
+    const std::int32_t level = currentLevel();
+    const std::int32_t cap = levelCap();
+    setLevel(level, level >= cap);
+    showMilestoneStatus();
+    // A level outside the rows shows the nearest row's values.
+    const std::int32_t row = std::clamp(level, 1, std::max(cap, 1));
+    for (const StatusLine& line : statusLines()) set(line.key, line.value(row));
+}
+
+void StationUpgradeUIPanel::_onUpgradeTypeSelected(std::int32_t levelInc) {
+    previewMilestones(levelInc);
+    const std::int32_t level = currentLevel();
+    for (const StatusLine& line : statusLines())
+        set(line.incKey, levelInc > 0 ? line.increment(level, level + levelInc) : std::string("0"));
+}
+
+void StationUpgradeUIPanel::upgrade(std::int32_t levelInc) {
+    raiseLevel(levelInc);
+    updateStatus();
 }
 
 }  // namespace Brask::Quarvel

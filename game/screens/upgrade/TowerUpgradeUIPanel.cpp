@@ -35,9 +35,6 @@ void TowerUpgradeUIPanel::mount(const std::shared_ptr<TowerUpgradeUIPanel>& self
     (void)attachSubMap(self, icon_, std::string("icon"));
     (void)attachSubMap(icon_, button_, std::string());
     set(attackSpeedIncLabel, std::string("0"));
-    onTowerUpgradedReg_ = LumEngine::observable::BulkChangeExtension::registerUpdateOnly<std::int32_t, TowerItemPtr>(
-        *InventoryController::instance().towerSeq,
-        [this](std::int32_t, const TowerItemPtr& now, const TowerItemPtr& before) { onTowerUpgraded(now, before); });
 }
 
 MilestoneTable TowerUpgradeUIPanel::rarityMilestones(std::int32_t rarity) {
@@ -59,6 +56,14 @@ std::int32_t TowerUpgradeUIPanel::row() const {
 }
 
 void TowerUpgradeUIPanel::showPanel(const std::shared_ptr<TowerController>& towerCtrl) {
+    // From the first showing on, for good: the inventory's views follow the
+    // profile's floors, so the panel, made before the save is read, must not
+    // make the inventory.
+    if (!onTowerUpgradedReg_) {
+        onTowerUpgradedReg_ = LumEngine::observable::BulkChangeExtension::registerUpdateOnly<std::int32_t, TowerItemPtr>(
+            *InventoryController::instance().towerSeq,
+            [this](std::int32_t, const TowerItemPtr& now, const TowerItemPtr& before) { onTowerUpgraded(now, before); });
+    }
     towerCtrl_ = towerCtrl;
     onUpgradeCostMultiplerUpdatedReg_ = towerCtrl_->modifierSeq()->onUpdated().register_(
         [this](std::int32_t, const TowerModifier& now, const TowerModifier& before) {
@@ -89,7 +94,9 @@ void TowerUpgradeUIPanel::hidePanel() {
 UpgradeLevelCost TowerUpgradeUIPanel::pricing() const {
     const std::int32_t rarity = info().rarity;
     return {towerCtrl_->level(), AdjustedTowerLevelInfo::RarityCount(rarity), towerCtrl_->upgradeCostMultipler(),
-            [rarity](std::int32_t k) { return AdjustedTowerLevelInfo::GetAdjustedTowerLevelInfo(rarity, k)->softCurrencyCost(); }};
+            [rarity](std::int32_t k) {
+                return AdjustedTowerLevelInfo::GetAdjustedTowerLevelInfo(rarity, k)->softCurrencyCost();
+            }};
 }
 
 MilestoneTable TowerUpgradeUIPanel::milestones() const { return rarityMilestones(info().rarity); }

@@ -18,7 +18,8 @@ constexpr std::array<UpgradeType, 4> kTypes = {UpgradeType::Upgrade1, UpgradeTyp
 constexpr std::array<const char*, 4> kMultiplierKeys = {"multiply_1", "multiply_10", "multiply_100", "multiply_max"};
 
 [[nodiscard]] bool isKnown(UpgradeType type) {
-    return static_cast<std::int32_t>(type) >= 0 && static_cast<std::int32_t>(type) < static_cast<std::int32_t>(kTypes.size());
+    const auto value = static_cast<std::int32_t>(type);
+    return value >= 0 && value < static_cast<std::int32_t>(kTypes.size());
 }
 
 }  // namespace

@@ -44,6 +44,11 @@ using WeaponSelectionState = PlaceholderScreenState<TzState::Quarvel_WeaponSelec
 
 // Screens and progression.
 using TowerInventoryState = PlaceholderScreenState<TzState::Quarvel_TowerInventory>;
+// The screens layer installs the four upgrade screens ahead of their stubs.
+using TowerUpgradeStubState = PlaceholderScreenState<TzState::Quarvel_TowerUpgrade>;
+using FloorUpgradeStubState = PlaceholderScreenState<TzState::Quarvel_FloorUpgrade>;
+using ElevatorUpgradeStubState = PlaceholderScreenState<TzState::Quarvel_ElevatorUpgrade>;
+using BankUpgradeStubState = PlaceholderScreenState<TzState::Quarvel_BankUpgrade>;
 using GachaState = PlaceholderScreenState<TzState::Quarvel_Gacha>;
 using WorldMapState = PlaceholderScreenState<TzState::Quarvel_WorldMap>;
 using PrestigeState = PlaceholderScreenState<TzState::Quarvel_Prestige>;
