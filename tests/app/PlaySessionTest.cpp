@@ -153,8 +153,10 @@ TEST_F(PlaySessionTest, TheLoadingScreenFollowsTheStepsAndTheMineShowsTheBars) {
     const std::string started = session().execute("wait 10");
     // Every panel loaded, the menu bars shown, the mine below them: a new player's has no floor yet.
     EXPECT_THAT(started, ::testing::StartsWith(
-                             "state: Quarvel_Battle\npanel: top_bar_ui_panel\n  text: softMoney: \"0\"\n"
-                             "  text: hardMoney: \"0\"\n  button: optionsBtn\npanel: bottom_ui_panel\n  button: iap\n"
+                             "state: Quarvel_Battle\npanel: top_bar_ui_panel\n  text: currency_1: \"0\"\n"
+                             "  text: currency_2: \"0\"\n  text: currency_3: \"0\"\n  text: idleMoney: \"0/s\"\n"
+                             "  button: plus#1\n  button: plus#2\n  button: plus#3\n  button: optionsBtn\n"
+                             "  button: friendsBtn\npanel: bottom_ui_panel\n  button: iap\n"
                              "  button: boost\n  button: watch\n  button: inventory\n  button: map\n"
                              "mine: floor 1: locked\nmine: floor 2: locked\n"));
     EXPECT_THAT(started, HasSubstr("mine: floor 6: blocked\n"));
@@ -172,8 +174,10 @@ TEST_F(PlaySessionTest, TheSampleSaveOpensItsMineWhosePilesGrowByTheKillRewards)
     EXPECT_THAT(opened, HasSubstr("mine: floor 3: normal, tower tw03 level 1, monsters "));
     EXPECT_THAT(opened, HasSubstr("mine: floor 5: normal, no tower, monsters 3, pile 0\n"));
     EXPECT_THAT(opened, HasSubstr("mine: floor 6: blocked\nmine: floor 7: locked\n"));
-    EXPECT_THAT(opened, HasSubstr("  button: floor1/tower\n  button: floor1/upgrade\n"));
-    EXPECT_THAT(opened, HasSubstr("  button: floor5/upgrade\n"));
+    EXPECT_THAT(opened, HasSubstr("  button: floor1/TowerPlaceholder\n  button: floor1/btn_lv_tower\n"
+                                  "  button: floor1/btn_skill_tower\n  button: floor1/btn_lv_mineshaft\n"));
+    // No tower: the slot and the floor's button only.
+    EXPECT_THAT(opened, HasSubstr("  button: floor5/TowerPlaceholder\n  button: floor5/btn_lv_mineshaft\n"));
     EXPECT_THAT(opened, Not(HasSubstr("floor6/")));
     EXPECT_THAT(opened, Not(HasSubstr("log: ")));
 
@@ -204,8 +208,9 @@ TEST_F(PlaySessionTest, TheSampleSaveOpensItsMineWhosePilesGrowByTheKillRewards)
     EXPECT_THAT(session().execute("wait 5"),
                 HasSubstr("skill running 01:25 left, panel countdown 1m25s [bankManagerSkillBtn]\n"));
 
-    EXPECT_THAT(session().execute("tap floor2/upgrade"), HasSubstr("state: Quarvel_FloorUpgrade\n"));
-    EXPECT_THAT(session().execute("tap floor2/upgrade"), HasSubstr("no button \"floor2/upgrade\""));  // not on the mine screen
+    EXPECT_THAT(session().execute("tap floor2/btn_lv_mineshaft"), HasSubstr("state: Quarvel_FloorUpgrade\n"));
+    // Not on the mine screen.
+    EXPECT_THAT(session().execute("tap floor2/btn_lv_mineshaft"), HasSubstr("no button \"floor2/btn_lv_mineshaft\""));
 }
 
 TEST_F(PlaySessionTest, AResetRebuildsOneMine) {

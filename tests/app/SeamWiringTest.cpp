@@ -19,6 +19,7 @@
 #include "game/profile/inventory/InventoryNeighbours.h"
 #include "game/profile/received/ReceivedItemsNeighbours.h"
 #include "game/screens/ScreenSeams.h"
+#include "game/screens/bars/TopBarSeams.h"
 #include "game/shell/flow/LaterParts.h"
 #include "game/shell/popup/PopupSeams.h"
 #include "game/shell/startup/StartupSteps.h"
@@ -204,6 +205,12 @@ std::vector<Seam> allSeams() {
 
         seam<ScreenSeams>("ScreenSeams.showLeftBar", [](const ScreenSeams& s) -> auto& { return s.showLeftBar; },
                           "nothing: no left bar"),
+        seam<TopBarSeams>("TopBarSeams.showReferralPopup",
+                          [](const TopBarSeams& s) -> auto& { return s.showReferralPopup; },
+                          "the stand-in referral panel: no referrals"),
+        seam<TopBarSeams>("TopBarSeams.showSubscriptionOverview",
+                          [](const TopBarSeams& s) -> auto& { return s.showSubscriptionOverview; },
+                          "the stand-in subscription panel: no shop"),
 
         seam<AdjustedInputs>("AdjustedInputs.weaponMultiplier",
                              [](const AdjustedInputs& s) -> auto& { return s.weaponMultiplier; }),

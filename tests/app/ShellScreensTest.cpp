@@ -61,7 +61,7 @@ TEST_F(ShellScreensTest, TheMineShowsTheMoneyInMoneyTextAndTheBottomBarRoutesToI
     EXPECT_THAT(mine, HasSubstr("panel: bottom_ui_panel\n  button: iap\n  button: boost\n  button: watch\n"
                                 "  button: inventory\n  button: map\n"));
     UserProfileController::instance().addMoney(CurrencyType::Soft, mpz_class(1234));
-    EXPECT_THAT(run("wait 0.1"), HasSubstr("panel: top_bar_ui_panel\n  text: softMoney: \"1.23k\"\n  text: hardMoney: \"0\"\n"));
+    EXPECT_THAT(run("wait 0.1"), HasSubstr("panel: top_bar_ui_panel\n  text: currency_1: \"1.23k\"\n  text: currency_2: \"0\"\n"));
 
     for (const auto& [button, screen] : {std::pair{"map", "Quarvel_WorldMap"}, std::pair{"iap", "Quarvel_Shop"},
                                          std::pair{"boost", "Quarvel_BoostInventory"},

@@ -51,7 +51,7 @@ private:
 
 TEST_F(UpgradeScreensPlayTest, ATowersScreenBuysTheMostAndTheArrowsWalkOnToTheBank) {
     ASSERT_THAT(started, HasSubstr("state: Quarvel_Battle\n"));
-    const std::string tower = play("tap floor1/tower");
+    const std::string tower = play("tap floor1/btn_lv_tower");
     EXPECT_THAT(tower, HasSubstr("state: Quarvel_TowerUpgrade\npanel: top_bar_ui_panel\n"));
     EXPECT_THAT(tower, HasSubstr("panel: tower_upgrade_panel\n"));
     EXPECT_THAT(tower, HasSubstr("  text: tower: \"tower_icon_tw01\"\n"));
@@ -65,7 +65,7 @@ TEST_F(UpgradeScreensPlayTest, ATowersScreenBuysTheMostAndTheArrowsWalkOnToTheBa
     EXPECT_THAT(bought, HasSubstr("  text: level: \"Level 11\"\n"));
     EXPECT_THAT(bought, HasSubstr("mine: floor 1: normal, tower tw01 level 11,"));
     // Level 10's milestone.
-    EXPECT_THAT(bought, HasSubstr("  text: hardMoney: \"10\"\n"));
+    EXPECT_THAT(bought, HasSubstr("  text: currency_2: \"10\"\n"));
 
     EXPECT_THAT(play("tap arrowRight"), HasSubstr("  text: tower: \"tower_icon_tw02\"\n"));
     EXPECT_THAT(play("tap arrowRight"), HasSubstr("  text: tower: \"tower_icon_tw03\"\n"));
