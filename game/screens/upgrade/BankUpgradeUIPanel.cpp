@@ -6,6 +6,7 @@
 #include "game/mine/adjusted/AdjustedBankLevelInfo.h"
 #include "game/mine/bank/BankController.h"
 #include "game/mine/managers/ManagerController.h"
+#include "game/mine/root/QuarvelController.h"
 #include "game/profile/UserProfileController.h"
 #include "game/screens/upgrade/UpgradeRing.h"
 #include "game/screens/upgrade/UpgradeStates.h"

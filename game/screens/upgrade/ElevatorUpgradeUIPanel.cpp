@@ -5,6 +5,7 @@
 #include "framework/foundation/ToText.h"
 #include "game/mine/adjusted/AdjustedElevatorLevelInfo.h"
 #include "game/mine/managers/ManagerController.h"
+#include "game/mine/root/QuarvelController.h"
 #include "game/mine/warehouse/WarehouseController.h"
 #include "game/profile/UserProfileController.h"
 #include "game/screens/upgrade/UpgradeRing.h"

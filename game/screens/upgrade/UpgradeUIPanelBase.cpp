@@ -1,5 +1,6 @@
 #include "game/screens/upgrade/UpgradeUIPanelBase.h"
 
+#include <algorithm>
 #include <string>
 
 #include "framework/foundation/ToText.h"

@@ -133,6 +133,26 @@ TEST_F(TowerUpgradeScreenTest, AMilestonePaysOnceWhileTheScreenIsShown) {
     EXPECT_EQ(hardMoney(), 30);
 }
 
+TEST_F(TowerUpgradeScreenTest, MaxShortOfTheNextLevelWaitsForTheBalance) {
+    setMoney(152);
+    click(panel(), "multiply_max");
+    EXPECT_EQ(text(panel(), "upgradeBtn.levelInc"), "0");
+    EXPECT_EQ(text(panel(), "cost"), "0");
+    EXPECT_FALSE(interactable(panel()));
+    click(panel(), "upgradeBtn");
+    EXPECT_EQ(item(firstTower)->level, 9);
+    // The balance alone turns it on.
+    profile().addActiveSoftCurrencyMoney(1);
+    EXPECT_EQ(text(panel(), "upgradeBtn.levelInc"), "1");
+    EXPECT_TRUE(interactable(panel()));
+    // Another currency does not touch the screen.
+    profile().addMoney(CurrencyType::Hard, 5);
+    EXPECT_EQ(text(panel(), "upgradeBtn.levelInc"), "1");
+
+    panel().ShowSelection(static_cast<UpgradeType>(7));
+    EXPECT_EQ(log.errors().back(), "Upgrade Type Not Supported: 7");
+}
+
 TEST_F(TowerUpgradeScreenTest, AtTheCapNothingIsForSale) {
     raiseTower(firstTower, 21);
     showTower(towerOn(1));
