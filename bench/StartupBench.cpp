@@ -16,10 +16,10 @@
 #include "app/PlaySession.h"
 #include "bench/RatioReporter.h"
 #include "bench/support/BuiltAssets.h"
+#include "bench/support/FreshGame.h"
 #include "bench/support/SetupFailure.h"
 #include "framework/foundation/ToText.h"
 #include "game/shell/flow/DevStateMachine.h"
-#include "tests/app/SessionSingletons.h"
 
 namespace {
 
@@ -87,7 +87,7 @@ void BM_StartupToTheMine(benchmark::State& state) {
     double processSeconds = 0.0;
     double frames = 0.0;
     for (auto _ : state) {
-        AppTest::resetSessionSingletons();
+        LumBench::resetGameSingletons();
         fs::remove_all(root);
         BattleWatch watch;
         Tolvenar::PlaySession session({root / "data", assets, root / "cloud"});
@@ -110,7 +110,7 @@ void BM_StartupToTheMine(benchmark::State& state) {
     }
     state.counters["all_threads_ms"] = benchmark::Counter(processSeconds * 1e3, benchmark::Counter::kAvgIterations);
     state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
-    AppTest::resetSessionSingletons();
+    LumBench::resetGameSingletons();
     fs::remove_all(root);
 }
 BENCHMARK(BM_StartupToTheMine)->UseManualTime()->Unit(benchmark::kMillisecond);
