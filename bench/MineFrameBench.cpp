@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "bench/RatioReporter.h"
+#include "bench/support/SetupFailure.h"
 #include "tests/game/mine/SampleMine.h"
 #include "tests/game/shell/ShellSingletons.h"
 
@@ -29,10 +30,8 @@ void BM_FullMineFrame(benchmark::State& state) {
             static_cast<void>(MineTest::giveSampleTower(row % 2 ? "tw01" : "tw03", row));
         }
         const auto rootObject = MineTest::makeSampleRoot(engine);
-        if (!rootObject || !MineTest::fillSamplePools(engine, 30)) {
-            state.SkipWithError("the sample templates are missing");
-            return;
-        }
+        if (!rootObject || !MineTest::fillSamplePools(engine, 30))
+            LumBench::setupFailed("the sample templates are missing");
         const auto root = rootObject->getComponent<QuarvelController>();
         root->initialize();
         root->start_();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bench/SaveProfileFixture.h"
+#include "bench/support/SetupFailure.h"
 #include "game/profile/save/SaveContainer.h"
 #include "game/profile/save/SaveLoadHandler.h"
 #include "platform/serialization/BinarySerializer.h"
@@ -55,10 +56,7 @@ void GzipAlone(benchmark::State& state) {
     SaveLoadHandler::ProcessSaveRequest();
     const auto saved = Brask::Quarvel::DiskSaveFileLayer().read(SaveLoadHandler::localDataPath());
     std::filesystem::remove_all(folder);
-    if (!saved) {
-        state.SkipWithError("the save was not written");
-        return;
-    }
+    if (!saved) LumBench::setupFailed("the save was not written");
     const std::vector<Brask::Quarvel::SaveEntry> entries = Brask::Quarvel::decodeSaveContainer(*saved);
     for (auto _ : state) benchmark::DoNotOptimize(Brask::Quarvel::encodeSaveContainer(entries));
 }
