@@ -122,6 +122,42 @@ TEST_F(FrameOrderTest, PooledObjectsComeBackInCreationOrder) {
     }
 }
 
+TEST_F(FrameOrderTest, ObjectsTakenOutOfAPoolDuringAWalkTickOnceFromTheirPlace) {
+    constexpr int kCount = 40;
+    constexpr int kWalker = 20;
+    std::vector<std::shared_ptr<SceneObject>> objects;
+    for (int i = 0; i < kCount; ++i) {
+        objects.push_back(SceneObject::create("O" + std::to_string(i)));
+        add(objects.back(), std::to_string(i))->recordTicks = false;
+    }
+    const auto walker = objects[kWalker]->getComponent<Recorder>();
+    for (int i = 0; i < kCount; ++i)
+        objects[static_cast<std::size_t>(i)]->getComponent<Recorder>()->onUpdate = [this, i] {
+            trail->push_back(std::to_string(i));
+        };
+    engine.step(0.5f);
+    for (int i = 0; i < kCount; ++i)
+        if (i % 4 != 0 && i != kWalker) objects[static_cast<std::size_t>(i)]->setActive(false);
+    engine.runFrames(2, 0.5f);  // the pooled ones' places are long gone
+
+    walker->onUpdate = [&] {
+        trail->push_back(std::to_string(kWalker));
+        for (int i = kCount - 1; i >= 0; --i) objects[static_cast<std::size_t>(i)]->setActive(true);
+        walker->onUpdate = [this] { trail->push_back(std::to_string(kWalker)); };
+    };
+    Trail expected;
+    for (int i = 0; i < kCount; ++i)
+        if (i > kWalker || i % 4 == 0 || i == kWalker) expected.push_back(std::to_string(i));
+    Trail updates;
+    for (const auto& line : frame())
+        if (line.find('.') == std::string::npos) updates.push_back(line);
+    EXPECT_EQ(updates, expected);
+
+    expected.clear();
+    for (int i = 0; i < kCount; ++i) expected.push_back(std::to_string(i));
+    EXPECT_EQ(frame(), expected);
+}
+
 TEST_F(FrameOrderTest, StartComesOnceBeforeTheFirstFixedUpdateAndUpdate) {
     engine.time().setFixedDeltaTime(0.5f);
     const auto object = SceneObject::create("Object");
