@@ -5,13 +5,14 @@
 #include "platform/Console.h"
 #include "platform/Engine.h"
 #include "platform/EngineLog.h"
+#include "platform/ProcessLogFilter.h"
 
 namespace Platform {
 
 void Debug::log(std::string_view message, const Object* context) {
     if (Engine* engine = Engine::tryCurrent()) {
         engine->log().log(message, context);
-    } else {
+    } else if (processFilterLogType() <= LogType::Log) {
         Console::writeLine(message);
     }
 }
@@ -19,7 +20,7 @@ void Debug::log(std::string_view message, const Object* context) {
 void Debug::logWarning(std::string_view message, const Object* context) {
     if (Engine* engine = Engine::tryCurrent()) {
         engine->log().logWarning(message, context);
-    } else {
+    } else if (processFilterLogType() <= LogType::Warning) {
         Console::writeLine(message);
     }
 }
@@ -27,7 +28,7 @@ void Debug::logWarning(std::string_view message, const Object* context) {
 void Debug::logError(std::string_view message, const Object* context) {
     if (Engine* engine = Engine::tryCurrent()) {
         engine->log().logError(message, context);
-    } else {
+    } else if (processFilterLogType() <= LogType::Error) {
         Console::writeLine(message);
     }
 }
@@ -35,7 +36,7 @@ void Debug::logError(std::string_view message, const Object* context) {
 void Debug::logException(std::exception_ptr exception, const Object* context) {
     if (Engine* engine = Engine::tryCurrent()) {
         engine->log().logException(std::move(exception), context);
-    } else {
+    } else if (processFilterLogType() <= LogType::Exception) {
         Console::writeLine(exceptionText(exception));
     }
 }

@@ -2,6 +2,7 @@
 
 #include "platform/Console.h"
 #include "platform/Object.h"
+#include "platform/ProcessLogFilter.h"
 
 namespace Platform {
 
@@ -84,7 +85,7 @@ void EngineLog::write(LogEntry entry) {
     bool echo = false;
     {
         const std::scoped_lock lock(mutex_);
-        if (entry.type < lowest_) return;
+        if (entry.type < lowest_ || entry.type < processFilterLogType()) return;
         echo = consoleEcho_;
         listeners.reserve(listeners_.size());
         for (const auto& [id, listener] : listeners_) listeners.push_back(listener);

@@ -13,6 +13,7 @@
 #include "framework/foundation/StringExtensionMethods.h"
 #include "framework/foundation/ToText.h"
 #include "framework/foundation/TypeName.h"
+#include "framework/foundation/concurrent/CurrentStateRegistrations.h"
 #include "framework/foundation/concurrent/Function.h"
 #include "framework/foundation/concurrent/Registration.h"
 #include "framework/observable/BulkChangeExtension.h"
@@ -236,6 +237,9 @@ private:
         const Batcher batcher([weak = this->weak_from_this()](const concurrent::Procedure<>& replay) {
             if (const auto self = weak.lock()) self->bulkOp_.bulk(replay);
         });
+        // The view was just filled from the source as it stands: made during a
+        // source fire, it must miss that fire, which the queued registration gives.
+        const concurrent::CurrentStateRegistrations fromCurrentState;
         origColRegistration_ = BulkChangeExtension::register_<std::int32_t, V>(*origCol_, batcher, *sourceHandler_);
     }
 

@@ -37,9 +37,8 @@ Content contentOf(const Groups& groups) {
 }
 
 // The map's events as "+k" and "-k" (the map itself never updates a
-// group), checked against a shadow copy. Group creation from inside a source
-// event warns that the new group's subscription is queued; the capture keeps
-// that off the console.
+// group), checked against a shadow copy; the log is captured so a test can
+// read what the map reported.
 struct Watched {
     explicit Watched(Groups map) : groups(std::move(map)), shadow(groups) {
         registrations.push_back(groups->onAdded().register_(
@@ -138,6 +137,24 @@ TEST(GroupTest, FollowsSingleSourceChanges) {
         source->add("c7");
         EXPECT_EQ(LumTest::itemsOf(w.groups->get("c")).back(), "c7") << c.name;
     }
+}
+
+TEST(GroupTest, AGroupMadeDuringASourceFireSeesNoChangeTwiceAndReportsNothing) {
+    const auto source = Texts::create({"a1"});
+    // Listens before the map does, and adds again inside the first addition's
+    // fire: that second fire is queued, and the new group was built after it.
+    const auto echo = source->onAdded().register_([&](std::int32_t, const std::string& element) {
+        if (element == "c1") source->add("c2");
+    });
+    Watched w(Observable::groupBy(source, &keyOf));
+    source->add("c1");
+    EXPECT_EQ(w.trail, (Strings{"+c"}));
+    EXPECT_EQ(contentOf(w.groups), (Content{{"a", {"a1"}}, {"c", {"c1", "c2"}}}));
+    EXPECT_EQ(w.log.warnings(), (Strings{"Recursive SmartEvent Fire - Queuing Fire"}));
+    source->add("c3");
+    source->remove("c1");
+    EXPECT_EQ(contentOf(w.groups), (Content{{"a", {"a1"}}, {"c", {"c2", "c3"}}}));
+    EXPECT_EQ(w.log.warnings().size(), 1u);
 }
 
 TEST(GroupTest, FollowsASourceBatchChangeByChangeAsItStandsAfterTheBatch) {

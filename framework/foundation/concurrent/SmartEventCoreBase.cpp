@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "framework/foundation/LogUtil.h"
+#include "framework/foundation/concurrent/CurrentStateRegistrations.h"
 #include "framework/foundation/concurrent/EventFireExecption.h"
 
 namespace LumEngine::concurrent::detail {
@@ -23,7 +24,9 @@ void SmartEventCoreBase::add(const std::shared_ptr<RegistrationImplBase>& regist
         }
         queue().push_back(Deferred{registration, nullptr, {}});
     }
-    LogUtil::logWarning("Registration during event firing - Queuing Registration");
+    if (!CurrentStateRegistrations::active()) {
+        LogUtil::logWarning("Registration during event firing - Queuing Registration");
+    }
 }
 
 void SmartEventCoreBase::fireErased(void* value, const AfterRef& after) {

@@ -67,7 +67,8 @@ protected:
     explicit SmartEventCoreBase(const ValueOps& ops) noexcept : ops_(ops) {}
     ~SmartEventCoreBase();
 
-    // Adds a registration, or defers it (with a warning) while listeners run.
+    // Adds a registration, or defers it while listeners run, with a warning
+    // unless the thread has `CurrentStateRegistrations` open.
     void add(const std::shared_ptr<RegistrationImplBase>& registration);
 
     // Fires *value (moved from only when the fire is deferred) and runs

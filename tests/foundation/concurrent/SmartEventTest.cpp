@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/foundation/LumException.h"
+#include "framework/foundation/concurrent/CurrentStateRegistrations.h"
 #include "framework/foundation/concurrent/EventFireExecption.h"
 #include "framework/foundation/concurrent/SmartEvent.h"
 #include "tests/support/EventWatcher.h"
@@ -105,6 +106,29 @@ TEST(SmartEventTest, RegistrationDuringFireIsQueuedAndSeesOnlyLaterValues) {
     event.fire(2);
     event.fire(3);
     EXPECT_EQ(seen, (std::vector<std::string>{"a2", "b2", "a3", "b3"}));
+}
+
+TEST(SmartEventTest, ACurrentStateRegistrationIsQueuedAlikeWithoutTheWarningOnlyWhileItsScopeLives) {
+    LogCapture log;
+    SmartEvent<int> event;
+    std::vector<RegistrationPtr> added;
+    std::vector<std::string> seen;
+    const auto adder = event.register_([&](int v) {
+        if (v != 1) return;
+        {
+            const CurrentStateRegistrations fromCurrentState;
+            const CurrentStateRegistrations nested;
+            added.push_back(event.register_([&](int w) { seen.push_back("a" + std::to_string(w)); }));
+        }
+        // The scopes have ended: this one is reported again.
+        added.push_back(event.register_([&](int w) { seen.push_back("b" + std::to_string(w)); }));
+    });
+    event.fire(1);
+    EXPECT_TRUE(seen.empty());
+    EXPECT_EQ(log.warnings(), (std::vector<std::string>{kQueuedRegistration}));
+    EXPECT_FALSE(CurrentStateRegistrations::active());
+    event.fire(2);
+    EXPECT_EQ(seen, (std::vector<std::string>{"a2", "b2"}));
 }
 
 TEST(SmartEventTest, DeferredRegistrationEndedBeforeItIsAppendedIsNeverCalled) {
