@@ -26,10 +26,6 @@ using Gate = ConditionalBulkChangeExtension;
 
 UserProfileController& profile() { return UserProfileController::instance(); }
 
-FloorNormalUI::FloorRecordPtr recordOf(const FloorController& floor) {
-    return profile().getFloorRecord(QuarvelController::mapID(), floor.floor());
-}
-
 std::int32_t floorLevelCount() { return static_cast<std::int32_t>(AdjustedMonsterLevelInfo::AllValues().size()); }
 
 // Runs work on the face while it lives: the callbacks sit in published maps
@@ -87,7 +83,8 @@ void FloorNormalUI::subscribe() {
         *profile().floorRecordSet, gate,
         whileAlive(weak, [](FloorNormalUI& self, const std::string& key, const FloorRecordPtr& now,
                             const FloorRecordPtr& before) {
-            if (!now || key != FloorRecord::genKey(QuarvelController::mapID(), self.floorCtrl().floor())) return;
+            // Every pile's save updates a record: the key is compared as it was made.
+            if (!now || key != self.recordKey_) return;
             if (!before || before->level != now->level) {
                 self.updateFloorUpgradeBtn(now);
                 // The arrow's next level moved with it.
@@ -114,13 +111,19 @@ void FloorNormalUI::subscribe() {
         }));
 }
 
+FloorNormalUI::FloorRecordPtr FloorNormalUI::record() const {
+    FloorRecordPtr found;
+    return profile().floorRecordSet->tryGetValue(recordKey_, found) ? found : nullptr;
+}
+
 void FloorNormalUI::initialize(const AdjustedMonsterRowInfo& info) {
     FloorController& floor = floorCtrl();
+    recordKey_ = FloorRecord::genKey(QuarvelController::mapID(), info.row());
     setProperty("floor", std::to_string(info.row()));
     bg->setSpriteName("map_" + QuarvelController::mapID() + "_floor");
     updateTowerUpgradeBtn(floor.isTowerExist() ? standingTower() : nullptr);
     updateTowerSkillBtn();
-    updateFloorUpgradeBtn(recordOf(floor));
+    updateFloorUpgradeBtn(record());
     setCurrenyMoney(floor.currentMoney());
     const mpz_class balance = profile().getActiveSoftCurrencyMoney();
     updateFloorUpgradeBtnArrow(balance);
@@ -149,8 +152,8 @@ void FloorNormalUI::updateFloorUpgradeBtn(const FloorRecordPtr& record) {
 }
 
 void FloorNormalUI::setCurrenyMoney(const mpz_class& money) {
-    const auto record = recordOf(floorCtrl());
-    if (!record || !record->unlocked) return;
+    const auto shown = record();
+    if (!shown || !shown->unlocked) return;
     setProperty("money", BigIntHelper::toDisplayString(money));
     const bool holdsMoney = sgn(money) != 0;
     if (currenyBoxAnimEnabled_ == holdsMoney) return;
@@ -159,8 +162,8 @@ void FloorNormalUI::setCurrenyMoney(const mpz_class& money) {
 }
 
 void FloorNormalUI::updateFloorUpgradeBtnArrow(const mpz_class& currentSoftCurrency) {
-    const auto record = recordOf(floorCtrl());
-    const std::int32_t level = record ? record->level : 1;
+    const auto shown = record();
+    const std::int32_t level = shown ? shown->level : 1;
     const auto& rows = AdjustedMonsterLevelInfo::AllValues();
     if (level < 0 || level >= static_cast<std::int32_t>(rows.size())) {
         floorUpgradeBtn->setArrowEnabled(false);

@@ -3,6 +3,7 @@
 #include <gmpxx.h>
 
 #include <memory>
+#include <string>
 
 #include "framework/foundation/concurrent/Procedure.h"
 #include "framework/foundation/concurrent/Registration.h"
@@ -94,6 +95,8 @@ private:
     void showTowerArrow(const TowerItemPtr& tower, const mpz_class& balance);
     // The standing tower's item as the inventory holds it now; none without a tower.
     [[nodiscard]] TowerItemPtr standingTower() const;
+    // The floor's record in the world of the last set-up; none before it.
+    [[nodiscard]] FloorRecordPtr record() const;
 
     LumEngine::concurrent::RegistrationPtr onCurrentMoneyUpdatedReg;
     LumEngine::concurrent::RegistrationPtr onFloorUpdatedReg;
@@ -101,6 +104,8 @@ private:
     LumEngine::concurrent::RegistrationPtr onTowerUpdatedReg;
     LumEngine::concurrent::RegistrationPtr onCostMultiplierChangeReg;
     LumEngine::concurrent::Procedure<> detach_;
+    // The key of the floor's record, made at each set-up.
+    std::string recordKey_;
     bool currenyBoxAnimEnabled_ = false;
 };
 
