@@ -85,6 +85,18 @@ TEST_F(GuiTimerBinderTest, ACustomFormatIsTheDesignedText) {
     EXPECT_EQ(binder->myText->text, "01:15");
 }
 
+TEST_F(GuiTimerBinderTest, APublishedFormatterPicksThePatternForEachTimeLeft) {
+    auto binder = timerText("SS", TimerFormat::Custom);
+    timer->setTimerFormatter([](const Platform::TimeSpan& left) {
+        return left.totalMinutes() >= 1.0 ? std::string("MMmSSs") : std::string("SSs");
+    });
+    timer->start(60.5);
+    frames(1);
+    EXPECT_EQ(binder->myText->text, "01m00s");
+    frames(2);  // frames of a quarter second
+    EXPECT_EQ(binder->myText->text, "59s");
+}
+
 TEST_F(GuiTimerBinderTest, HugeOrUndefinedSecondCountsAreHeldInsideTheTimeRange) {
     auto binder = timerText("DD", TimerFormat::Custom);
     EXPECT_EQ(binder->formatTime(1e30), "10675199");  // the longest span, in whole days
