@@ -1,51 +1,20 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <optional>
 #include <string>
 
-#include <unistd.h>
-
-#include <fmt/format.h>
-
-#include "app/PlaySession.h"
-#include "tests/app/SessionSingletons.h"
-#include "tests/support/FixtureDirectory.h"
+#include "tests/app/SampleMinePlay.h"
 
 namespace {
 
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-namespace fs = std::filesystem;
-
 // The sample save "mine" played up to its mine: floors 1 to 3 with towers,
 // floors 4 and 5 without.
-class FloorInfoPlayTest : public ::testing::Test {
+class FloorInfoPlayTest : public ::testing::Test, protected AppTest::SampleMinePlay {
 protected:
-    FloorInfoPlayTest() {
-        AppTest::resetSessionSingletons();
-        root_ = fs::temp_directory_path() / fmt::format("floor-info-play-{}", ::getpid());
-        fs::remove_all(root_);
-        fs::create_directories(root_ / "data");
-        fs::copy_file(LumTest::sourceRoot() / "data" / "saves" / "mine" / "data", root_ / "data" / "data");
-        session_.emplace(Tolvenar::PlayOptions{root_ / "data", TOLVENAR_ASSETS, root_ / "cloud"});
-        started = session_->execute("wait 10");
-    }
-    ~FloorInfoPlayTest() override {
-        session_.reset();
-        AppTest::resetSessionSingletons();
-        fs::remove_all(root_);
-    }
-
-    std::string play(const std::string& command) { return session_->execute(command); }
-
-    std::string started;
-
-private:
-    fs::path root_;
-    std::optional<Tolvenar::PlaySession> session_;
+    FloorInfoPlayTest() : SampleMinePlay("floor-info-play", "wait 10") {}
 };
 
 TEST_F(FloorInfoPlayTest, TheFloorsButtonShowsItsMonstersUnderTheTopBarAndBackReturnsToTheMine) {

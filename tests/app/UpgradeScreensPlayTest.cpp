@@ -1,52 +1,21 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <optional>
 #include <string>
 
-#include <unistd.h>
-
-#include <fmt/format.h>
-
-#include "app/PlaySession.h"
-#include "tests/app/SessionSingletons.h"
-#include "tests/support/FixtureDirectory.h"
+#include "tests/app/SampleMinePlay.h"
 
 namespace {
 
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-namespace fs = std::filesystem;
-
 // A session on the build's assets and the sample save "mine" (towers on
 // floors 1 to 3, the elevator and the bank at level 11 with managers),
 // started up to the mine and left earning for two minutes.
-class UpgradeScreensPlayTest : public ::testing::Test {
+class UpgradeScreensPlayTest : public ::testing::Test, protected AppTest::SampleMinePlay {
 protected:
-    UpgradeScreensPlayTest() {
-        AppTest::resetSessionSingletons();
-        root_ = fs::temp_directory_path() / fmt::format("upgrade-play-{}", ::getpid());
-        fs::remove_all(root_);
-        fs::create_directories(root_ / "data");
-        fs::copy_file(LumTest::sourceRoot() / "data" / "saves" / "mine" / "data", root_ / "data" / "data");
-        session_.emplace(Tolvenar::PlayOptions{root_ / "data", TOLVENAR_ASSETS, root_ / "cloud"});
-        started = session_->execute("wait 120");
-    }
-    ~UpgradeScreensPlayTest() override {
-        session_.reset();
-        AppTest::resetSessionSingletons();
-        fs::remove_all(root_);
-    }
-
-    std::string play(const std::string& command) { return session_->execute(command); }
-
-    std::string started;
-
-private:
-    fs::path root_;
-    std::optional<Tolvenar::PlaySession> session_;
+    UpgradeScreensPlayTest() : SampleMinePlay("upgrade-play", "wait 120") {}
 };
 
 TEST_F(UpgradeScreensPlayTest, ATowersScreenBuysTheMostAndTheArrowsWalkOnToTheBank) {

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <unistd.h>
+
+#include <fmt/format.h>
+
+#include "app/PlaySession.h"
+#include "tests/app/SessionSingletons.h"
+#include "tests/support/FixtureDirectory.h"
+
+namespace AppTest {
+
+// A play session on the build's assets and a copy of the sample save "mine"
+// in a fresh folder of its own, started with `firstCommand` (whose output is
+// `started`). The session's singletons are reset and the folder removed on
+// both ends.
+class SampleMinePlay {
+public:
+    SampleMinePlay(std::string_view folderName, const std::string& firstCommand)
+        : root_(std::filesystem::temp_directory_path() / fmt::format("{}-{}", folderName, ::getpid())) {
+        namespace fs = std::filesystem;
+        resetSessionSingletons();
+        fs::remove_all(root_);
+        fs::create_directories(root_ / "data");
+        fs::copy_file(LumTest::sourceRoot() / "data" / "saves" / "mine" / "data", root_ / "data" / "data");
+        session_.emplace(Tolvenar::PlayOptions{root_ / "data", TOLVENAR_ASSETS, root_ / "cloud"});
+        started = session_->execute(firstCommand);
+    }
+    ~SampleMinePlay() {
+        session_.reset();
+        resetSessionSingletons();
+        std::filesystem::remove_all(root_);
+    }
+    SampleMinePlay(const SampleMinePlay&) = delete;
+    SampleMinePlay& operator=(const SampleMinePlay&) = delete;
+
+    // What the session shows after `command`.
+    std::string play(const std::string& command) { return session_->execute(command); }
+
+    std::string started;
+
+private:
+    std::filesystem::path root_;
+    std::optional<Tolvenar::PlaySession> session_;
+};
+
+}  // namespace AppTest
