@@ -138,6 +138,7 @@ PlaySession::PlaySession(const PlayOptions& options) {
 
     Brask::Quarvel::StartupLoaders::install(options.assetsDir);
     Brask::Quarvel::StartupServices::install();
+    OnlineWiring::install();
     MineWiring::install();
     installMineChain();
     Brask::Quarvel::PanelModels::instance().provide("Statistics_Panel", Brask::Quarvel::StatisticsUIPanel::instance());
@@ -151,6 +152,7 @@ PlaySession::PlaySession(const PlayOptions& options) {
     root_->addComponent<Platform::EventSystem>();
     root_->addComponent<Brask::Quarvel::DevMain>();
     save_.emplace(options.dataDir, Brask::Quarvel::DevMain::instance()->settings().appVersion);
+    online_.emplace(options.backend);
     wireMineEconomy();
     cloud_.emplace(options.cloudDir.empty() ? options.dataDir.parent_path() / (options.dataDir.filename().string() + "-cloud")
                                             : options.cloudDir);
@@ -315,6 +317,9 @@ std::string PlaySession::execute(const std::string& line) {
             return fmt::format("\"{}\" goes beyond the clock's range: at most {:.0f} seconds are left\n", line,
                                std::max(0.0, left - 1.0));
         command == "wait" ? frames(*seconds(argument)) : away(*seconds(argument));
+    } else if (command == "ad") {
+        if (std::string error = OnlineWiring::answerAd(argument); !error.empty()) return error;
+        settle();
     } else if (command == "quit" && argument.empty()) {
         // The back key would close the exit popup that is already open; from
         // another screen it leads back to the mine first.
@@ -382,6 +387,7 @@ ScreenReport PlaySession::screen() {
             report.popups.push_back(name.empty() ? std::string("(unnamed popup)") : name);
         }
     }
+    if (online_) report.reminders = online_->newReminders();
     const auto entries = log_.entries();
     for (std::size_t i = reported_; i < entries.size(); ++i) {
         const auto& entry = entries[i];

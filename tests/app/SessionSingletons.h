@@ -5,6 +5,7 @@
 #include "game/profile/inventory/InventoryNeighbours.h"
 #include "game/shell/preferences/PlayerPreferences.h"
 #include "tests/game/mine/SampleMine.h"
+#include "tests/game/services/ServicesSingletons.h"
 #include "tests/game/shell/ShellSingletons.h"
 
 namespace AppTest {
@@ -12,6 +13,7 @@ namespace AppTest {
 // Every singleton a session fills, fresh, so that sessions in one process
 // start as separate runs of the program would.
 inline void resetSessionSingletons() {
+    ServicesTest::resetServicesSingletons();
     ShellTest::resetShellSingletons();
     MineTest::resetMineSingletons();
     // The inventory first: its views follow the profile's floor records.
