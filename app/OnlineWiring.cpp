@@ -4,8 +4,10 @@
 
 #include "game/profile/options/OptionsUIPanel.h"
 #include "game/services/OnlineServices.h"
+#include "game/services/ads/RequestAdPopupUIPanel.h"
 #include "game/services/notifications/MobileNotificationsService.h"
 #include "game/shell/flow/DevMain.h"
+#include "game/shell/startup/PanelModels.h"
 #include "platform/sdk/AdMediationSdk.h"
 #include "platform/sdk/LocalNotifications.h"
 
@@ -34,6 +36,8 @@ OnlineWiring::OnlineWiring(bool startBackend) {
         return Brask::Quarvel::MobileNotificationsService::instance().RequestPermission();
     };
     AdMediationSdk::instance().setRewardedAvailable(true);
+    Brask::Quarvel::PanelModels::instance().provide("request_ad_popup_panel",
+                                                    Brask::Quarvel::RequestAdPopupUIPanel::instance());
 }
 
 OnlineWiring::~OnlineWiring() { Brask::Quarvel::OnlineServices::uninstall(); }

@@ -4,12 +4,14 @@
 
 #include "game/profile/save/SaveLoadHandler.h"
 #include "game/services/ads/AdService_IS.h"
+#include "game/services/ads/RequestAdPopupUIPanel.h"
 #include "game/services/analytics/AnalyticsController.h"
 #include "game/services/backend/PlayFabHelper.h"
 #include "game/services/notifications/MobileNotificationsService.h"
 #include "game/services/time/ServerController.h"
 #include "game/services/time/ServiceEndpoint.h"
 #include "game/shell/flow/LaterParts.h"
+#include "game/shell/popup/PopupSeams.h"
 #include "game/shell/startup/StartupServices.h"
 
 namespace Brask::Quarvel {
@@ -19,6 +21,12 @@ void OnlineServices::install() {
     later.synchronizeServerTime = [] { return ServerController::instance().synchronizeServerTime(); };
     later.scheduleOfflineNotification = [] { MobileNotificationsService::instance().ScheduleOfflineNotification(); };
     later.cancelAllNotifications = [] { MobileNotificationsService::instance().CancelAllNotifications(); };
+    PopupSeams::instance().requestAdBoost = [] {
+        auto watched = RequestAdPopupUIPanel::instance()->inquire(DailyLimitType::AdBoost_watchAd);
+        // The bottom bar only waits for a watched advertisement; a popup closed from outside is no error.
+        watched.onFailure([](const std::exception_ptr&) {});
+        return watched;
+    };
     StartupServices::setAdServiceMaker([](const GameSettings& settings) -> std::shared_ptr<IAdService> {
         return AdService_IS::create(AdProfile{settings.sdk.adAppKey, ""});
     });
@@ -49,6 +57,7 @@ void OnlineServices::uninstall() {
     later.synchronizeServerTime = defaults.synchronizeServerTime;
     later.scheduleOfflineNotification = defaults.scheduleOfflineNotification;
     later.cancelAllNotifications = defaults.cancelAllNotifications;
+    PopupSeams::instance().requestAdBoost = PopupSeams().requestAdBoost;
     StartupServices::setAdServiceMaker({});
 }
 

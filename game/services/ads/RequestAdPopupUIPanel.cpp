@@ -61,7 +61,7 @@ void RequestAdPopupUIPanel::mount(const std::shared_ptr<RequestAdPopupUIPanel>& 
         if (const auto popup = weak.lock()) popup->watch();
     });
     timer_->setTimerFormatter(&RequestAdPopupUIPanel::timerFormat);
-    showNoBoost();
+    // "No_Boost" is written with each request: the texts are not loaded yet when the model is made.
     timer_->setTimeUpCallback([weak] {
         if (const auto popup = weak.lock()) popup->showNoBoost();
     });

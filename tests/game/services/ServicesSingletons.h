@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/services/OnlineServices.h"
+#include "game/services/ads/RequestAdPopupUIPanel.h"
 #include "game/services/analytics/AnalyticsController.h"
 #include "game/services/analytics/LoginIdentity.h"
 #include "game/services/backend/PlayFabHelper.h"
@@ -18,6 +19,7 @@ inline void resetServicesSingletons() {
     Brask::Quarvel::AnalyticsController::resetForTests();
     Brask::Quarvel::LoginIdentity::reset();
     Brask::Quarvel::MobileNotificationsService::resetForTests();
+    Brask::Quarvel::RequestAdPopupUIPanel::resetForTests();
     Platform::Sdk::PublisherAnalytics::resetForTests();
 }
 
