@@ -63,14 +63,18 @@ std::vector<std::string> OnlineWiring::newReminders() {
     const auto& calls = LocalNotifications::instance().calls();
     const auto& sent = LocalNotifications::instance().sent();
     std::size_t sends = 0;
+    // A cancel with nothing pending (the start-up's) is not worth a line.
+    std::size_t pending = 0;
     for (std::size_t i = 0; i < calls.size(); ++i) {
         const bool isNew = i >= remindersReported_;
         if (calls[i] == "cancelAll") {
-            if (isNew) lines.emplace_back("all cancelled");
+            if (isNew && pending > 0) lines.emplace_back("all cancelled");
+            pending = 0;
         } else if (calls[i].starts_with("send ")) {
             if (isNew && sends < sent.size())
                 lines.push_back(fmt::format("set \"{}\" at {}", sent[sends].title, sent[sends].fireTime.toString()));
             ++sends;
+            ++pending;
         }
     }
     remindersReported_ = calls.size();

@@ -29,7 +29,8 @@ public:
     // "watch", "close" or "fail": what the shown advertisement does; an error
     // text for another word or when none is shown, else empty.
     [[nodiscard]] static std::string answerAd(const std::string& outcome);
-    // The reminders set and cancelled since the last call, a line each.
+    // The reminders set and cancelled since the last call, a line each (a
+    // cancel with none pending gives none).
     [[nodiscard]] std::vector<std::string> newReminders();
 
 private:

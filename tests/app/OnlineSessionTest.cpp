@@ -19,6 +19,8 @@
 #include "game/services/analytics/LoginIdentity.h"
 #include "game/shell/ads/AdService.h"
 #include "platform/DateTime.h"
+#include "platform/Engine.h"
+#include "platform/EngineLogCapture.h"
 #include "tests/app/SessionSingletons.h"
 
 namespace {
@@ -74,6 +76,7 @@ TEST_F(OnlineSessionTest, TheStartUpLogsInWithTheSecretTakesTheServersTimeAndThe
     // The server runs an hour ahead of the device.
     const std::int64_t serverTicks = Tolvenar::kFixedStartTicks + 3600LL * Platform::DateTime::kTicksPerSecond;
     backend().setClock([] { return serverTicks; });
+    Platform::EngineLogCapture everything(Platform::Engine::current().log());
     EXPECT_THAT(session_->execute("wait 10"), HasSubstr("state: Quarvel_Battle\n"));
 
     const std::string& secret = Brask::Quarvel::LoginIdentity::secret();
@@ -94,6 +97,8 @@ TEST_F(OnlineSessionTest, TheStartUpLogsInWithTheSecretTakesTheServersTimeAndThe
         if (sent.path == "/Client/LoginWithCustomID") continue;
         EXPECT_EQ(sent.xAuthorization, "T1") << sent.path;
     }
+
+    for (const auto& entry : everything.entries()) EXPECT_THAT(entry.message, Not(HasSubstr(secret)));
 
     // Leaving schedules the three reminders; the return cancels them.
     const std::string away = session_->execute("away 60");

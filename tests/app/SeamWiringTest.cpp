@@ -99,8 +99,7 @@ std::vector<Seam> allSeams() {
         seam<P>("PopupSeams.triggerTutorialEvent", [](const P& s) -> auto& { return s.triggerTutorialEvent; },
                 "nothing: no tutorial"),
         seam<P>("PopupSeams.watchCollection", [](const P& s) -> auto& { return s.watchCollection; }),
-        seam<P>("PopupSeams.requestAdBoost", [](const P& s) -> auto& { return s.requestAdBoost; },
-                "false: no advertisement offer"),
+        seam<P>("PopupSeams.requestAdBoost", [](const P& s) -> auto& { return s.requestAdBoost; }),
         seam<P>("PopupSeams.giveAdBoost", [](const P& s) -> auto& { return s.giveAdBoost; },
                 "nothing: no advertisement offer"),
 

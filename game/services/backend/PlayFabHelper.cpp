@@ -85,18 +85,17 @@ void PlayFabHelper::makeLoginRequest(const std::string& customID) {
         s.firstLogin = Promise<std::string>();
         LoginState::quiet(s.firstLogin.future());
     }
-    s.loginFuture = _makeLoginRequest(customID).map(
-        [](const PlayFabResponse<LoginResponse>& answer) { return answer.data.SessionTicket; });
+    s.loginFuture = mapOrPass(_makeLoginRequest(customID),
+                              [](const PlayFabResponse<LoginResponse>& answer) { return answer.data.SessionTicket; });
     LoginState::quiet(*s.loginFuture);
 }
 
 Future<PlayFabResponse<LoginResponse>> PlayFabHelper::_makeLoginRequest(const std::string& customId) {
     using Response = PlayFabResponse<LoginResponse>;
     const LoginRequest request{true, state().settings.titleId, customId};
-    const Future<Response> attempt = post(LOGIN_ENDPOINT, LumHost::web::JsonPayload(request), std::nullopt)
-                                         .map([](const std::string& text) {
-                                             return Serialization::JsonUtil::Deserialize<Response>(text);
-                                         });
+    const Future<Response> attempt =
+        mapOrPass(post(LOGIN_ENDPOINT, LumHost::web::JsonPayload(request), std::nullopt),
+                  [](const std::string& text) { return Serialization::JsonUtil::Deserialize<Response>(text); });
     const std::uint64_t generation = state().generation;
     attempt.onComplete([generation](const LumEngine::concurrent::Validation<Response>& outcome) {
         LoginState& s = state();
@@ -108,8 +107,9 @@ Future<PlayFabResponse<LoginResponse>> PlayFabHelper::_makeLoginRequest(const st
         }
     });
     return Futures::recoverWith(attempt, [customId, generation](const std::exception_ptr&) -> Future<Response> {
-        // The error's text may carry the answer's body: it stays out of the log.
-        Platform::Debug::logError("The backend login failed");
+        // Offline this is expected and retried: a plain line, without the
+        // error, whose text may carry the answer's body.
+        Platform::Debug::log("The backend login failed");
         LoginState& s = state();
         if (s.generation != generation || s.currentLoginID != customId)
             return Futures::failure<Response>(kInconsistentUsername);
@@ -141,33 +141,36 @@ Future<std::string> PlayFabHelper::GetTime() {
         ticket = *s.loginFuture;
     }
     if (!ticket) return Futures::failure<std::string>(kUserNotLogin);
-    return ticket->flatmap([](const std::string& session) { return post(GET_TIME_ENDPOINT, {}, session); })
-        .map([](const std::string& text) { return dataOf<GetTimeResponse>(text).Time; });
+    const auto answer =
+        flatmapOrPass(*ticket, [](const std::string& session) { return post(GET_TIME_ENDPOINT, {}, session); });
+    return mapOrPass(answer, [](const std::string& text) { return dataOf<GetTimeResponse>(text).Time; });
 }
 
 void PlayFabHelper::sendEvent(const LumHost::web::JsonPayload& payload) {
-    LoginState::quiet(
-        waitForLogin().flatmap([payload](const std::string& ticket) { return post(EVENT_ENDPOINT, payload, ticket); }));
+    LoginState::quiet(flatmapOrPass(
+        waitForLogin(), [payload](const std::string& ticket) { return post(EVENT_ENDPOINT, payload, ticket); }));
 }
 
 Future<std::string> PlayFabHelper::UpdateUserName(const std::string& userName) {
-    return afterLogin<UpdateUserNameBody>(UPDATE_USERNAME_ENDPOINT, LumHost::web::JsonPayload(UpdateUserNameBody{userName}))
-        .map([](const UpdateUserNameBody& stored) { return stored.DisplayName; });
+    return mapOrPass(
+        afterLogin<UpdateUserNameBody>(UPDATE_USERNAME_ENDPOINT, LumHost::web::JsonPayload(UpdateUserNameBody{userName})),
+        [](const UpdateUserNameBody& stored) { return stored.DisplayName; });
 }
 
 Future<std::vector<LeaderboardEntry>> PlayFabHelper::GetLeaderboard(const std::string& leaderboardId, std::int32_t count) {
     GetLeaderboardRequest request;
     request.MaxResultsCount = count;
     request.StatisticName = leaderboardId;
-    return afterLogin<GetLeaderBoardResponse>(LEADERBOARD_ENDPOINT, LumHost::web::JsonPayload(request))
-        .map([](const GetLeaderBoardResponse& answer) { return answer.Leaderboard; });
+    return mapOrPass(afterLogin<GetLeaderBoardResponse>(LEADERBOARD_ENDPOINT, LumHost::web::JsonPayload(request)),
+                     [](const GetLeaderBoardResponse& answer) { return answer.Leaderboard; });
 }
 
 Future<LeaderboardEntry> PlayFabHelper::GetPlayerLeaderboardEntry(const std::string& leaderboardId) {
     GetLeaderboardRequest request;
     request.StatisticName = leaderboardId;
-    return afterLogin<GetLeaderBoardResponse>(SELF_LEADERBOARD_ENDPOINT, LumHost::web::JsonPayload(request))
-        .map([](const GetLeaderBoardResponse& answer) {
+    return mapOrPass(
+        afterLogin<GetLeaderBoardResponse>(SELF_LEADERBOARD_ENDPOINT, LumHost::web::JsonPayload(request)),
+        [](const GetLeaderBoardResponse& answer) {
             if (answer.Leaderboard.empty())
                 throw LumEngine::InvalidOperationException("The leaderboard holds no entry of the player");
             return answer.Leaderboard.front();
@@ -175,17 +178,18 @@ Future<LeaderboardEntry> PlayFabHelper::GetPlayerLeaderboardEntry(const std::str
 }
 
 Future<bool> PlayFabHelper::UpdateStatistic(const UpdateStatisticBody& payload) {
-    return afterLogin<Serialization::JsonToken>(UPDATE_STATISTIC_ENDPOINT, LumHost::web::JsonPayload(payload))
-        .map([](const Serialization::JsonToken&) { return true; });
+    return mapOrPass(afterLogin<Serialization::JsonToken>(UPDATE_STATISTIC_ENDPOINT, LumHost::web::JsonPayload(payload)),
+                     [](const Serialization::JsonToken&) { return true; });
 }
 
 Future<std::map<std::string, std::string>> PlayFabHelper::GetMultipleTitleData(const std::vector<std::string>& keys) {
-    return afterLogin<GetTitleDataResponse>(GET_TITLE_DATA_ENDPOINT, LumHost::web::JsonPayload(GetTitleDataRequest{keys}))
-        .map([](const GetTitleDataResponse& answer) { return answer.Data; });
+    return mapOrPass(
+        afterLogin<GetTitleDataResponse>(GET_TITLE_DATA_ENDPOINT, LumHost::web::JsonPayload(GetTitleDataRequest{keys})),
+        [](const GetTitleDataResponse& answer) { return answer.Data; });
 }
 
 Future<std::string> PlayFabHelper::GetTitleData(const std::string& key) {
-    return GetMultipleTitleData({key}).map([key](const std::map<std::string, std::string>& data) {
+    return mapOrPass(GetMultipleTitleData({key}), [key](const std::map<std::string, std::string>& data) {
         const auto at = data.find(key);
         if (at == data.end()) throw LumEngine::KeyNotFoundException("No title data under \"" + key + "\"");
         return at->second;

@@ -8,6 +8,7 @@
 
 #include "framework/foundation/concurrent/Future.h"
 #include "framework/host/web/JsonPayload.h"
+#include "game/services/backend/FutureChain.h"
 #include "game/services/backend/PlayFabRecords.h"
 #include "game/shell/settings/GameSettings.h"
 
@@ -70,8 +71,8 @@ public:
     [[nodiscard]] static Future<T> ExecuteCloudScript(const std::string& functionName, const Parameter& param,
                                                       bool generateEvent) {
         const ExecuteCloudScriptRequest<Parameter> request{functionName, param, generateEvent, "Live"};
-        return afterLogin<ExecuteCloudScriptResponse<T>>(EXECUTE_CLOUD_ENDPOINT, LumHost::web::JsonPayload(request))
-            .map([](const ExecuteCloudScriptResponse<T>& answer) { return answer.FunctionResult; });
+        return mapOrPass(afterLogin<ExecuteCloudScriptResponse<T>>(EXECUTE_CLOUD_ENDPOINT, LumHost::web::JsonPayload(request)),
+                         [](const ExecuteCloudScriptResponse<T>& answer) { return answer.FunctionResult; });
     }
 
     // The id of the latest login started ("" before any).
@@ -88,11 +89,11 @@ private:
 
     template <class Data>
     [[nodiscard]] static Future<Data> afterLogin(const std::string& path, const LumHost::web::JsonPayload& payload) {
-        return waitForLogin()
-            .flatmap([path, payload](const std::string& ticket) { return post(path, payload, ticket); })
-            .map([](const std::string& text) {
-                return Serialization::JsonUtil::Deserialize<PlayFabResponse<Data>>(text).data;
-            });
+        const auto answer = flatmapOrPass(
+            waitForLogin(), [path, payload](const std::string& ticket) { return post(path, payload, ticket); });
+        return mapOrPass(answer, [](const std::string& text) {
+            return Serialization::JsonUtil::Deserialize<PlayFabResponse<Data>>(text).data;
+        });
     }
 };
 

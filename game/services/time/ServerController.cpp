@@ -15,7 +15,7 @@ ServerController& ServerController::instance() {
 void ServerController::resetForTests() { LazySingleton<ServerController>::reset(); }
 
 LumEngine::concurrent::Future<bool> ServerController::synchronizeServerTime() {
-    return PlayFabHelper::GetTime().map([](const std::string& text) {
+    return mapOrPass(PlayFabHelper::GetTime(), [](const std::string& text) {
         SynchronizedTime::synchronize(parseIsoUtc(text));
         instance().lastSyncTime_ = Platform::SystemClock::now();
         return true;

@@ -38,8 +38,8 @@ TEST_F(DailyLimitAndPurchaseTest, UsesStayBetweenZeroAndTheAllowance) {
 }
 
 TEST_F(DailyLimitAndPurchaseTest, TheDayRefillComesOnceAfterMissedDaysAndNeverWithTheClockSetBack) {
-    const auto ads = DailyLimitType::AdBoost_watchAd;
-    const auto uses = [this, ads] { return profile().getDailyLimitRemaining(ads); };
+    constexpr auto ads = DailyLimitType::AdBoost_watchAd;
+    const auto uses = [] { return profile().getDailyLimitRemaining(ads); };
     profile().updateStatistics();
     const std::int32_t full = uses();
     const std::int32_t days = profile().statistics->content()->totalLoginDay;
