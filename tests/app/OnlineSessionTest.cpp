@@ -87,6 +87,8 @@ TEST_F(OnlineSessionTest, TheStartUpLogsInWithTheSecretTakesTheServersTimeAndThe
     EXPECT_NEAR(static_cast<double>(Brask::Quarvel::SynchronizedTime::offset().ticks()),
                 -3600.0 * Platform::DateTime::kTicksPerSecond, 20.0 * Platform::DateTime::kTicksPerSecond);
 
+    EXPECT_EQ(session_->execute("ad watch"), "no advertisement is shown\n");
+    EXPECT_THAT(session_->execute("ad skip"), HasSubstr("bad command \"ad skip\""));
     const auto watched = Brask::Quarvel::AdService::GetService()->ShowRewardedAd("Double Idle Cash");
     EXPECT_EQ(session_->execute("ad watch").find("no advertisement"), std::string::npos);
     ASSERT_TRUE(watched.isSuccess());
