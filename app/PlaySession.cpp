@@ -15,6 +15,7 @@
 #include "app/MineReport.h"
 #include "app/MineWiring.h"
 #include "app/PopupWiring.h"
+#include "app/ScreensWiring.h"
 #include "app/ShellReport.h"
 #include "framework/foundation/ToText.h"
 #include "framework/ui/panel/UIController.h"
@@ -148,12 +149,14 @@ PlaySession::PlaySession(const PlayOptions& options) {
     };
 
     installMineEconomyStates();
+    ScreensWiring::installStates();
     root_ = Platform::SceneObject::create("DevMain");
     root_->addComponent<Platform::EventSystem>();
     root_->addComponent<Brask::Quarvel::DevMain>();
     save_.emplace(options.dataDir, Brask::Quarvel::DevMain::instance()->settings().appVersion);
     online_.emplace(options.backend);
     wireMineEconomy();
+    ScreensWiring::providePanels();
     cloud_.emplace(options.cloudDir.empty() ? options.dataDir.parent_path() / (options.dataDir.filename().string() + "-cloud")
                                             : options.cloudDir);
     shell_.emplace();

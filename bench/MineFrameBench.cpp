@@ -3,13 +3,9 @@
 #include <cstdio>
 
 #include "bench/RatioReporter.h"
-#include "bench/support/SetupFailure.h"
-#include "tests/game/mine/SampleMine.h"
-#include "tests/game/shell/ShellSingletons.h"
+#include "bench/support/FullMine.h"
 
 namespace {
-
-using namespace Brask::Quarvel;
 
 constexpr float kFrame = 1.0f / 120.0f;
 constexpr double kBudgetSeconds = 1.0 / 120.0;
@@ -18,29 +14,9 @@ constexpr double kBudgetSeconds = 1.0 / 120.0;
 // tower fighting its queue (after 20 s of play, so every queue is full and
 // the pools are warm).
 void BM_FullMineFrame(benchmark::State& state) {
-    ShellTest::resetShellSingletons();
-    MineTest::resetMineSingletons();
-    {
-        Platform::Engine engine;
-        MineTest::prepareSampleMine(engine);
-        MineTest::makeSampleProfile();
-        for (std::int32_t row = 1; row <= 30; ++row) {
-            UserProfileController::instance().unblockFloor("1", row);
-            UserProfileController::instance().unlockFloor("1", row);
-            static_cast<void>(MineTest::giveSampleTower(row % 2 ? "tw01" : "tw03", row));
-        }
-        const auto rootObject = MineTest::makeSampleRoot(engine);
-        if (!rootObject || !MineTest::fillSamplePools(engine, 30))
-            LumBench::setupFailed("the sample templates are missing");
-        const auto root = rootObject->getComponent<QuarvelController>();
-        root->initialize();
-        root->start_();
-        engine.runFor(20.0f, kFrame);
-        for (auto _ : state) engine.step(kFrame);
-        root->clear();
-    }
-    MineTest::resetMineSingletons();
-    ShellTest::resetShellSingletons();
+    LumBench::FullMine mine;
+    mine.engine().runFor(20.0f, kFrame);
+    for (auto _ : state) mine.engine().step(kFrame);
 }
 BENCHMARK(BM_FullMineFrame)->Unit(benchmark::kMicrosecond);
 

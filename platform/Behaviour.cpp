@@ -6,6 +6,16 @@
 
 namespace Platform {
 
+Behaviour::~Behaviour() {
+    // Never left on a list behind: the scene's invariants take it off before
+    // it can be freed; this only guards them.
+    for (const auto slot : tickSlots_) {
+        if (slot < 0) continue;
+        if (Engine* engine = Engine::tryCurrent()) engine->scene().delistAll(*this);
+        break;
+    }
+}
+
 void Behaviour::setEnabled(bool enabled) {
     if (destroyed() || !sceneObject()) {
         enabled_ = enabled;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "platform/Component.h"
 #include "platform/Routine.h"
 #include "platform/SceneObject.h"
@@ -13,7 +16,10 @@ namespace Platform {
 //   hierarchy, and stops being so (disable also comes before destroy);
 // - `start` once, before its first fixed update or update;
 // - `fixedUpdate` each fixed step, `update` and `lateUpdate` each frame,
-//   only while enabled and active in the hierarchy, behaviours in creation order;
+//   only while enabled and active in the hierarchy, behaviours in creation order
+//   (a behaviour whose class does not override one of these is called once
+//   and then left out of that hook's walk: an override must not call
+//   Behaviour's own, empty, version);
 // - `onDestroy` once, when destroyed, if it had been awoken;
 // - `onApplicationPause`, `onApplicationFocus`, `onApplicationQuit` while enabled.
 class Behaviour : public Component {
@@ -36,14 +42,16 @@ public:
     void stopAllRoutines();
 
 protected:
-    Behaviour() = default;
+    Behaviour() { isBehaviour_ = true; }
+    ~Behaviour() override;
 
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
-    virtual void fixedUpdate() {}
-    virtual void update() {}
-    virtual void lateUpdate() {}
+    // Behaviour's own versions mark the hook as not overridden.
+    virtual void fixedUpdate() { skipsHooks_ |= skipsFixedUpdate; }
+    virtual void update() { skipsHooks_ |= skipsUpdate; }
+    virtual void lateUpdate() { skipsHooks_ |= skipsLateUpdate; }
     virtual void onDisable() {}
     virtual void onDestroy() {}
     virtual void onApplicationPause(bool /*paused*/) {}
@@ -59,6 +67,14 @@ private:
     bool live_ = false;  // between its enable and its disable call
     bool started_ = false;
     bool startQueued_ = false;
+
+    // The frame hooks found not overridden (bit i: the scene's list i).
+    enum : std::uint8_t { skipsFixedUpdate = 1, skipsUpdate = 2, skipsLateUpdate = 4 };
+    std::uint8_t skipsHooks_ = 0;
+    // Place in creation order, and the index in each of the scene's lists
+    // (fixed update, update, late update, live); -1 when not on it.
+    std::uint64_t tickOrder_ = 0;
+    std::array<std::int32_t, 4> tickSlots_{-1, -1, -1, -1};
 };
 
 }  // namespace Platform

@@ -39,11 +39,13 @@ protected:
     }
 
 private:
+    friend class Behaviour;
     friend class SceneObject;
     friend class Scene;
 
     std::weak_ptr<SceneObject> owner_;
     bool attached_ = false;
+    bool isBehaviour_ = false;  // set by Behaviour: spares the scene a dynamic cast
 };
 
 }  // namespace Platform

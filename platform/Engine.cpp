@@ -65,16 +65,16 @@ void Engine::step(float deltaTime) {
     while (time_.fixedStepDue()) {
         time_.beginFixedStep();
         scene_.runPendingStarts();
-        scene_.forEachTicking(&Behaviour::fixedUpdate);
+        scene_.forEachTicking(Scene::fixedUpdateList);
         time_.endFixedStep();
     }
     scene_.runPendingStarts();
-    scene_.forEachTicking(&Behaviour::update);
+    scene_.forEachTicking(Scene::updateList);
     advanceOperations();
     routines_.resumeDue();
-    scene_.forEachTicking(&Behaviour::lateUpdate);
+    scene_.forEachTicking(Scene::lateUpdateList);
     scene_.processDestroys();
-    scene_.compact();
+    if (scene_.needsCompact()) scene_.compact();
     input_.endFrame();
     time_.endFrame();
 }

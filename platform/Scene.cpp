@@ -18,14 +18,14 @@ std::shared_ptr<SceneObject> shared(SceneObject& object) {
     return std::static_pointer_cast<SceneObject>(object.shared_from_this());
 }
 
-std::vector<std::shared_ptr<Behaviour>> behavioursOf(const SceneObject& object) {
+}  // namespace
+
+std::vector<std::shared_ptr<Behaviour>> Scene::behavioursOf(const SceneObject& object) {
     std::vector<std::shared_ptr<Behaviour>> found;
     for (const auto& c : object.components())
-        if (auto b = std::dynamic_pointer_cast<Behaviour>(c)) found.push_back(std::move(b));
+        if (c->isBehaviour_) found.push_back(std::static_pointer_cast<Behaviour>(c));
     return found;
 }
-
-}  // namespace
 
 Scene::Scene(Engine& engine) : engine_(engine) {}
 
@@ -63,10 +63,10 @@ void Scene::attach(SceneObject& object, const std::shared_ptr<Component>& compon
     component->owner_ = shared(object);
     component->attached_ = true;
     object.components_.push_back(component);
-    const auto behaviour = std::dynamic_pointer_cast<Behaviour>(component);
-    if (!behaviour) return;
-    behaviours_.push_back(behaviour);
-    if (object.activeInHierarchy()) wakeAndEnable(*behaviour);
+    if (!component->isBehaviour_) return;
+    auto& behaviour = static_cast<Behaviour&>(*component);
+    behaviour.tickOrder_ = nextOrder_++;
+    if (object.activeInHierarchy()) wakeAndEnable(behaviour);
 }
 
 void Scene::activityChanged(SceneObject& object, bool activeBefore) {
@@ -181,11 +181,13 @@ void Scene::goLive(Behaviour& behaviour) {
         behaviour.startQueued_ = true;
         pendingStarts_.push_back(behaviour.selfAs<Behaviour>());
     }
+    retick(behaviour);
     call(behaviour, [&behaviour] { behaviour.onEnable(); });
 }
 
 void Scene::goDead(Behaviour& behaviour) {
     behaviour.live_ = false;
+    retick(behaviour);
     call(behaviour, [&behaviour] { behaviour.onDisable(); });
 }
 
@@ -197,32 +199,164 @@ void Scene::runPendingStarts() {
             behaviour->startQueued_ = false;
             if (behaviour->destroyed() || behaviour->started_ || !behaviour->live_) continue;  // queued again when enabled
             behaviour->started_ = true;
+            retick(*behaviour);
             call(*behaviour, [&behaviour] { behaviour->start(); });
         }
     }
 }
 
-void Scene::forEachTicking(Hook hook) {
-    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-        const auto behaviour = behaviours_[i].lock();
-        if (!behaviour || behaviour->destroyed() || !behaviour->live_ || !behaviour->started_) continue;
-        call(*behaviour, [&behaviour, hook] { ((*behaviour).*hook)(); });
+void Scene::retick(Behaviour& behaviour) {
+    const bool live = behaviour.live_ && !behaviour.destroyed();
+    const bool ticks = live && behaviour.started_;
+    for (std::size_t list = 0; list < tickListCount; ++list) {
+        const bool wanted = list == liveList ? live : ticks && (behaviour.skipsHooks_ & (1u << list)) == 0;
+        const bool listed = behaviour.tickSlots_[list] >= 0;
+        if (wanted && !listed) {
+            enlist(behaviour, static_cast<TickList>(list));
+        } else if (!wanted && listed) {
+            delist(behaviour, static_cast<TickList>(list));
+        }
+    }
+}
+
+void Scene::enlist(Behaviour& behaviour, TickList list) {
+    Ticking& ticking = ticking_[list];
+    auto& entries = ticking.entries;
+    const std::uint64_t order = behaviour.tickOrder_;
+    std::size_t at = entries.size();
+    if (entries.empty() || entries.back().order < order) {
+        entries.push_back({&behaviour, order});  // the usual case: the newest
+    } else {
+        at = static_cast<std::size_t>(
+            std::lower_bound(entries.begin(), entries.end(), order,
+                             [](const TickEntry& entry, std::uint64_t o) { return entry.order < o; }) -
+            entries.begin());
+        if (entries[at].order == order) {
+            entries[at].behaviour = &behaviour;  // its own tombstone
+            --ticking.tombstones;
+        } else if (ticking.cursors.empty() && at > 0 && entries[at - 1].behaviour == nullptr) {
+            --at;  // a tombstone just before its place (no walk to keep in step)
+            entries[at] = {&behaviour, order};
+            --ticking.tombstones;
+        } else {
+            entries.insert(entries.begin() + static_cast<std::ptrdiff_t>(at), TickEntry{&behaviour, order});
+            for (std::size_t i = at + 1; i < entries.size(); ++i)
+                if (Behaviour* const moved = entries[i].behaviour) moved->tickSlots_[list] = static_cast<std::int32_t>(i);
+            // A walk past this place goes on with the behaviour it was at.
+            for (std::size_t* const cursor : ticking.cursors)
+                if (at <= *cursor) ++*cursor;
+        }
+    }
+    behaviour.tickSlots_[list] = static_cast<std::int32_t>(at);
+}
+
+void Scene::delist(Behaviour& behaviour, TickList list) {
+    auto& slot = behaviour.tickSlots_[list];
+    if (slot < 0) return;
+    Ticking& ticking = ticking_[list];
+    ticking.entries[static_cast<std::size_t>(slot)].behaviour = nullptr;
+    ++ticking.tombstones;
+    slot = -1;
+    if (walks_ > 0) {
+        if (auto self = behaviour.weak_from_this().lock())
+            heldDuringWalk_.push_back(std::static_pointer_cast<Behaviour>(std::move(self)));
+    }
+}
+
+void Scene::delistAll(Behaviour& behaviour) {
+    for (std::size_t list = 0; list < tickListCount; ++list) delist(behaviour, static_cast<TickList>(list));
+}
+
+template <class Fn>
+void Scene::walk(TickList list, Fn fn) {
+    Ticking& ticking = ticking_[list];
+    std::size_t at = 0;
+    ticking.cursors.push_back(&at);
+    ++walks_;
+    struct End {
+        Scene& scene;
+        Ticking& ticking;
+        ~End() {
+            ticking.cursors.pop_back();
+            if (--scene.walks_ == 0) {
+                const auto held = std::exchange(scene.heldDuringWalk_, {});  // released after the walk
+            }
+        }
+    } end{*this, ticking};
+    for (; at < ticking.entries.size(); ++at) {
+        Behaviour* const behaviour = ticking.entries[at].behaviour;
+        if (behaviour == nullptr || behaviour->destroyed()) continue;
+        fn(*behaviour);
+    }
+}
+
+void Scene::forEachTicking(TickList list) {
+    const auto tick = [this](TickList which, auto hook) {
+        walk(which, [this, which, hook](Behaviour& behaviour) {
+            call(behaviour, [&behaviour, hook] { hook(behaviour); });
+            // Behaviour's own version ran: the class does not override it.
+            if ((behaviour.skipsHooks_ & (1u << which)) != 0) delist(behaviour, which);
+        });
+    };
+    switch (list) {
+        case fixedUpdateList:
+            tick(fixedUpdateList, [](Behaviour& behaviour) { behaviour.fixedUpdate(); });
+            break;
+        case updateList:
+            tick(updateList, [](Behaviour& behaviour) { behaviour.update(); });
+            break;
+        case lateUpdateList:
+            tick(lateUpdateList, [](Behaviour& behaviour) { behaviour.lateUpdate(); });
+            break;
+        default:
+            break;
     }
 }
 
 void Scene::forEachLive(const std::function<void(Behaviour&)>& fn) {
-    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-        const auto behaviour = behaviours_[i].lock();
-        if (!behaviour || behaviour->destroyed() || !behaviour->live_) continue;
-        call(*behaviour, [&] { fn(*behaviour); });
-    }
+    walk(liveList, [this, &fn](Behaviour& behaviour) { call(behaviour, [&] { fn(behaviour); }); });
+}
+
+namespace {
+// A list is compacted once at least this many of its entries, and half of
+// them, are tombstones: until then a behaviour coming back (a pooled object
+// taken out again) finds its own tombstone and nothing moves.
+constexpr std::size_t kCompactTombstones = 8;
+
+bool worthCompacting(std::size_t tombstones, std::size_t entries) {
+    return tombstones >= kCompactTombstones && tombstones * 2 >= entries;
+}
+}  // namespace
+
+bool Scene::needsCompact() const noexcept {
+    for (const auto& ticking : ticking_)
+        if (worthCompacting(ticking.tombstones, ticking.entries.size())) return true;
+    return false;
 }
 
 void Scene::compact() {
-    std::erase_if(behaviours_, [](const std::weak_ptr<Behaviour>& weak) {
-        const auto behaviour = weak.lock();
-        return !behaviour || behaviour->destroyed();
-    });
+    for (std::size_t list = 0; list < tickListCount; ++list) {
+        Ticking& ticking = ticking_[list];
+        if (!ticking.cursors.empty() || !worthCompacting(ticking.tombstones, ticking.entries.size())) continue;
+        std::size_t kept = 0;
+        for (const TickEntry& entry : ticking.entries) {
+            if (entry.behaviour == nullptr) continue;
+            entry.behaviour->tickSlots_[list] = static_cast<std::int32_t>(kept);
+            ticking.entries[kept++] = entry;
+        }
+        ticking.entries.resize(kept);
+        ticking.tombstones = 0;
+    }
+}
+
+void Scene::clearTicking() {
+    for (std::size_t list = 0; list < tickListCount; ++list) {
+        Ticking& ticking = ticking_[list];
+        for (const TickEntry& entry : ticking.entries)
+            if (entry.behaviour != nullptr) entry.behaviour->tickSlots_[list] = -1;
+        ticking.entries.clear();
+        ticking.tombstones = 0;
+    }
 }
 
 void Scene::queueDestroy(const std::shared_ptr<Object>& object) {
@@ -274,7 +408,10 @@ void Scene::destroyObject(SceneObject& object) {
     detach(object);
     for (const auto& o : subtree) {
         o->destroyed_ = true;
-        for (const auto& c : o->components_) c->destroyed_ = true;
+        for (const auto& c : o->components_) {
+            c->destroyed_ = true;
+            if (c->isBehaviour_) retick(static_cast<Behaviour&>(*c));  // off every list, even if a hook revived it
+        }
         // Components may hold their own tree (fields referring to ancestors):
         // letting go of them here is what frees such a tree.
         o->components_.resize(1);
@@ -282,14 +419,16 @@ void Scene::destroyObject(SceneObject& object) {
 }
 
 void Scene::destroyComponent(Component& component) {
-    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
+    Behaviour* const behaviour = component.isBehaviour_ ? static_cast<Behaviour*>(&component) : nullptr;
+    if (behaviour) {
         if (behaviour->live_) goDead(*behaviour);
         engine_.routines().stopAll(*behaviour);
         if (behaviour->awoken_) call(*behaviour, [behaviour] { behaviour->onDestroy(); });
     }
+    component.destroyed_ = true;
+    if (behaviour) retick(*behaviour);
     if (const auto owner = component.sceneObject())
         std::erase_if(owner->components_, [&component](const std::shared_ptr<Component>& c) { return c.get() == &component; });
-    component.destroyed_ = true;
 }
 
 void Scene::addTemplate(const std::shared_ptr<SceneObject>& object) {
@@ -312,7 +451,7 @@ void Scene::destroyAll() {
     }
     pendingDestroys_.clear();
     pendingStarts_.clear();
-    behaviours_.clear();
+    clearTicking();
 }
 
 }  // namespace Platform

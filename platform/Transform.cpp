@@ -23,6 +23,34 @@ Vector3 divideOrZero(Vector3 a, Vector3 b) {
     return {q(a.x, b.x), q(a.y, b.y), q(a.z, b.z)};
 }
 
+// The world position, rotation and lossy scale, composed down from the root
+// in one walk (one parent look-up per level); the same operations, in the
+// same order, as composing them level by level through the parent's
+// `transformPoint`, `rotation` and `lossyScale`.
+struct World {
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;
+};
+
+World worldOf(const Transform& transform) {
+    const auto above = transform.parent();
+    if (!above) return {transform.localPosition(), transform.localRotation(), transform.localScale()};
+    const World up = worldOf(*above);
+    return {up.rotation * Vector3::scale(up.scale, transform.localPosition()) + up.position,
+            (up.rotation * transform.localRotation()).normalized(), Vector3::scale(up.scale, transform.localScale())};
+}
+
+Quaternion worldRotationOf(const Transform& transform) {
+    const auto above = transform.parent();
+    return above ? (worldRotationOf(*above) * transform.localRotation()).normalized() : transform.localRotation();
+}
+
+Vector3 lossyScaleOf(const Transform& transform) {
+    const auto above = transform.parent();
+    return above ? Vector3::scale(lossyScaleOf(*above), transform.localScale()) : transform.localScale();
+}
+
 }  // namespace
 
 void Transform::setParent(const std::shared_ptr<Transform>& parent, bool worldPositionStays) {
@@ -47,24 +75,23 @@ void Transform::setParent(const std::shared_ptr<Transform>& parent, bool worldPo
     localScale_ = above ? divideOrZero(worldScale, above->lossyScale()) : worldScale;
 }
 
-Vector3 Transform::position() const {
-    const auto above = parent();
-    return above ? above->transformPoint(localPosition_) : localPosition_;
-}
+Vector3 Transform::position() const { return worldOf(*this).position; }
 
 void Transform::setPosition(Vector3 position) {
     const auto above = parent();
-    localPosition_ = above ? above->inverseTransformPoint(position) : position;
+    if (!above) {
+        localPosition_ = position;
+        return;
+    }
+    const World up = worldOf(*above);
+    localPosition_ = divideOrZero(up.rotation.inverse() * (position - up.position), up.scale);
 }
 
-Quaternion Transform::rotation() const {
-    const auto above = parent();
-    return above ? (above->rotation() * localRotation_).normalized() : localRotation_;
-}
+Quaternion Transform::rotation() const { return worldRotationOf(*this); }
 
 void Transform::setRotation(Quaternion rotation) {
     const auto above = parent();
-    localRotation_ = above ? (above->rotation().inverse() * rotation).normalized() : rotation.normalized();
+    localRotation_ = above ? (worldRotationOf(*above).inverse() * rotation).normalized() : rotation.normalized();
 }
 
 void Transform::setPositionAndRotation(Vector3 position, Quaternion rotation) {
@@ -72,17 +99,16 @@ void Transform::setPositionAndRotation(Vector3 position, Quaternion rotation) {
     setRotation(rotation);
 }
 
-Vector3 Transform::lossyScale() const {
-    const auto above = parent();
-    return above ? Vector3::scale(above->lossyScale(), localScale_) : localScale_;
-}
+Vector3 Transform::lossyScale() const { return lossyScaleOf(*this); }
 
 Vector3 Transform::transformPoint(Vector3 local) const {
-    return rotation() * Vector3::scale(lossyScale(), local) + position();
+    const World world = worldOf(*this);
+    return world.rotation * Vector3::scale(world.scale, local) + world.position;
 }
 
 Vector3 Transform::inverseTransformPoint(Vector3 world) const {
-    return divideOrZero(rotation().inverse() * (world - position()), lossyScale());
+    const World here = worldOf(*this);
+    return divideOrZero(here.rotation.inverse() * (world - here.position), here.scale);
 }
 
 std::shared_ptr<Transform> Transform::getChild(int index) const {

@@ -26,11 +26,18 @@ public:
         return Nrbf::ObjectWriter().write(root);
     }
 
+    // The same stream appended to `out`, so several streams can share one
+    // buffer without copies. On a throw `out` may hold part of the stream.
+    template <class T>
+    static void serializeAppending(const T& root, std::vector<std::uint8_t>& out) {
+        (void)Nrbf::ObjectWriter(out).write(root);
+    }
+
     // The root object of the stream as a `T`; throws when the root is of
     // another class or does not bind.
     template <class T>
     [[nodiscard]] static T deserialize(std::span<const std::uint8_t> bytes) {
-        const Nrbf::RecordGraph graph = Nrbf::readRecordGraph(bytes);
+        const Nrbf::RecordGraph graph = Nrbf::readBorrowedRecordGraph(bytes);
         T out{};
         Nrbf::Binder(graph).bindRoot(out);
         return out;
@@ -41,7 +48,7 @@ public:
     // rows that do not bind.
     template <class Row>
     [[nodiscard]] static std::optional<std::vector<Row>> deserializeList(std::span<const std::uint8_t> bytes) {
-        const Nrbf::RecordGraph graph = Nrbf::readRecordGraph(bytes);
+        const Nrbf::RecordGraph graph = Nrbf::readBorrowedRecordGraph(bytes);
         Nrbf::Binder binder(graph);
         if (!binder.rootIs<std::vector<Row>>()) return std::nullopt;
         std::vector<Row> rows;

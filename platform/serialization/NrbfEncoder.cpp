@@ -37,7 +37,7 @@ void Encoder::text(std::string_view value) {
         length >>= 7;
     }
     byte(static_cast<std::uint8_t>(length));
-    out_.insert(out_.end(), value.begin(), value.end());
+    out_->insert(out_->end(), value.begin(), value.end());
 }
 
 std::int32_t Encoder::library(std::string_view name) {

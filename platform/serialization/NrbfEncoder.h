@@ -39,8 +39,16 @@ struct ClassLayout {
 // nulls in arrays.
 class Encoder {
 public:
+    // Writes into a buffer of its own (see `take`).
+    Encoder() = default;
+    // Appends to `out`, which must outlive the encoder; what `out` holds stays.
+    explicit Encoder(std::vector<std::uint8_t>& out) noexcept : out_(&out) {}
+    // The buffer is referred to, never copied along.
+    Encoder(const Encoder&) = delete;
+    Encoder& operator=(const Encoder&) = delete;
+
     // The bytes written so far; the encoder is empty afterwards.
-    [[nodiscard]] std::vector<std::uint8_t> take() { return std::move(out_); }
+    [[nodiscard]] std::vector<std::uint8_t> take() { return std::move(*out_); }
 
     // The id of a new object of its own.
     [[nodiscard]] std::int32_t objectId();
@@ -86,7 +94,7 @@ public:
                                                                                   std::uint64_t>>>;
             auto bits = std::bit_cast<Bits>(value);
             for (std::size_t i = 0; i < sizeof(T); ++i) {
-                out_.push_back(static_cast<std::uint8_t>(bits & 0xFFu));
+                out_->push_back(static_cast<std::uint8_t>(bits & 0xFFu));
                 bits = static_cast<Bits>(bits >> 4 >> 4);
             }
         }
@@ -94,14 +102,15 @@ public:
 
 private:
     std::int32_t nextId();
-    void byte(std::uint8_t value) { out_.push_back(value); }
+    void byte(std::uint8_t value) { out_->push_back(value); }
     void int32(std::int32_t value) { primitive(value); }
     void text(std::string_view value);
     void typeInfo(const MemberSpec& spec);
     // The id of a library, writing its record the first time; 0 for the core library.
     std::int32_t library(std::string_view name);
 
-    std::vector<std::uint8_t> out_;
+    std::vector<std::uint8_t> own_;
+    std::vector<std::uint8_t>* out_ = &own_;
     std::int32_t lastId_ = 0;
     std::vector<std::pair<std::string, std::int32_t>> libraries_;
     std::unordered_map<std::string, std::int32_t> classes_;

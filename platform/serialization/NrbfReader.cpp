@@ -78,8 +78,9 @@ bool isObjectRecord(std::uint8_t type) {
 
 class GraphBuilder {
 public:
-    explicit GraphBuilder(std::span<const std::uint8_t> bytes)
-        : begin_(bytes.data()),
+    GraphBuilder(std::span<const std::uint8_t> bytes, bool borrow)
+        : borrow_(borrow),
+          begin_(bytes.data()),
           pos_(bytes.data()),
           end_(bytes.data() + bytes.size()),
           ids_(bytes.size() + 16),
@@ -93,9 +94,14 @@ public:
         // Typical streams hold a record per 16 bytes and a value per 8;
         // reserving that much spares the copies of growing.
         graph_.takeSpareBuffers();
+        if (borrow_) {
+            graph_.stream_ = {begin_, size};
+        } else {
+            graph_.bytes_.assign(begin_, end_);
+            graph_.stream_ = graph_.bytes_;
+        }
         graph_.records_.reserve(size / 16 + 16);
         graph_.values_.reserve(size / 8 + 16);
-        graph_.text_.reserve(size / 8 + 16);
         ids_.presize(size / 16 + 16);
         readHeader();
         for (;;) {
@@ -163,16 +169,23 @@ private:
         return validUtf8(raw) ? std::string(raw) : replaceInvalidUtf8(raw);
     }
 
-    // A text appended to the graph's pool: its offset and length.
+    // A text of the graph: its offset in the stream and length, or where
+    // ill-formed it had to be mended, its offset in the graph's pool (marked).
     std::pair<std::uint32_t, std::uint32_t> pooledText() {
         const std::string_view raw = rawText();
-        const std::size_t first = graph_.text_.size();
+        graph_.textSize_ += raw.size();
         if (validUtf8(raw)) {
-            graph_.text_.append(raw);
-        } else {
-            graph_.text_ += replaceInvalidUtf8(raw);
+            return {offsetOf(reinterpret_cast<const std::uint8_t*>(raw.data())), static_cast<std::uint32_t>(raw.size())};
         }
-        return {static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(graph_.text_.size() - first)};
+        const std::size_t first = graph_.text_.size();
+        graph_.text_ += replaceInvalidUtf8(raw);
+        if (graph_.text_.size() >= RecordGraph::kMended) fail("too much ill-formed text");
+        return {static_cast<std::uint32_t>(first) | RecordGraph::kMended,
+                static_cast<std::uint32_t>(graph_.text_.size() - first)};
+    }
+
+    [[nodiscard]] std::uint32_t offsetOf(const std::uint8_t* at) const noexcept {
+        return static_cast<std::uint32_t>(at - begin_);
     }
 
     std::string_view rawText() {
@@ -244,8 +257,7 @@ private:
         const std::size_t size = primitiveSize(type);
         if (size == 8) {
             need(8);
-            const auto offset = static_cast<std::uint32_t>(graph_.bytes_.size());
-            graph_.bytes_.insert(graph_.bytes_.end(), pos_, pos_ + 8);
+            const std::uint32_t offset = offsetOf(pos_);
             pos_ += 8;
             return Value::primitive(type, offset);
         }
@@ -524,10 +536,8 @@ private:
         record.elementType = element;
         record.length = static_cast<std::uint32_t>(length);
         if (size != 0) {
-            const std::size_t bytes = record.length * size;
-            record.first = static_cast<std::uint32_t>(graph_.bytes_.size());
-            graph_.bytes_.insert(graph_.bytes_.end(), pos_, pos_ + bytes);
-            pos_ += bytes;
+            record.first = offsetOf(pos_);
+            pos_ += record.length * size;
             return addRecord(id, record, at);
         }
         charge(record.length);
@@ -540,6 +550,7 @@ private:
         return addRecord(id, record, at);
     }
 
+    bool borrow_;
     const std::uint8_t* begin_;
     const std::uint8_t* pos_;
     const std::uint8_t* end_;
@@ -551,6 +562,8 @@ private:
     std::int32_t rootId_ = 0;
 };
 
-RecordGraph readRecordGraph(std::span<const std::uint8_t> bytes) { return GraphBuilder(bytes).build(); }
+RecordGraph readRecordGraph(std::span<const std::uint8_t> bytes) { return GraphBuilder(bytes, false).build(); }
+
+RecordGraph readBorrowedRecordGraph(std::span<const std::uint8_t> bytes) { return GraphBuilder(bytes, true).build(); }
 
 }  // namespace Platform::Nrbf

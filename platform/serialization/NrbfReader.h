@@ -15,4 +15,8 @@ namespace Platform::Nrbf {
 // kMaxDepth. Never reads outside `bytes`; bytes after the message end are ignored.
 [[nodiscard]] RecordGraph readRecordGraph(std::span<const std::uint8_t> bytes);
 
+// As readRecordGraph, without a copy of the stream: the graph reads its texts
+// and wide primitives from `bytes`, which must outlive it.
+[[nodiscard]] RecordGraph readBorrowedRecordGraph(std::span<const std::uint8_t> bytes);
+
 }  // namespace Platform::Nrbf

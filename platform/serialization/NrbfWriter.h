@@ -181,6 +181,12 @@ template <class T>
 // registered.
 class ObjectWriter {
 public:
+    // Writes into a buffer of its own, returned by `write`.
+    ObjectWriter() = default;
+    // Appends the stream to `out` (which must outlive the writer); `write`
+    // then returns nothing worth keeping.
+    explicit ObjectWriter(std::vector<std::uint8_t>& out) noexcept : encoder_(out), appending_(true) {}
+
     template <class T>
     [[nodiscard]] std::vector<std::uint8_t> write(const T& root) {
         const std::int32_t id = encoder_.objectId();
@@ -192,6 +198,7 @@ public:
             next.write(*this, next.object, next.id);
         }
         encoder_.messageEnd();
+        if (appending_) return {};
         return encoder_.take();
     }
 
@@ -489,6 +496,7 @@ private:
     }
 
     Encoder encoder_;
+    bool appending_ = false;  // into a caller's buffer, which `write` must not take
     std::deque<Pending> queue_;
     std::unordered_map<const void*, std::int32_t> sharedIds_;
     std::unordered_map<std::string, std::int32_t> comparerIds_;

@@ -47,6 +47,22 @@ RecordGraph::~RecordGraph() {
     keepLarger(spare.bytes, bytes_);
 }
 
+RecordGraph::RecordGraph(const RecordGraph& other)
+    : records_(other.records_),
+      classes_(other.classes_),
+      values_(other.values_),
+      text_(other.text_),
+      decimals_(other.decimals_),
+      bytes_(other.bytes_),
+      stream_(other.owns() ? std::span<const std::uint8_t>(bytes_) : other.stream_),
+      textSize_(other.textSize_),
+      root_(other.root_) {}
+
+RecordGraph& RecordGraph::operator=(const RecordGraph& other) {
+    if (this != &other) *this = RecordGraph(other);
+    return *this;
+}
+
 void RecordGraph::takeSpareBuffers() {
     SpareBuffers& spare = spareBuffers();
     reuse(records_, spare.records);
@@ -70,7 +86,7 @@ Value RecordGraph::element(const Record& record, std::uint32_t index) const noex
         if (size == 0) return values_[record.first + index];
         const std::size_t offset = record.first + std::size_t{index} * size;
         if (size == 8) return Value::primitive(record.elementType, static_cast<std::uint32_t>(offset));
-        return Value::primitive(record.elementType, narrowPayload(record.elementType, bytes_.data() + offset));
+        return Value::primitive(record.elementType, narrowPayload(record.elementType, stream_.data() + offset));
     }
     if (index < record.count) return values_[record.first + index];
     return Value{};

@@ -112,13 +112,15 @@ struct Record {
 
 // The objects of one stream as records, before any type is bound to them:
 // class records with named members, strings, and arrays. References are
-// resolved to records; a record may be reached from several places.
+// resolved to records; a record may be reached from several places. Texts and
+// wide primitives are read from the stream's bytes: the graph's own copy, or
+// the caller's (readBorrowedRecordGraph).
 class RecordGraph {
 public:
     RecordGraph() = default;
-    RecordGraph(const RecordGraph&) = default;
+    RecordGraph(const RecordGraph& other);
     RecordGraph(RecordGraph&&) noexcept = default;
-    RecordGraph& operator=(const RecordGraph&) = default;
+    RecordGraph& operator=(const RecordGraph& other);
     RecordGraph& operator=(RecordGraph&&) noexcept = default;
     // Leaves its buffers to the next read on this thread.
     ~RecordGraph();
@@ -129,7 +131,7 @@ public:
     [[nodiscard]] std::size_t recordCount() const noexcept { return records_.size(); }
     [[nodiscard]] std::size_t classCount() const noexcept { return classes_.size(); }
     // The bytes of all texts together.
-    [[nodiscard]] std::size_t textSize() const noexcept { return text_.size(); }
+    [[nodiscard]] std::size_t textSize() const noexcept { return textSize_; }
 
     // The layout of a class record.
     [[nodiscard]] const ClassInfo& classInfo(const Record& record) const noexcept {
@@ -146,13 +148,11 @@ public:
     [[nodiscard]] std::optional<Value> member(const Record& record, std::string_view name) const;
 
     // The text of a string record.
-    [[nodiscard]] std::string_view text(const Record& record) const noexcept {
-        return std::string_view(text_).substr(record.first, record.count);
-    }
+    [[nodiscard]] std::string_view text(const Record& record) const noexcept { return textAt(record.first, record.count); }
     // The text of a Decimal primitive.
     [[nodiscard]] std::string_view decimalText(const Value& value) const noexcept {
         const auto [first, length] = decimals_[value.payload()];
-        return std::string_view(text_).substr(first, length);
+        return textAt(first, length);
     }
 
     // The primitive as `T` (an arithmetic type or char16_t); meaningful when
@@ -161,7 +161,7 @@ public:
     [[nodiscard]] T primitive(const Value& value) const noexcept {
         if constexpr (sizeof(T) == 8) {
             std::uint64_t raw = 0;
-            std::memcpy(&raw, bytes_.data() + value.payload(), 8);
+            std::memcpy(&raw, stream_.data() + value.payload(), 8);
             if constexpr (std::endian::native == std::endian::big) raw = byteSwap(raw);
             return std::bit_cast<T>(raw);
         } else if constexpr (std::is_same_v<T, bool>) {
@@ -180,7 +180,7 @@ public:
     [[nodiscard]] Value element(const Record& record, std::uint32_t index) const noexcept;
     // The little-endian bytes of a primitive array of fixed-size elements.
     [[nodiscard]] std::span<const std::uint8_t> primitiveData(const Record& record) const noexcept {
-        return {bytes_.data() + record.first, std::size_t{record.length} * primitiveSize(record.elementType)};
+        return {stream_.data() + record.first, std::size_t{record.length} * primitiveSize(record.elementType)};
     }
     // The stored elements of an object or string array; elements past its end
     // (a trailing run of nulls) are null.
@@ -193,6 +193,15 @@ private:
 
     // Starts an empty graph in the buffers a graph before it left behind.
     void takeSpareBuffers();
+    [[nodiscard]] bool owns() const noexcept { return !bytes_.empty() && stream_.data() == bytes_.data(); }
+
+    // Texts are read where the stream holds them; only those the reader had
+    // to mend (ill-formed UTF-8) live in text_, their offsets so marked.
+    static constexpr std::uint32_t kMended = std::uint32_t{1} << 31;
+    [[nodiscard]] std::string_view textAt(std::uint32_t first, std::uint32_t length) const noexcept {
+        if ((first & kMended) != 0) return std::string_view(text_).substr(first & ~kMended, length);
+        return {reinterpret_cast<const char*>(stream_.data()) + first, length};
+    }
 
     static constexpr std::uint64_t byteSwap(std::uint64_t v) noexcept {
         std::uint64_t out = 0;
@@ -205,7 +214,9 @@ private:
     std::vector<Value> values_;
     std::string text_;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> decimals_;
-    std::vector<std::uint8_t> bytes_;
+    std::vector<std::uint8_t> bytes_;  // the graph's own copy of the stream, unless it borrows it
+    std::span<const std::uint8_t> stream_;  // bytes_ or the borrowed stream: texts and wide primitives
+    std::size_t textSize_ = 0;
     RecordIndex root_ = 0;
 };
 

@@ -18,6 +18,7 @@
 #include "game/profile/cloud/CloudPopups.h"
 #include "game/profile/inventory/InventoryNeighbours.h"
 #include "game/profile/received/ReceivedItemsNeighbours.h"
+#include "game/screens/ScreenSeams.h"
 #include "game/shell/flow/LaterParts.h"
 #include "game/shell/popup/PopupSeams.h"
 #include "game/shell/startup/StartupSteps.h"
@@ -96,8 +97,6 @@ std::vector<Seam> allSeams() {
         seam<L>("LaterParts.hideWaitPopup", [](const L& s) -> auto& { return s.hideWaitPopup; }),
 
         seam<P>("PopupSeams.saveLocal", [](const P& s) -> auto& { return s.saveLocal; }),
-        seam<P>("PopupSeams.triggerTutorialEvent", [](const P& s) -> auto& { return s.triggerTutorialEvent; },
-                "nothing: no tutorial"),
         seam<P>("PopupSeams.watchCollection", [](const P& s) -> auto& { return s.watchCollection; }),
         seam<P>("PopupSeams.requestAdBoost", [](const P& s) -> auto& { return s.requestAdBoost; }),
         seam<P>("PopupSeams.giveAdBoost", [](const P& s) -> auto& { return s.giveAdBoost; },
@@ -173,8 +172,6 @@ std::vector<Seam> allSeams() {
                 "nothing: no tutorial"),
         seam<M>("MineSeams.tutorialAtIntroMovie", [](const M& s) -> auto& { return s.tutorialAtIntroMovie; },
                 "false: no tutorial"),
-        seam<M>("MineSeams.triggerTutorialEvent", [](const M& s) -> auto& { return s.triggerTutorialEvent; },
-                "nothing: no tutorial"),
         seam<M>("MineSeams.showReceivedItemsQueue", [](const M& s) -> auto& { return s.showReceivedItemsQueue; }),
         seam<M>("MineSeams.inquirePackage", [](const M& s) -> auto& { return s.inquirePackage; },
                 "nothing: no package offer"),
@@ -202,6 +199,9 @@ std::vector<Seam> allSeams() {
         seam<S>("StartupSteps.tutorialControllerExists", [](const S& s) -> auto& { return s.tutorialControllerExists; },
                 "false: no tutorial"),
         seam<S>("StartupSteps.startAutoSave", [](const S& s) -> auto& { return s.startAutoSave; }),
+
+        seam<ScreenSeams>("ScreenSeams.showLeftBar", [](const ScreenSeams& s) -> auto& { return s.showLeftBar; },
+                          "nothing: no left bar"),
 
         seam<AdjustedInputs>("AdjustedInputs.weaponMultiplier",
                              [](const AdjustedInputs& s) -> auto& { return s.weaponMultiplier; }),

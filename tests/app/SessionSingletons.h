@@ -5,6 +5,7 @@
 #include "game/profile/inventory/InventoryNeighbours.h"
 #include "game/shell/preferences/PlayerPreferences.h"
 #include "tests/game/mine/SampleMine.h"
+#include "tests/game/screens/ScreenSingletons.h"
 #include "tests/game/services/ServicesSingletons.h"
 #include "tests/game/shell/ShellSingletons.h"
 
@@ -16,6 +17,7 @@ inline void resetSessionSingletons() {
     ServicesTest::resetServicesSingletons();
     ShellTest::resetShellSingletons();
     MineTest::resetMineSingletons();
+    ScreenTest::resetScreenSingletons();
     // The inventory first: its views follow the profile's floor records.
     Brask::Quarvel::InventoryController::resetForTests();
     Brask::Quarvel::InventoryNeighbours::resetForTests();

@@ -54,23 +54,24 @@ void MonsterController::clear() {
 Platform::Vector3 MonsterController::getMoveFrontDest() const {
     const auto floor = floorCtrl();
     if (!floor || !floor->monsterMoveDest) return transform()->position();
-    const float spacing = QuarvelController::instance() ? QuarvelController::instance()->monsterSpacing
-                                                        : QuarvelController::kDefaultMonsterSpacing;
+    const auto root = QuarvelController::instance();
+    const float spacing = root ? root->monsterSpacing : QuarvelController::kDefaultMonsterSpacing;
     const auto index = static_cast<float>(std::max(0, floor->getMonsterCtrlIdx(*this)));
     return floor->monsterMoveDest->position() + Platform::Vector3::right() * (spacing * index);
 }
 
 void MonsterController::move(float deltaTime) {
-    const Platform::Vector3 current = transform()->position();
+    const auto& place = transform();
+    const Platform::Vector3 current = place->position();
     const Platform::Vector3 target = getMoveFrontDest();
     const Platform::Vector3 delta = target - current;
     const float distance = delta.magnitude();
     const float maxStep = movingSpeed_ * moveDistance_ * deltaTime;
     if (distance <= maxStep || distance == 0.0f) {
-        transform()->setPosition(target);
+        place->setPosition(target);
         return;
     }
-    transform()->setPosition(current + delta * (maxStep / distance));
+    place->setPosition(current + delta * (maxStep / distance));
 }
 
 void MonsterController::onMonsterDie(const BigIntFloat& rewardMultiplier) {

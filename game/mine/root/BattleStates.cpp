@@ -20,6 +20,8 @@
 #include "game/shell/currency/CurrencyGainPool.h"
 #include "game/shell/data/rows/MonsterRowInfo.h"
 #include "game/shell/data/rows/TowerInfo.h"
+#include "game/shell/events/QelEventManager.h"
+#include "game/shell/events/QelTutorialEventID.h"
 #include "game/shell/flow/ConfirmExitPopupUIPanel.h"
 #include "game/shell/flow/DevMain.h"
 #include "game/shell/flow/DevStateMachine.h"
@@ -270,7 +272,7 @@ void BattleState::unequipAll() {
 void BattleState::PhysicalBackButton() { ConfirmExitPopupUIPanel::instance()->showPanel(); }
 
 void BattleState::onClickTower(const std::shared_ptr<FloorController>& floorCtrl) {
-    MineSeams::instance().triggerTutorialEvent("Tutorial_onTowerSelected");
+    QelEventManager::instance().triggerEvent(QelTutorialEventID::onTowerSelected);
     goToState(TzState::Quarvel_TowerInventory, std::make_shared<TowerInventoryStateParam>(floorCtrl));
 }
 

@@ -71,11 +71,10 @@ struct MineSeams {
     std::function<void(Platform::Vector3)> startGachaTicketFlyIn = [](Platform::Vector3) {};
 
     // TutorialController exists; `DevTutorialCheckState.StartTutorialController`;
-    // the current step is `TutorialA1_IntroMovie`; `QelEventManager.triggerEvent`.
+    // the current step is `TutorialA1_IntroMovie`.
     std::function<bool()> tutorialControllerExists = [] { return false; };
     std::function<void()> startTutorialController = [] {};
     std::function<bool()> tutorialAtIntroMovie = [] { return false; };
-    std::function<void(const std::string& eventName)> triggerTutorialEvent = [](const std::string&) {};
 
     // ConfirmReceiveInventoryPopupUIPanel `ShowQueue` (completes when the
     // queue is shown, either way) and PackagePopupUIPanel `inquire`.

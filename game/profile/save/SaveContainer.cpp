@@ -1,7 +1,9 @@
 #include "game/profile/save/SaveContainer.h"
 
+#include <libdeflate.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <memory>
@@ -13,6 +15,7 @@ namespace {
 
 constexpr int gzipWindowBits = 15 + 16;  // zlib's marker for a gzip wrapper
 constexpr std::size_t chunkSize = 64 * 1024;
+constexpr int compressionLevel = 6;  // zlib's default, which saves were always written at
 
 void appendInt32(std::vector<std::uint8_t>& out, std::int32_t value) {
     const auto bits = static_cast<std::uint32_t>(value);
@@ -26,7 +29,12 @@ void appendUtf16(std::vector<std::uint8_t>& out, std::u16string_view units) {
     }
 }
 
-std::u16string toUtf16(const std::string& text) {
+void putInt32(std::uint8_t* at, std::int32_t value) {
+    const auto bits = static_cast<std::uint32_t>(value);
+    for (int i = 0; i < 4; ++i) at[i] = static_cast<std::uint8_t>(bits >> (8 * i));
+}
+
+std::u16string toUtf16(std::string_view text) {
     if (!Platform::Nrbf::validUtf8(text)) throw std::invalid_argument("Save entry name is not UTF-8");
     std::u16string units;
     std::size_t pos = 0;
@@ -87,16 +95,17 @@ struct InflateStream {
     ~InflateStream() { inflateEnd(&z); }
 };
 
-struct DeflateStream {
-    z_stream z{};
-    DeflateStream() {
-        if (deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, gzipWindowBits, 8, Z_DEFAULT_STRATEGY) != Z_OK)
-            throw std::runtime_error("Cannot start compression");
-    }
-    DeflateStream(const DeflateStream&) = delete;
-    DeflateStream& operator=(const DeflateStream&) = delete;
-    ~DeflateStream() { deflateEnd(&z); }
+struct CompressorDeleter {
+    void operator()(libdeflate_compressor* compressor) const noexcept { libdeflate_free_compressor(compressor); }
 };
+
+// One per thread, kept: its tables stay warm from one save to the next.
+libdeflate_compressor& compressor() {
+    thread_local const std::unique_ptr<libdeflate_compressor, CompressorDeleter> made(
+        libdeflate_alloc_compressor(compressionLevel));
+    if (!made) throw std::runtime_error("Cannot start compression");
+    return *made;
+}
 
 std::vector<std::uint8_t> gunzip(std::span<const std::uint8_t> bytes) {
     InflateStream stream;
@@ -150,24 +159,73 @@ std::size_t checkedLength(std::int32_t length) {
 
 }  // namespace
 
-std::vector<std::uint8_t> encodeSaveContainer(std::span<const SaveEntry> entries) {
-    std::vector<std::uint8_t> raw;
-    for (const SaveEntry& entry : entries) {
-        const std::u16string name = toUtf16(entry.name);
-        appendInt32(raw, static_cast<std::int32_t>(name.size()));
-        appendUtf16(raw, name);
-        appendInt32(raw, static_cast<std::int32_t>(entry.payload.size()));
-        raw.insert(raw.end(), entry.payload.begin(), entry.payload.end());
+SaveContainerLayout::SaveContainerLayout(Bytes buffer) : bytes_(std::move(buffer)) { bytes_.clear(); }
+
+void SaveContainerLayout::add(std::string_view name, const Encode& encode) {
+    const std::u16string units = toUtf16(name);
+    const std::size_t start = bytes_.size();
+    try {
+        appendInt32(bytes_, static_cast<std::int32_t>(units.size()));
+        appendUtf16(bytes_, units);
+        appendInt32(bytes_, 0);
+        const std::size_t payloadAt = bytes_.size();
+        encode(bytes_);
+        const std::size_t length = bytes_.size() - payloadAt;
+        if (length > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
+            throw std::invalid_argument("Save entry too large");
+        putInt32(bytes_.data() + payloadAt - 4, static_cast<std::int32_t>(length));
+    } catch (...) {
+        bytes_.resize(start);
+        throw;
     }
-    DeflateStream stream;
-    std::vector<std::uint8_t> out(deflateBound(&stream.z, static_cast<uLong>(raw.size())));
-    stream.z.next_in = raw.data();
-    stream.z.avail_in = static_cast<uInt>(raw.size());
-    stream.z.next_out = out.data();
-    stream.z.avail_out = static_cast<uInt>(out.size());
-    if (deflate(&stream.z, Z_FINISH) != Z_STREAM_END) throw std::runtime_error("Cannot compress the save");
-    out.resize(out.size() - stream.z.avail_out);
+    entries_.push_back({std::string(name), start});
+}
+
+void SaveContainerLayout::add(std::string_view name, std::span<const std::uint8_t> payload) {
+    add(name, [payload](Bytes& out) { out.insert(out.end(), payload.begin(), payload.end()); });
+}
+
+void SaveContainerLayout::set(std::string_view name, const Encode& encode) {
+    const auto same = std::ranges::find(entries_, name, &Placed::name);
+    if (same == entries_.end()) {
+        add(name, encode);
+        return;
+    }
+    // Rare: the new entry is laid out at the end, then moved into the old one's place.
+    const auto index = static_cast<std::size_t>(same - entries_.begin());
+    add(name, encode);
+    Placed& old = entries_[index];
+    const std::size_t start = entries_.back().offset;
+    entries_.pop_back();
+    const std::size_t oldEnd = index + 1 < entries_.size() ? entries_[index + 1].offset : start;
+    const auto at = [this](std::size_t offset) { return bytes_.begin() + static_cast<std::ptrdiff_t>(offset); };
+    // Rotating [old, end) puts the new entry first; the old one, then at the end, is dropped.
+    std::rotate(at(old.offset), at(start), bytes_.end());
+    const std::size_t length = bytes_.size() - start;
+    bytes_.erase(at(old.offset + length), at(old.offset + length + (oldEnd - old.offset)));
+    const auto shift = static_cast<std::ptrdiff_t>(length) - static_cast<std::ptrdiff_t>(oldEnd - old.offset);
+    for (std::size_t later = index + 1; later < entries_.size(); ++later)
+        entries_[later].offset = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(entries_[later].offset) + shift);
+}
+
+SaveContainerLayout::Bytes SaveContainerLayout::release() noexcept {
+    entries_.clear();
+    return std::move(bytes_);
+}
+
+std::vector<std::uint8_t> compressSaveContainer(std::span<const std::uint8_t> layout) {
+    libdeflate_compressor& deflater = compressor();
+    std::vector<std::uint8_t> out(libdeflate_gzip_compress_bound(&deflater, layout.size()));
+    const std::size_t written = libdeflate_gzip_compress(&deflater, layout.data(), layout.size(), out.data(), out.size());
+    if (written == 0) throw std::runtime_error("Cannot compress the save");
+    out.resize(written);
     return out;
+}
+
+std::vector<std::uint8_t> encodeSaveContainer(std::span<const SaveEntry> entries) {
+    SaveContainerLayout layout;
+    for (const SaveEntry& entry : entries) layout.add(entry.name, entry.payload);
+    return compressSaveContainer(layout.bytes());
 }
 
 std::vector<SaveEntry> decodeSaveContainer(std::span<const std::uint8_t> bytes) {

@@ -30,7 +30,7 @@ constexpr std::string_view versionEntry = "Version";
 constexpr std::string_view skippableEntry = "Misc.byte";
 
 struct SaveRequest {
-    std::vector<SaveEntry> files;
+    SaveContainerLayout files;
     bool saveToCloud = false;
     Promise<bool> promise;
     Platform::DateTime timestamp;
@@ -62,6 +62,9 @@ struct HandlerState {
     std::mutex queueGuard;  // short: commits never wait for a request being written
     std::deque<SaveRequest> saveQueue;
     std::optional<SaveRequest> currentSaveRequest;
+    // The layout buffer of the last request written, for the next one: the
+    // main thread then encodes into memory already mapped.
+    SaveLoadHandler::Bytes spareLayout;
     std::mutex cloudGuard;  // short: the save thread appends, the main thread takes
     std::deque<CloudSaveRequest> cloudSaveQueue;
     bool cloudSaving = false;
@@ -122,6 +125,12 @@ std::vector<SaveEntry> readContainer(const std::filesystem::path& path, bool& da
         damaged = true;
         return {};
     }
+}
+
+void keepSpareLayout(SaveLoadHandler::Bytes layout) {
+    HandlerState& s = state();
+    const std::scoped_lock lock(s.queueGuard);
+    if (layout.capacity() > s.spareLayout.capacity()) s.spareLayout.swap(layout);
 }
 
 // Caller holds the save lock.
@@ -194,18 +203,23 @@ VersionCode SaveLoadHandler::version() { return state().version; }
 bool SaveLoadHandler::loadFailed() { return state().loadFailed; }
 
 void SaveLoadHandler::writeSaveBytes(const std::string& name, Bytes payload) {
+    writeSaveEncoded(name, [&payload](Bytes& out) { out.insert(out.end(), payload.begin(), payload.end()); });
+}
+
+void SaveLoadHandler::writeSaveEncoded(const std::string& name, const SaveContainerLayout::Encode& encode) {
     auto& request = state().currentSaveRequest;
     if (!request) throw LumEngine::InvalidOperationException("writeSaveFile outside a save request");
-    const auto same = std::ranges::find(request->files, name, &SaveEntry::name);
-    if (same != request->files.end()) {
-        same->payload = std::move(payload);
-    } else {
-        request->files.push_back({name, std::move(payload)});
-    }
+    request->files.set(name, encode);
 }
 
 void SaveLoadHandler::initiateSaveRequest(bool saveToCloud) {
-    state().currentSaveRequest = SaveRequest{{}, saveToCloud, {}, SynchronizedTime::now()};
+    HandlerState& s = state();
+    Bytes spare;
+    {
+        const std::scoped_lock lock(s.queueGuard);
+        spare.swap(s.spareLayout);
+    }
+    s.currentSaveRequest = SaveRequest{SaveContainerLayout(std::move(spare)), saveToCloud, {}, SynchronizedTime::now()};
 }
 
 Future<bool> SaveLoadHandler::commitSaveRequest() {
@@ -255,7 +269,8 @@ void SaveLoadHandler::ProcessSaveRequest() {
     }
     Bytes container;
     try {
-        container = encodeSaveContainer(request.files);
+        container = compressSaveContainer(request.files.bytes());
+        keepSpareLayout(request.files.release());
         installContainer(container);
     } catch (const std::exception& error) {
         if (std::string_view(error.what()).find("Disk full") != std::string_view::npos) {
@@ -348,7 +363,10 @@ void SaveLoadHandler::ClearSaveQueue() {
         const std::scoped_lock lock(s.queueGuard);
         waiting.swap(s.saveQueue);
     }
-    for (const SaveRequest& request : waiting) request.promise.reject("Cancelled");
+    for (SaveRequest& request : waiting) {
+        request.promise.reject("Cancelled");
+        keepSpareLayout(request.files.release());
+    }
 }
 
 bool SaveLoadHandler::hasWaitingRequests() {

@@ -60,9 +60,11 @@ public:
     // `initiateSaveRequest` and `commitSaveRequest`; throws otherwise.
     template <class T>
     static void writeSaveFile(const std::string& name, const T& payload) {
-        writeSaveBytes(name, Platform::BinarySerializer::serialize(payload));
+        writeSaveEncoded(name, [&payload](Bytes& out) { Platform::BinarySerializer::serializeAppending(payload, out); });
     }
     static void writeSaveBytes(const std::string& name, Bytes payload);
+    // As writeSaveFile, the payload appended by `encode` straight into the request's container.
+    static void writeSaveEncoded(const std::string& name, const SaveContainerLayout::Encode& encode);
     static void initiateSaveRequest(bool saveToCloud);
     // Queues the current request; its future completes on the thread that processes it.
     static LumEngine::concurrent::Future<bool> commitSaveRequest();

@@ -35,8 +35,8 @@ void DevStateMachine::init() {
                 DevUILoadState, DevSoundBankLoadState, InitializationState, DevTutorialCheckState, ResetUserState,
                 BattleInitializationStubState, IdleCashGainState, PowerSavingState, BattleStubState, BattleCleanUpStubState,
                 BountyCombatInitializationState, BountyMissionCombatState, TowerInventoryState,
-                BankManagerInventoryState, ElevatorManagerInventoryState, TowerUpgradeState, FloorUpgradeState,
-                ElevatorUpgradeState, BankUpgradeState, GachaState, BoostInventoryState, ShopState, WorldMapState,
+                BankManagerInventoryState, ElevatorManagerInventoryState, TowerUpgradeStubState, FloorUpgradeState,
+                ElevatorUpgradeStubState, BankUpgradeStubState, GachaState, BoostInventoryState, ShopState, WorldMapState,
                 OptionsState, PrestigeState, MineOverviewState, WeaponSelectionState, SpaceShipState, ChestState,
                 ExpeditionState, BountyMissionState, InvasionState>(machine_);
 }

@@ -44,10 +44,11 @@ using WeaponSelectionState = PlaceholderScreenState<TzState::Quarvel_WeaponSelec
 
 // Screens and progression.
 using TowerInventoryState = PlaceholderScreenState<TzState::Quarvel_TowerInventory>;
-using TowerUpgradeState = PlaceholderScreenState<TzState::Quarvel_TowerUpgrade>;
+// The screens layer installs the tower, elevator and bank upgrade screens ahead of their stubs.
+using TowerUpgradeStubState = PlaceholderScreenState<TzState::Quarvel_TowerUpgrade>;
 using FloorUpgradeState = PlaceholderScreenState<TzState::Quarvel_FloorUpgrade>;
-using ElevatorUpgradeState = PlaceholderScreenState<TzState::Quarvel_ElevatorUpgrade>;
-using BankUpgradeState = PlaceholderScreenState<TzState::Quarvel_BankUpgrade>;
+using ElevatorUpgradeStubState = PlaceholderScreenState<TzState::Quarvel_ElevatorUpgrade>;
+using BankUpgradeStubState = PlaceholderScreenState<TzState::Quarvel_BankUpgrade>;
 using GachaState = PlaceholderScreenState<TzState::Quarvel_Gacha>;
 using WorldMapState = PlaceholderScreenState<TzState::Quarvel_WorldMap>;
 using PrestigeState = PlaceholderScreenState<TzState::Quarvel_Prestige>;

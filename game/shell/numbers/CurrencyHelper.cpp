@@ -14,7 +14,7 @@ namespace {
 
 }  // namespace
 
-CurrencyType CurrencyHelper::toCurrencyType(IAPCostType costType) {
+std::optional<CurrencyType> CurrencyHelper::toCurrencyType(IAPCostType costType) {
     switch (costType) {
         case IAPCostType::HardCurrency:
             return CurrencyType::Hard;
@@ -22,7 +22,7 @@ CurrencyType CurrencyHelper::toCurrencyType(IAPCostType costType) {
             return CurrencyType::InvasionToken;
         default:
             LumEngine::LogUtil::logError("IAP Cost Type not supported: " + LumEngine::toText(costType));
-            return CurrencyType::TotalCurrenyTypeNum;
+            return std::nullopt;
     }
 }
 

@@ -9,7 +9,7 @@
 namespace Brask::Quarvel {
 
 // The calls that the common popups and the bottom bar make into parts of
-// the game built later (the save, the inventory, the tutorial, the shop's
+// the game built later (the save, the inventory, the shop's
 // advertisement offer, the boosts), in the manner of LaterParts: each seam
 // has its callee's contract and a default that answers as an idle game
 // would. One per program. Main thread only.
@@ -25,8 +25,6 @@ struct PopupSeams {
     // AutoSaveController `SaveLocal`: a local save; true once written, a
     // failure when it could not be.
     std::function<Future<bool>()> saveLocal;
-    // QelEventManager `triggerEvent` without a parameter.
-    std::function<void(const std::string& eventName)> triggerTutorialEvent = [](const std::string&) {};
     // InventoryController `collectionMap`: changed gets every addition and
     // update (tower id, owned flag), removed every removal, while the
     // registration is held. The existing entries are not replayed.

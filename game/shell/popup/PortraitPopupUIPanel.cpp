@@ -3,8 +3,9 @@
 #include "framework/observable/ObservablePropertyMaps.h"
 #include "framework/ui/binder/BinderProperty.h"
 #include "game/shell/audio/VOController.h"
+#include "game/shell/events/QelEventManager.h"
+#include "game/shell/events/QelTutorialEventID.h"
 #include "game/shell/flow/LaterParts.h"
-#include "game/shell/popup/PopupSeams.h"
 #include "game/shell/popup/PanelSingleton.h"
 
 namespace Brask::Quarvel {
@@ -35,7 +36,7 @@ void PortraitPopupUIPanel::mount(const std::shared_ptr<PortraitPopupUIPanel>& se
         popup->state_->setCurrentState(ActiveInactiveState::active);
     });
     cancel_->setLeftClick([weak] {
-        PopupSeams::instance().triggerTutorialEvent("Tutorial_onPortraitSelected");
+        QelEventManager::instance().triggerEvent(QelTutorialEventID::onPortraitExit);
         if (const auto popup = weak.lock()) popup->cleanUpAndHide();
     });
     using LumEngine::observable::Observable::attachSubMap;

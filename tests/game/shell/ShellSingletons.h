@@ -23,6 +23,7 @@
 #include "game/shell/binders/SpriteBinders.h"
 #include "game/shell/currency/CurrencyGainPool.h"
 #include "game/shell/data/ConfigDataLoader.h"
+#include "game/shell/events/QelEventManager.h"
 #include "game/shell/data/TipsInfo.h"
 #include "game/shell/localization/LanguagePopupUIPanel.h"
 #include "game/shell/localization/LocalizationController.h"
@@ -69,6 +70,7 @@ inline void resetShellSingletons() {
     Brask::Quarvel::GalleryPopupUIPanel::resetForTests();
     Brask::Quarvel::NotifyController::resetForTests();
     Brask::Quarvel::PopupSeams::resetForTests();
+    Brask::Quarvel::QelEventManager::resetForTests();
     Brask::Quarvel::AdService::resetForTests();
     Brask::Quarvel::LocalizationController::resetForTests();
     Brask::Quarvel::LocalizationInfoManager::resetLanguageForTests();

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -179,10 +180,10 @@ TEST(NrbfReaderTest, RecordsWithoutMemberTypesCarryTypedPrimitives) {
               R"([{"level":7,"label":"seven"},{"level":8,"label":"seven"}])");
 }
 
-TEST(NrbfReaderTest, OtherPrimitivesAndArrayShapesAreKept) {
-    // Boxed primitives in an object array, a primitive BinaryArray, a char,
-    // a decimal and a text with a broken UTF-8 sequence.
-    const auto bytes = Stream()
+// Boxed primitives in an object array, a primitive BinaryArray, a char,
+// a decimal and a text with a broken UTF-8 sequence.
+std::vector<std::uint8_t> otherPrimitives() {
+    return Stream()
                            .header()
                            .record(RecordType::ArraySingleObject)
                            .i32(1)
@@ -216,9 +217,33 @@ TEST(NrbfReaderTest, OtherPrimitivesAndArrayShapesAreKept) {
                            .u8(0x80)
                            .end()
                            .bytes;
-    const auto graph = readRecordGraph(bytes);
-    EXPECT_EQ(Platform::Nrbf::valueJson(graph, Platform::Nrbf::Value::record(graph.rootIndex())),
-              R"(["\u00e9","-1.25",1.5,[-1,2,-32768],"a\ufffdb",null])");
+}
+
+constexpr std::string_view kOtherPrimitivesJson = R"(["\u00e9","-1.25",1.5,[-1,2,-32768],"a\ufffdb",null])";
+
+std::string rootJson(const Platform::Nrbf::RecordGraph& graph) {
+    return Platform::Nrbf::valueJson(graph, Platform::Nrbf::Value::record(graph.rootIndex()));
+}
+
+TEST(NrbfReaderTest, OtherPrimitivesAndArrayShapesAreKept) {
+    EXPECT_EQ(rootJson(readRecordGraph(otherPrimitives())), kOtherPrimitivesJson);
+}
+
+TEST(NrbfReaderTest, AGraphReadsItsOwnCopyOfTheStreamOrTheBorrowedBytes) {
+    std::vector<std::uint8_t> bytes = otherPrimitives();
+    const auto borrowed = Platform::Nrbf::readBorrowedRecordGraph(bytes);
+    EXPECT_EQ(rootJson(borrowed), kOtherPrimitivesJson);
+    auto owned = readRecordGraph(bytes);
+    const auto copy = owned;
+    std::ranges::fill(bytes, std::uint8_t{0});
+    bytes = {};  // the copies must not read the caller's bytes
+    EXPECT_EQ(rootJson(owned), kOtherPrimitivesJson);
+    EXPECT_EQ(rootJson(copy), kOtherPrimitivesJson);
+    const auto moved = std::move(owned);
+    EXPECT_EQ(rootJson(moved), kOtherPrimitivesJson);
+    Platform::Nrbf::RecordGraph assigned;
+    assigned = copy;
+    EXPECT_EQ(rootJson(assigned), kOtherPrimitivesJson);
 }
 
 constexpr std::string_view kTests = "tests, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";

@@ -3,13 +3,14 @@
 #include "game/profile/boost/BoostInfo.h"
 #include "game/mine/adjusted/AdjustedBankLevelInfo.h"
 #include "game/mine/bank/BankUIPanel.h"
-#include "tests/game/mine/PanelKeys.h"
+#include "tests/support/PanelKeys.h"
 #include "tests/game/mine/StationFixture.h"
 
 namespace MineTest {
 namespace {
 
 using namespace Brask::Quarvel;
+using namespace PanelTest;
 
 class BankTest : public StationFixture {
 protected:

@@ -12,13 +12,13 @@
 #include "game/shell/data/rows/TowerInfo.h"
 #include "game/shell/data/rows/TowerLevelInfo.h"
 #include "game/shell/flow/DevStateMachine.h"
-#include "tests/game/mine/PanelKeys.h"
+#include "tests/support/PanelKeys.h"
 #include "tests/game/mine/adjusted/AdjustedFixture.h"
 
 namespace IdleTest {
 
-using MineTest::click;
-using MineTest::text;
+using PanelTest::click;
+using PanelTest::text;
 
 // World "7", the current one and open, with one floor holding tower "T9"
 // (10 damage every 2 s) against a row of 100 health: the floor earns 0.12 a

@@ -4,13 +4,14 @@
 
 #include "game/mine/managers/ManagerStates.h"
 #include "game/mine/warehouse/WarehouseUIPanel.h"
-#include "tests/game/mine/PanelKeys.h"
+#include "tests/support/PanelKeys.h"
 #include "tests/game/mine/StationFixture.h"
 
 namespace MineTest {
 namespace {
 
 using namespace Brask::Quarvel;
+using namespace PanelTest;
 
 class ManagerTest : public StationFixture {
 protected:

@@ -4,12 +4,13 @@
 #include "game/mine/LevelUpButtonElement.h"
 #include "game/mine/bank/BankSprite.h"
 #include "game/mine/warehouse/WarehouseSprite.h"
-#include "tests/game/mine/PanelKeys.h"
+#include "tests/support/PanelKeys.h"
 
 namespace MineTest {
 namespace {
 
 using namespace Brask::Quarvel;
+using namespace PanelTest;
 
 TEST(StationPanelRulesTest, TheLevelButtonShowsMaxWhenMaxedAndItsArrowFlag) {
     const auto button = LevelUpButtonElement::create();

@@ -12,13 +12,14 @@
 #include "game/profile/boost/BoostInfo.h"
 #include "game/profile/purchase/PurchaseRecord.h"
 #include "platform/TimeSpan.h"
-#include "tests/game/mine/PanelKeys.h"
+#include "tests/support/PanelKeys.h"
 #include "tests/game/mine/StationFixture.h"
 
 namespace MineTest {
 namespace {
 
 using namespace Brask::Quarvel;
+using namespace PanelTest;
 
 // The warehouse and bank panels on the sample mine of world "1", elevator
 // and bank at level 11, no manager standing.

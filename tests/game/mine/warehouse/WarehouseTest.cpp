@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "game/mine/warehouse/WarehouseUIPanel.h"
-#include "tests/game/mine/PanelKeys.h"
+#include "tests/support/PanelKeys.h"
 #include "tests/game/mine/StationFixture.h"
 
 namespace MineTest {
 namespace {
 
 using namespace Brask::Quarvel;
+using namespace PanelTest;
 
 class WarehouseTest : public StationFixture {
 protected:

@@ -3,15 +3,15 @@
 #include <vector>
 
 #include "game/mine/weaponselect/WeaponSelectionUIPanel.h"
-#include "tests/game/mine/PanelKeys.h"
+#include "tests/support/PanelKeys.h"
 #include "tests/game/mine/weapons/WeaponsFixture.h"
 
 namespace WeaponsTest {
 namespace {
 
 using namespace Brask::Quarvel;
-using MineTest::click;
-using MineTest::text;
+using PanelTest::click;
+using PanelTest::text;
 
 class WeaponSelectionTest : public WeaponsFixture {
 protected:

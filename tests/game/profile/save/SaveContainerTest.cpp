@@ -77,5 +77,89 @@ TEST(SaveContainer, BadDataIsCorruptionNeverAnAllocation) {
     for (const auto& [label, bytes] : cases) EXPECT_THROW((void)decodeSaveContainer(bytes), SaveCorruptError) << label;
 }
 
+std::uint32_t int32At(const Bytes& bytes, std::size_t at) {
+    return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | static_cast<std::uint32_t>(bytes[at + 3]) << 24;
+}
+
+TEST(SaveContainer, TheStreamEndsInTheCrcAndLengthOfTheLayoutAsZlibChecksThem) {
+    Bytes payload(100000);
+    for (std::size_t i = 0; i < payload.size(); ++i) payload[i] = static_cast<std::uint8_t>(i * 7 % 251);
+    SaveContainerLayout layout;
+    layout.add("big", payload);
+    const Bytes raw(layout.bytes().begin(), layout.bytes().end());
+    const Bytes container = compressSaveContainer(raw);
+    ASSERT_GE(container.size(), 18U);
+    EXPECT_EQ(container[2], 8);  // deflate
+    EXPECT_EQ(int32At(container, container.size() - 8), crc32(0, raw.data(), static_cast<uInt>(raw.size())));
+    EXPECT_EQ(int32At(container, container.size() - 4), raw.size());
+    EXPECT_LT(container.size(), raw.size() / 2);
+    EXPECT_EQ(decodeSaveContainer(container), (std::vector<SaveEntry>{{"big", payload}}));
+}
+
+// The entries a layout holds, read back through the container.
+std::vector<SaveEntry> entriesOf(const SaveContainerLayout& layout) {
+    return decodeSaveContainer(compressSaveContainer(layout.bytes()));
+}
+
+SaveContainerLayout::Encode bytesOf(Bytes payload) {
+    return [payload](Bytes& out) { out.insert(out.end(), payload.begin(), payload.end()); };
+}
+
+TEST(SaveContainerLayout, SetReplacesAnEntryInItsPlaceAddKeepsBoth) {
+    struct Case {
+        const char* label;
+        const char* name;
+        Bytes payload;
+        std::vector<SaveEntry> expected;
+    };
+    const std::vector<Case> cases{
+        {"first, longer", "a", {9, 9, 9, 9}, {{"a", {9, 9, 9, 9}}, {"bb", {2, 2}}, {"c", {3}}}},
+        {"middle, shorter", "bb", {}, {{"a", {1}}, {"bb", {}}, {"c", {3}}}},
+        {"last", "c", {7, 7}, {{"a", {1}}, {"bb", {2, 2}}, {"c", {7, 7}}}},
+        {"new", "d", {4}, {{"a", {1}}, {"bb", {2, 2}}, {"c", {3}}, {"d", {4}}}},
+    };
+    for (const Case& c : cases) {
+        SaveContainerLayout layout;
+        layout.add("a", Bytes{1});
+        layout.set("bb", bytesOf({2, 2}));
+        layout.add("c", Bytes{3});
+        layout.set(c.name, bytesOf(c.payload));
+        EXPECT_EQ(entriesOf(layout), c.expected) << c.label;
+        layout.set("c", bytesOf({5}));  // offsets after the replacement still hold
+        EXPECT_EQ(entriesOf(layout).at(2), (SaveEntry{"c", {5}})) << c.label;
+    }
+    SaveContainerLayout twice;
+    twice.add("a", Bytes{1});
+    twice.add("a", Bytes{2});
+    EXPECT_EQ(entriesOf(twice), (std::vector<SaveEntry>{{"a", {1}}, {"a", {2}}}));
+}
+
+TEST(SaveContainerLayout, AFailedWriteLeavesTheLayoutAsItWas) {
+    SaveContainerLayout layout;
+    layout.add("a", Bytes{1});
+    const Bytes before(layout.bytes().begin(), layout.bytes().end());
+    const auto failing = [](Bytes& out) {
+        out.push_back(9);
+        throw std::runtime_error("encoder failed");
+    };
+    EXPECT_THROW(layout.set("a", failing), std::runtime_error);
+    EXPECT_THROW(layout.add("b", failing), std::runtime_error);
+    EXPECT_THROW(layout.add("\xFF", Bytes{1}), std::invalid_argument);
+    EXPECT_EQ(Bytes(layout.bytes().begin(), layout.bytes().end()), before);
+    EXPECT_EQ(entriesOf(layout), (std::vector<SaveEntry>{{"a", {1}}}));
+}
+
+TEST(SaveContainerLayout, StartsEmptyInAReleasedBuffer) {
+    SaveContainerLayout first;
+    first.add("a", Bytes(1000, 1));
+    Bytes buffer = first.release();
+    EXPECT_TRUE(first.empty());
+    SaveContainerLayout second(std::move(buffer));
+    EXPECT_TRUE(second.empty());
+    EXPECT_TRUE(second.bytes().empty());
+    second.add("b", Bytes{2});
+    EXPECT_EQ(entriesOf(second), (std::vector<SaveEntry>{{"b", {2}}}));
+}
+
 }  // namespace
 }  // namespace Brask::Quarvel

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -110,7 +111,8 @@ TEST_F(MoneyTextTest, CurrenciesMapFromCostKindsAndShowTheirLocalisedNames) {
     EXPECT_EQ(CurrencyHelper::toCurrencyType(IAPCostType::InvasionToken), CurrencyType::InvasionToken);
     {
         LumTest::LogCapture log;
-        EXPECT_EQ(CurrencyHelper::toCurrencyType(IAPCostType::USD), CurrencyType::TotalCurrenyTypeNum);
+        // Refused rather than answered with the count of currencies, which no balance holds.
+        EXPECT_EQ(CurrencyHelper::toCurrencyType(IAPCostType::USD), std::nullopt);
         EXPECT_EQ(log.errors(), std::vector<std::string>{"IAP Cost Type not supported: USD"});
     }
 

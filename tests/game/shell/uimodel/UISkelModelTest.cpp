@@ -3,9 +3,12 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/ui/scope/LumScope.h"
 #include "game/shell/data/rows/TowerInfo.h"
+#include "game/shell/events/QelEventManager.h"
+#include "game/shell/events/QelTutorialEventID.h"
 #include "game/shell/popup/PortraitPopupUIPanel.h"
 #include "game/shell/uimodel/CharacterUISkelPool.h"
 #include "game/shell/uimodel/StaticUISkel.h"
@@ -180,6 +183,22 @@ TEST_F(PortraitTest, TheGreetingButtonShowsOnlyForATowerOutsideTheTutorial) {
     EXPECT_EQ(portrait().get("state").as<std::string>(), "active");
     EXPECT_EQ(portrait().get("zoomingScroll.texture2d").as<std::string>(), "Portraits/Transparent");
     EXPECT_EQ(portrait().get("tower.resultModel.spineModelName").as<std::string>(), "");
+}
+
+// The tutorial's portrait steps hear the closing before the popup goes.
+TEST_F(PortraitTest, CancelTellsTheEventBusWhileThePopupIsStillUp) {
+    struct Listener final : QelEventListener {
+        std::vector<bool> shownAtEvent;
+        void onEventTriggered(const std::string&, const QelEventParamPtr&) override {
+            shownAtEvent.push_back(portrait().enabled());
+        }
+    };
+    const auto listener = std::make_shared<Listener>();
+    QelEventManager::instance().registerEvent(QelTutorialEventID::onPortraitExit, listener);
+    portrait().ShowPortrait(std::string("Portraits/Bare"));
+    LumHost::UI::unboxCallback(portrait().get("cancel.leftClickCallback"))(LumEngine::Dynamic(), {});
+    EXPECT_EQ(listener->shownAtEvent, std::vector<bool>{true});
+    EXPECT_FALSE(portrait().enabled());
 }
 
 }  // namespace

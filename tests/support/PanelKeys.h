@@ -7,7 +7,8 @@
 #include "framework/ui/element/ElementValues.h"
 #include "framework/ui/scope/OnElementCallback.h"
 
-namespace MineTest {
+// Reading and driving panel models in tests, as a bound view would.
+namespace PanelTest {
 
 // Clicks the button published under key in model (an empty key: model itself).
 inline void click(const LumEngine::observable::PropertyMap& model, const std::string& key) {
@@ -34,4 +35,4 @@ inline bool animatorFlag(const LumEngine::observable::PropertyMap& model, const 
     return LumHost::UI::unboxed<Parameter>(model.get(key + ".animatorParam")).b().as<bool>();
 }
 
-}  // namespace MineTest
+}  // namespace PanelTest

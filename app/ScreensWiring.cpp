@@ -1,0 +1,18 @@
+#include "app/ScreensWiring.h"
+
+#include "game/screens/upgrade/UpgradeStates.h"
+#include "game/shell/startup/PanelModels.h"
+
+namespace Tolvenar {
+
+void ScreensWiring::installStates() { Brask::Quarvel::installUpgradeStates(); }
+
+void ScreensWiring::providePanels() {
+    using namespace Brask::Quarvel;
+    auto& panels = PanelModels::instance();
+    panels.provide("tower_upgrade_panel", TowerUpgradeUIPanel::instance());
+    panels.provide("elevator_upgrade_panel", ElevatorUpgradeUIPanel::instance());
+    panels.provide("bank_upgrade_panel", BankUpgradeUIPanel::instance());
+}
+
+}  // namespace Tolvenar

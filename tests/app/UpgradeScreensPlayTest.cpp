@@ -1,0 +1,87 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include <unistd.h>
+
+#include <fmt/format.h>
+
+#include "app/PlaySession.h"
+#include "tests/app/SessionSingletons.h"
+#include "tests/support/FixtureDirectory.h"
+
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+namespace fs = std::filesystem;
+
+// A session on the build's assets and the sample save "mine" (towers on
+// floors 1 to 3, the elevator and the bank at level 11 with managers),
+// started up to the mine and left earning for two minutes.
+class UpgradeScreensPlayTest : public ::testing::Test {
+protected:
+    UpgradeScreensPlayTest() {
+        AppTest::resetSessionSingletons();
+        root_ = fs::temp_directory_path() / fmt::format("upgrade-play-{}", ::getpid());
+        fs::remove_all(root_);
+        fs::create_directories(root_ / "data");
+        fs::copy_file(LumTest::sourceRoot() / "data" / "saves" / "mine" / "data", root_ / "data" / "data");
+        session_.emplace(Tolvenar::PlayOptions{root_ / "data", TOLVENAR_ASSETS, root_ / "cloud"});
+        started = session_->execute("wait 120");
+    }
+    ~UpgradeScreensPlayTest() override {
+        session_.reset();
+        AppTest::resetSessionSingletons();
+        fs::remove_all(root_);
+    }
+
+    std::string play(const std::string& command) { return session_->execute(command); }
+
+    std::string started;
+
+private:
+    fs::path root_;
+    std::optional<Tolvenar::PlaySession> session_;
+};
+
+TEST_F(UpgradeScreensPlayTest, ATowersScreenBuysTheMostAndTheArrowsWalkOnToTheBank) {
+    ASSERT_THAT(started, HasSubstr("state: Quarvel_Battle\n"));
+    const std::string tower = play("tap floor1/tower");
+    EXPECT_THAT(tower, HasSubstr("state: Quarvel_TowerUpgrade\npanel: top_bar_ui_panel\n"));
+    EXPECT_THAT(tower, HasSubstr("panel: tower_upgrade_panel\n"));
+    EXPECT_THAT(tower, HasSubstr("  text: tower: \"tower_icon_tw01\"\n"));
+    EXPECT_THAT(tower, HasSubstr("  text: level: \"Level 1\"\n"));
+    EXPECT_THAT(tower, Not(HasSubstr("bottom_ui_panel")));
+
+    const std::string most = play("tap multiply_max");
+    EXPECT_THAT(most, HasSubstr("  text: levelInc: \"+10 levels\"\n"));
+    EXPECT_THAT(most, HasSubstr("  text: cost: \"Cost 508\"\n"));
+    const std::string bought = play("tap upgradeBtn");
+    EXPECT_THAT(bought, HasSubstr("  text: level: \"Level 11\"\n"));
+    EXPECT_THAT(bought, HasSubstr("mine: floor 1: normal, tower tw01 level 11,"));
+    // Level 10's milestone.
+    EXPECT_THAT(bought, HasSubstr("  text: hardMoney: \"10\"\n"));
+
+    EXPECT_THAT(play("tap arrowRight"), HasSubstr("  text: tower: \"tower_icon_tw02\"\n"));
+    EXPECT_THAT(play("tap arrowRight"), HasSubstr("  text: tower: \"tower_icon_tw03\"\n"));
+    const std::string bank = play("tap arrowRight");
+    EXPECT_THAT(bank, HasSubstr("state: Quarvel_BankUpgrade\n"));
+    EXPECT_THAT(bank, HasSubstr("  text: manager: \"Manager manager_icon_BankManager1\"\n"));
+    EXPECT_THAT(bank, HasSubstr("  text: level: \"Level 11\"\n"));
+    const std::string elevator = play("tap arrowRight");
+    EXPECT_THAT(elevator, HasSubstr("state: Quarvel_ElevatorUpgrade\n"));
+    EXPECT_THAT(elevator, HasSubstr("  text: manager: \"Manager manager_icon_ElevatorManager3\"\n"));
+
+    const std::string back = play("back");
+    EXPECT_THAT(back, HasSubstr("state: Quarvel_Battle\n"));
+    EXPECT_THAT(back, HasSubstr("panel: bottom_ui_panel\n"));
+    EXPECT_THAT(back, Not(HasSubstr("upgrade_panel")));
+    EXPECT_THAT(back, Not(HasSubstr("log: ")));
+}
+
+}  // namespace
