@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 #include <fmt/format.h>
@@ -179,6 +180,9 @@ void PlaySession::moveClock(double secondsOn) {
 
 void PlaySession::frame() {
     if (engine_.hasQuit()) return;
+    // Frames run far faster than real time: the loopback backend gets a
+    // moment each frame, so its answers arrive within a few frames.
+    if (backend() != nullptr) std::this_thread::sleep_for(std::chrono::milliseconds(2));
     SaveWiring::settleSaves();
     CloudWiring::settleAnswers();
     moveClock(Platform::Engine::kDefaultFrameTime);

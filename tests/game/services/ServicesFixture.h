@@ -15,6 +15,7 @@
 #include "game/services/backend/PlayFabHelper.h"
 #include "platform/backend/BackendStandIn.h"
 #include "platform/web/Network.h"
+#include "tests/game/services/FailureText.h"
 #include "tests/game/services/ServicesSingletons.h"
 #include "tests/game/shell/ShellFixture.h"
 
@@ -78,11 +79,7 @@ protected:
     }
     template <class T>
     static std::string failureOf(const LumEngine::concurrent::Future<T>& future) {
-        try {
-            std::rethrow_exception(future.exception());
-        } catch (const std::exception& error) {
-            return error.what();
-        }
+        return ServicesTest::failureOf(future);
     }
 
     std::unique_ptr<Platform::Backend::BackendStandIn> backend =

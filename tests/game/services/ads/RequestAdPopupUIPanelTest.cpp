@@ -10,6 +10,7 @@
 #include "game/services/ads/RequestAdPopupUIPanel.h"
 #include "game/shell/ads/AdService.h"
 #include "game/shell/data/rows/DailyLimitInfo.h"
+#include "tests/game/services/FailureText.h"
 #include "tests/game/services/ServicesSingletons.h"
 #include "tests/game/shell/ShellFixture.h"
 
@@ -20,6 +21,7 @@ using Brask::Quarvel::DailyLimitType;
 using Brask::Quarvel::RequestAdPopupUIPanel;
 using Brask::Quarvel::ScriptedAdService;
 using LumHost::UI::ActivePendingInactiveButtonState;
+using ServicesTest::failureOf;
 
 // The popup over a profile whose ad-boost allowance is five a day, with the
 // tests' scripted advertisement service.
@@ -50,14 +52,6 @@ protected:
         LumHost::UI::unboxCallback(popup()->get(button + ".leftClickCallback"))(LumEngine::Dynamic(), {});
     }
     static std::string count() { return popup()->timer()->get("timerCountdown").as<std::string>(); }
-    template <class T>
-    static std::string failureOf(const LumEngine::concurrent::Future<T>& future) {
-        try {
-            std::rethrow_exception(future.exception());
-        } catch (const std::exception& error) {
-            return error.what();
-        }
-    }
 };
 
 TEST_F(RequestAdPopupUIPanelTest, AnOpenAllowanceShowsTheCountAndWaitsForAnAdvertisement) {
