@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 #include <fmt/format.h>
@@ -140,6 +141,7 @@ PlaySession::PlaySession(const PlayOptions& options) {
 
     Brask::Quarvel::StartupLoaders::install(options.assetsDir);
     Brask::Quarvel::StartupServices::install();
+    OnlineWiring::install();
     MineWiring::install();
     installMineChain();
     Brask::Quarvel::PanelModels::instance().provide("Statistics_Panel", Brask::Quarvel::StatisticsUIPanel::instance());
@@ -155,6 +157,7 @@ PlaySession::PlaySession(const PlayOptions& options) {
     root_->addComponent<Platform::EventSystem>();
     root_->addComponent<Brask::Quarvel::DevMain>();
     save_.emplace(options.dataDir, Brask::Quarvel::DevMain::instance()->settings().appVersion);
+    online_.emplace(options.backend);
     wireMineEconomy();
     ScreensWiring::providePanels();
     Brask::Quarvel::PanelModels::instance().provide("floor_upgrade_panel", Brask::Quarvel::FloorUpgradeUIPanel::instance());
@@ -180,6 +183,9 @@ void PlaySession::moveClock(double secondsOn) {
 
 void PlaySession::frame() {
     if (engine_.hasQuit()) return;
+    // Frames run far faster than real time: the loopback backend gets a
+    // moment each frame, so its answers arrive within a few frames.
+    if (backend() != nullptr) std::this_thread::sleep_for(std::chrono::milliseconds(2));
     SaveWiring::settleSaves();
     CloudWiring::settleAnswers();
     moveClock(Platform::Engine::kDefaultFrameTime);
@@ -321,6 +327,9 @@ std::string PlaySession::execute(const std::string& line) {
             return fmt::format("\"{}\" goes beyond the clock's range: at most {:.0f} seconds are left\n", line,
                                std::max(0.0, left - 1.0));
         command == "wait" ? frames(*seconds(argument)) : away(*seconds(argument));
+    } else if (command == "ad") {
+        if (std::string error = OnlineWiring::answerAd(argument); !error.empty()) return error;
+        settle();
     } else if (command == "quit" && argument.empty()) {
         // The back key would close the exit popup that is already open; from
         // another screen it leads back to the mine first.
@@ -388,6 +397,7 @@ ScreenReport PlaySession::screen() {
             report.popups.push_back(name.empty() ? std::string("(unnamed popup)") : name);
         }
     }
+    if (online_) report.reminders = online_->newReminders();
     const auto entries = log_.entries();
     for (std::size_t i = reported_; i < entries.size(); ++i) {
         const auto& entry = entries[i];

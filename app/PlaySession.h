@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/CloudWiring.h"
+#include "app/OnlineWiring.h"
 #include "app/OptionsWiring.h"
 #include "app/ReceivedItemsWiring.h"
 #include "app/SaveWiring.h"
@@ -32,6 +33,8 @@ struct PlayOptions {
     std::filesystem::path cloudDir;
     // Where the device clock starts (UTC ticks); none: the machine's time now.
     std::optional<std::int64_t> startTicks = kFixedStartTicks;
+    // Starts the backend stand-in; without it the game plays offline.
+    bool backend = false;
 };
 
 // One run of the game driven by text commands on a virtual clock with fixed
@@ -51,9 +54,12 @@ public:
     [[nodiscard]] bool hasQuit() const noexcept { return engine_.hasQuit(); }
     // The screen as it stands; problems are those logged since the last call.
     [[nodiscard]] ScreenReport screen();
+    // The backend stand-in of a run with one, else none.
+    [[nodiscard]] Platform::Backend::BackendStandIn* backend() noexcept { return online_ ? online_->backend() : nullptr; }
 
     static constexpr const char* kHelp =
-        "commands: tap NAME | tap NAME#K | slide NAME VALUE | back | wait N | away N | quit | help\n";
+        "commands: tap NAME | tap NAME#K | slide NAME VALUE | back | wait N | away N | ad watch|close|fail | quit | "
+        "help\n";
 
 private:
     void frames(double seconds);
@@ -74,6 +80,7 @@ private:
     std::optional<ShellWiring> shell_;
     std::optional<OptionsWiring> options_;
     std::optional<ReceivedItemsWiring> received_;
+    std::optional<OnlineWiring> online_;
     std::size_t reported_ = 0;
     std::int64_t clockTicks_ = kFixedStartTicks;
 };

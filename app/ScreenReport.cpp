@@ -23,6 +23,7 @@ std::string ScreenReport::text() const {
     }
     out += MineReport::text(mine, mineButtons);
     for (const auto& popup : popups) out += fmt::format("popup: {}\n", popup);
+    for (const auto& reminder : reminders) out += fmt::format("reminder: {}\n", reminder);
     for (const auto& problem : problems) out += fmt::format("log: {}\n", problem);
     return out;
 }

@@ -33,6 +33,8 @@ struct ScreenReport {
     std::vector<std::string> mineButtons;
     // The popup stack, top first.
     std::vector<std::string> popups;
+    // Reminders set and cancelled since the last report.
+    std::vector<std::string> reminders;
     // Errors and warnings logged since the last report.
     std::vector<std::string> problems;
 

@@ -21,7 +21,8 @@ std::filesystem::path defaultDataDir() {
 }
 
 int usage() {
-    std::cerr << "usage: tolvenar [--data DIR] [--assets DIR] [--cloud DIR] [--clock YYYY-MM-DDTHH:MM:SSZ] < commands\n"
+    std::cerr << "usage: tolvenar [--data DIR] [--assets DIR] [--cloud DIR] [--clock YYYY-MM-DDTHH:MM:SSZ] [--backend]"
+                 " < commands\n"
               << Tolvenar::PlaySession::kHelp;
     return 2;
 }
@@ -48,6 +49,10 @@ int main(int argc, char** argv) {
     Tolvenar::PlayOptions options{defaultDataDir(), LUM_ASSETS_DIR, {}, std::nullopt};
     for (int i = 1; i < argc; ++i) {
         const std::string flag = argv[i];
+        if (flag == "--backend") {
+            options.backend = true;
+            continue;
+        }
         if (i + 1 >= argc) return usage();
         if (flag == "--data") {
             options.dataDir = argv[++i];

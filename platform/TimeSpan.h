@@ -3,6 +3,7 @@
 #include <compare>
 #include <cstdint>
 #include <limits>
+#include <string>
 
 namespace Platform {
 
@@ -32,6 +33,9 @@ public:
     // Spans of a number of units, rounded to the nearest whole millisecond
     // (halves away from zero), as the platform's factories do. Throws
     // EngineException for NaN and for spans beyond minValue to maxValue.
+    // The general text form: [-][d.]hh:mm:ss[.fffffff].
+    [[nodiscard]] std::string toString() const;
+
     [[nodiscard]] static TimeSpan fromMilliseconds(double milliseconds);
     [[nodiscard]] static TimeSpan fromSeconds(double seconds);
     [[nodiscard]] static TimeSpan fromMinutes(double minutes);

@@ -38,7 +38,8 @@ void addShellComponentTypes() {
     auto& factory = Platform::ComponentFactory::instance();
     add<Platform::RichText, Platform::SkeletonGraphic, Platform::BoxCollider2D, Platform::Canvas, Platform::Scrollbar,
         WorldSpaceRichText>(factory);
-    add<RichTextBinder, GuiRichTextBinder, RichRealTimeTimerBinder, GuiRichRealTimeTimerBinder, LocalizedRichText>(factory);
+    add<RichTextBinder, GuiRichTextBinder, RichRealTimeTimerBinder, GuiRichRealTimeTimerBinder, TextRealTimeTimerBinder,
+        LocalizedRichText>(factory);
     add<UISkelModelBinder, StaticUISkel, SkeleAnimationBinder, GuiSkelTriggerBinder>(factory);
     add<SpriteBinder, FillableSpriteBinder, FlippableSpriteBinder, StatefulSpriteBinder>(factory);
     add<WorldSpaceButtonBinder, WorldSpaceButtonInteractableBinder, WorldSpaceListBinder, GuiInfiniteScrollListBinder,

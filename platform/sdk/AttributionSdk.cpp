@@ -1,5 +1,7 @@
 #include "platform/sdk/AttributionSdk.h"
 
+#include <utility>
+
 #include "platform/EngineException.h"
 
 namespace Platform::Sdk {
@@ -26,6 +28,11 @@ void AttributionSdk::startSDK(const std::string& developerKey, const std::string
     callbackObject_ = callbackObjectName;
     started_ = true;
     record(std::string("startSDK key:") + given(developerKey) + " callbacks:" + callbackObjectName);
+}
+
+void AttributionSdk::logEvent(const std::string& name, std::map<std::string, std::string> values) {
+    record("logEvent " + name);
+    events_.push_back({name, std::move(values)});
 }
 
 }  // namespace Platform::Sdk

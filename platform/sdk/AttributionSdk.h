@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/sdk/SdkCalls.h"
 
@@ -32,6 +34,14 @@ public:
     [[nodiscard]] const std::string& inviteTemplateId() const noexcept { return inviteTemplateId_; }
     [[nodiscard]] const std::string& appId() const noexcept { return appId_; }
 
+    // A rich in-app event: its name and values, kept for tests.
+    struct Event {
+        std::string name;
+        std::map<std::string, std::string> values;
+    };
+    void logEvent(const std::string& name, std::map<std::string, std::string> values);
+    [[nodiscard]] const std::vector<Event>& events() const noexcept { return events_; }
+
     // New referrals since the last fetch; none while offline (the default).
     [[nodiscard]] std::optional<std::int32_t> newReferrals() const { return newReferrals_; }
     void setNewReferrals(std::optional<std::int32_t> count) { newReferrals_ = count; }
@@ -44,6 +54,7 @@ private:
     bool initialized_ = false;
     bool started_ = false;
     std::optional<std::int32_t> newReferrals_;
+    std::vector<Event> events_;
 };
 
 }  // namespace Platform::Sdk

@@ -393,7 +393,8 @@ TEST_F(PlaySessionTest, TheSdksGetTheSettingsKeysWhichNoLogOrRecordShows) {
     EXPECT_EQ(attribution.developerKey(), devKey);
     EXPECT_EQ(attribution.inviteTemplateId(), templateId);
     EXPECT_EQ(Platform::Sdk::AdMediationSdk::instance().appKey(), adKey);
-    EXPECT_THAT(Platform::Sdk::AdMediationSdk::instance().calls(), ::testing::ElementsAre("init key:set testing:False"));
+    EXPECT_THAT(Platform::Sdk::AdMediationSdk::instance().calls(),
+                ::testing::ElementsAre("init key:set testing:False", "adaptersDebug True", "validateIntegration"));
     const auto& roots = Platform::Engine::current().scene().roots();
     EXPECT_TRUE(std::ranges::any_of(roots, [](const auto& root) {
         return root->name() == "AttributionTrackerCallbacks" &&
@@ -403,7 +404,8 @@ TEST_F(PlaySessionTest, TheSdksGetTheSettingsKeysWhichNoLogOrRecordShows) {
     // Away from the mine: a reminder while paused, cancelled on return.
     (void)session().execute("away 60");
     EXPECT_THAT(Platform::Sdk::LocalNotifications::instance().calls(),
-                ::testing::ElementsAre("cancelAll", "schedule offline_reminder", "cancelAll"));
+                ::testing::ElementsAre("registerChannel Tolvenar_Android", "cancelAll", ::testing::StartsWith("send Test - "),
+                                       "cancelAll"));
     EXPECT_THAT(Platform::Sdk::AdMediationSdk::instance().calls(), ::testing::Contains("pause"));
 
     for (const auto& entry : everything.entries()) {

@@ -75,8 +75,7 @@ std::vector<Seam> allSeams() {
         seam<L>("LaterParts.terminateIdleCash", [](const L& s) -> auto& { return s.terminateIdleCash; }),
         seam<L>("LaterParts.watchTotalIdleCash", [](const L& s) -> auto& { return s.watchTotalIdleCash; }),
         seam<L>("LaterParts.watchSoftCurrency", [](const L& s) -> auto& { return s.watchSoftCurrency; }),
-        seam<L>("LaterParts.synchronizeServerTime", [](const L& s) -> auto& { return s.synchronizeServerTime; },
-                "true at once: the clock stays the device's"),
+        seam<L>("LaterParts.synchronizeServerTime", [](const L& s) -> auto& { return s.synchronizeServerTime; }),
         seam<L>("LaterParts.checkNewSession", [](const L& s) -> auto& { return s.checkNewSession; },
                 "nothing: no television drops"),
         seam<L>("LaterParts.cancelInvasionDamage", [](const L& s) -> auto& { return s.cancelInvasionDamage; },
@@ -100,8 +99,7 @@ std::vector<Seam> allSeams() {
 
         seam<P>("PopupSeams.saveLocal", [](const P& s) -> auto& { return s.saveLocal; }),
         seam<P>("PopupSeams.watchCollection", [](const P& s) -> auto& { return s.watchCollection; }),
-        seam<P>("PopupSeams.requestAdBoost", [](const P& s) -> auto& { return s.requestAdBoost; },
-                "false: no advertisement offer"),
+        seam<P>("PopupSeams.requestAdBoost", [](const P& s) -> auto& { return s.requestAdBoost; }),
         seam<P>("PopupSeams.giveAdBoost", [](const P& s) -> auto& { return s.giveAdBoost; },
                 "nothing: no advertisement offer"),
 

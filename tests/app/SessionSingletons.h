@@ -6,6 +6,7 @@
 #include "game/shell/preferences/PlayerPreferences.h"
 #include "tests/game/mine/SampleMine.h"
 #include "tests/game/screens/ScreenSingletons.h"
+#include "tests/game/services/ServicesSingletons.h"
 #include "tests/game/shell/ShellSingletons.h"
 
 namespace AppTest {
@@ -13,6 +14,7 @@ namespace AppTest {
 // Every singleton a session fills, fresh, so that sessions in one process
 // start as separate runs of the program would.
 inline void resetSessionSingletons() {
+    ServicesTest::resetServicesSingletons();
     ShellTest::resetShellSingletons();
     MineTest::resetMineSingletons();
     ScreenTest::resetScreenSingletons();

@@ -67,9 +67,11 @@ void IdleCashGainUIPanel::showPanel() {
     idleCashState_->set("idleCashGain", idleCashGain_.toString());
     idleCashState_->set("doubleIdleCash", (idleCashGain_ * BigIntFloat(2)).toString());
     idleCashState_->set("duration", durationText(SynchronizedTime::now() - record->lastCollected));
-    // The scripted service always has an advertisement loaded.
     doubleReward_->setCurrentState(ActiveInactiveState::inactive);
-    if (AdService::GetService()) doubleReward_->setCurrentState(ActiveInactiveState::active);
+    const std::weak_ptr<IdleCashGainUIPanel> weak = self_;
+    AdService::OnLoadRewardedAdSuccess([weak] {
+        if (const auto panel = weak.lock()) panel->doubleReward_->setCurrentState(ActiveInactiveState::active);
+    });
     // Shown once its texts are filled: the screen never reads their templates.
     UIPanelElement::showPanel();
 }

@@ -1,6 +1,8 @@
 #include "game/shell/ads/AdService.h"
 
 #include "framework/foundation/NoDestructor.h"
+#include "framework/foundation/concurrent/Futures.h"
+#include "framework/foundation/scheduler/SchedulerFactory.h"
 
 namespace Brask::Quarvel {
 namespace {
@@ -30,6 +32,25 @@ LumEngine::concurrent::Future<bool> ScriptedAdService::ShowRewardedAd(const std:
     return promise.future();
 }
 
+LumEngine::concurrent::Future<bool> ScriptedAdService::GetRewardedAdLoadingProgress() {
+    if (!loading_) return LumEngine::concurrent::Futures::success(true);
+    const LumEngine::concurrent::Promise<bool> wait;
+    loadingWaits_.push_back(wait);
+    return wait.future();
+}
+
+LumEngine::concurrent::Future<bool> ScriptedAdService::ShowInterstitialAd() {
+    return LumEngine::concurrent::Futures::success(true);
+}
+
+void ScriptedAdService::setLoading(bool loading) {
+    loading_ = loading;
+    if (loading) return;
+    const auto waits = std::move(loadingWaits_);
+    loadingWaits_.clear();
+    for (const auto& wait : waits) wait.resolve(true);
+}
+
 bool ScriptedAdService::finish(AdAnswer answer) {
     if (playing_.empty()) return false;
     const auto promise = playing_.front();
@@ -46,6 +67,21 @@ void ScriptedAdService::complete(const LumEngine::concurrent::Promise<bool>& pro
     }
 }
 
+LumEngine::concurrent::Future<bool> AdService_Dummy::ShowRewardedAd(const std::string& /*placement*/) {
+    return LumEngine::concurrent::Futures::success(true);
+}
+
+LumEngine::concurrent::Future<bool> AdService_Dummy::GetRewardedAdLoadingProgress() {
+    const LumEngine::concurrent::Promise<bool> loaded;
+    (void)LumEngine::scheduler::SchedulerFactory::getScheduler()->addFixTimeSchedule(kLoadingSeconds,
+                                                                                     [loaded] { loaded.resolve(true); });
+    return loaded.future();
+}
+
+LumEngine::concurrent::Future<bool> AdService_Dummy::ShowInterstitialAd() {
+    return LumEngine::concurrent::Futures::success(true);
+}
+
 void AdService::setCtor(Ctor ctor) {
     holder().ctor = std::move(ctor);
     holder().service.reset();
@@ -55,6 +91,12 @@ const std::shared_ptr<IAdService>& AdService::GetService() {
     Holder& held = holder();
     if (!held.service) held.service = held.ctor ? held.ctor() : std::make_shared<ScriptedAdService>();
     return held.service;
+}
+
+void AdService::OnLoadRewardedAdSuccess(std::function<void()> cb) {
+    GetService()->GetRewardedAdLoadingProgress().onSuccess([cb = std::move(cb)](const bool&) {
+        if (cb) cb();
+    });
 }
 
 void AdService::resetForTests() {

@@ -20,11 +20,28 @@ public:
     // True when the advertisement was watched to the end, false when not; a
     // failure when none could be shown.
     [[nodiscard]] virtual LumEngine::concurrent::Future<bool> ShowRewardedAd(const std::string& placement) = 0;
+    // Succeeds with true once a rewarded advertisement is available; never fails.
+    [[nodiscard]] virtual LumEngine::concurrent::Future<bool> GetRewardedAdLoadingProgress() = 0;
+    // True once an interstitial was shown and closed; a failure when none could be shown.
+    [[nodiscard]] virtual LumEngine::concurrent::Future<bool> ShowInterstitialAd() = 0;
 
 protected:
     IAdService() = default;
     IAdService(const IAdService&) = default;
     IAdService& operator=(const IAdService&) = default;
+};
+
+// An ad service without an ad network: every advertisement succeeds at
+// once (without analytics); a rewarded one is available 2 s after asking,
+// on the shared scheduler's fixed-step queue.
+class AdService_Dummy final : public IAdService {
+public:
+    static constexpr float kLoadingSeconds = 2.0f;
+
+    void Init(bool /*testing*/) override {}
+    [[nodiscard]] LumEngine::concurrent::Future<bool> ShowRewardedAd(const std::string& placement) override;
+    [[nodiscard]] LumEngine::concurrent::Future<bool> GetRewardedAdLoadingProgress() override;
+    [[nodiscard]] LumEngine::concurrent::Future<bool> ShowInterstitialAd() override;
 };
 
 // How a scripted advertisement ends.
@@ -37,6 +54,12 @@ class ScriptedAdService final : public IAdService {
 public:
     void Init(bool testing) override { testing_ = testing; }
     [[nodiscard]] LumEngine::concurrent::Future<bool> ShowRewardedAd(const std::string& placement) override;
+    // Available at once unless held back with `setLoading(true)`.
+    [[nodiscard]] LumEngine::concurrent::Future<bool> GetRewardedAdLoadingProgress() override;
+    [[nodiscard]] LumEngine::concurrent::Future<bool> ShowInterstitialAd() override;
+
+    // While loading, `GetRewardedAdLoadingProgress` waits; ending it answers the waits.
+    void setLoading(bool loading);
 
     // Answers for the next requests, in order.
     void script(std::vector<AdAnswer> answers) { script_.insert(script_.end(), answers.begin(), answers.end()); }
@@ -53,6 +76,8 @@ private:
     std::deque<AdAnswer> script_;
     std::deque<LumEngine::concurrent::Promise<bool>> playing_;
     std::vector<std::string> placements_;
+    std::vector<LumEngine::concurrent::Promise<bool>> loadingWaits_;
+    bool loading_ = false;
     bool testing_ = false;
 };
 
@@ -67,6 +92,8 @@ public:
     static void setCtor(Ctor ctor);
     // The service; a ScriptedAdService unless a factory was set.
     [[nodiscard]] static const std::shared_ptr<IAdService>& GetService();
+    // Runs cb once the service has a rewarded advertisement; never otherwise.
+    static void OnLoadRewardedAdSuccess(std::function<void()> cb);
     // Test only: the default factory, no service made.
     static void resetForTests();
 };

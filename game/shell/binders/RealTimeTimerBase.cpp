@@ -71,4 +71,22 @@ void RichRealTimeTimerBinder::setText(const std::string& text) {
     myRichText->text = text;
 }
 
+void TextRealTimeTimerBinder::awake() {
+    if (!myText) myText = getComponent<Platform::Text>();
+    RealTimeTimerBase::awake();
+}
+
+std::optional<std::string> TextRealTimeTimerBinder::getText() const {
+    if (!myText) return std::nullopt;
+    return myText->text;
+}
+
+void TextRealTimeTimerBinder::setText(const std::string& text) {
+    if (!myText) {
+        Platform::Debug::logError("Text is Null at SceneObject: " + name(), sceneObject().get());
+        return;
+    }
+    myText->text = text;
+}
+
 }  // namespace Brask::Quarvel

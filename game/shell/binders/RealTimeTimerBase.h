@@ -11,6 +11,7 @@
 #include "framework/ui/timer/TimerFormat.h"
 #include "platform/TimeSpan.h"
 #include "platform/ui/RichText.h"
+#include "platform/ui/Text.h"
 
 namespace Brask::Quarvel {
 
@@ -66,6 +67,20 @@ protected:
 // The rich-text countdown as panels place it.
 class GuiRichRealTimeTimerBinder : public RichRealTimeTimerBinder {};
 
+// The countdown in a plain label, for panels whose texts need no rich text.
+class TextRealTimeTimerBinder : public RealTimeTimerBase {
+public:
+    // Set in the template, else the label on the binder's own object.
+    std::shared_ptr<Platform::Text> myText;
+
+    [[nodiscard]] std::optional<std::string> getText() const override;
+    // Without a label an error naming the object is logged.
+    void setText(const std::string& text) override;
+
+protected:
+    void awake() override;
+};
+
 template <class T>
 [[nodiscard]] constexpr auto describeRichTimer(std::string_view className) {
     return LumHost::UI::describeBinder<T>(className, Platform::makeField<T>("myRichText", &T::myRichText),
@@ -76,6 +91,12 @@ template <class T>
 }
 [[maybe_unused]] constexpr auto lumDescribe(std::type_identity<GuiRichRealTimeTimerBinder>) {
     return describeRichTimer<GuiRichRealTimeTimerBinder>("Brask.Quarvel.GuiRichRealTimeTimerBinder");
+}
+[[maybe_unused]] constexpr auto lumDescribe(std::type_identity<TextRealTimeTimerBinder>) {
+    using T = TextRealTimeTimerBinder;
+    return LumHost::UI::describeBinder<T>("Brask.Quarvel.TextRealTimeTimerBinder",
+                                          Platform::makeField<T>("myText", &T::myText),
+                                          Platform::makeField<T>("timerFormat", &T::timerFormat));
 }
 
 }  // namespace Brask::Quarvel

@@ -32,21 +32,6 @@ DevMain* root = nullptr;
 
 const Platform::TimeSpan kIdleCashTrigger = Platform::TimeSpan::fromMinutes(DevMain::IdleCashTriggerTimeInMinutes);
 
-// The general text of a span: [-][d.]hh:mm:ss[.fffffff].
-std::string spanText(Platform::TimeSpan span) {
-    std::int64_t ticks = span.ticks();
-    const bool negative = ticks < 0;
-    const std::uint64_t magnitude =
-        negative ? std::uint64_t(0) - static_cast<std::uint64_t>(ticks) : static_cast<std::uint64_t>(ticks);
-    const auto perSecond = static_cast<std::uint64_t>(Platform::TimeSpan::kTicksPerSecond);
-    const std::uint64_t seconds = magnitude / perSecond;
-    const std::uint64_t fraction = magnitude % perSecond;
-    std::string text = negative ? "-" : "";
-    if (const std::uint64_t days = seconds / 86400; days > 0) text += fmt::format("{}.", days);
-    text += fmt::format("{:02}:{:02}:{:02}", seconds / 3600 % 24, seconds / 60 % 60, seconds % 60);
-    if (fraction != 0) text += fmt::format(".{:07}", fraction);
-    return text;
-}
 
 bool atLeast(TzState state, TzState bound) { return stateNumber(state) >= stateNumber(bound); }
 
@@ -178,7 +163,7 @@ void DevMain::onFocusRegained() {
         });
     }
     logLine(fmt::format("offFocus Timestamp: {0}, On focusTimeStamp: {1}, duration: {2}", lastOutFocusTime.toString(),
-                        SynchronizedTime::now().toString(), spanText(SynchronizedTime::timeSince(lastOutFocusTime))));
+                        SynchronizedTime::now().toString(), SynchronizedTime::timeSince(lastOutFocusTime).toString()));
 }
 
 void DevMain::afterReturn(bool invasion, bool synchronised) {

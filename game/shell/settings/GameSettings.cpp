@@ -137,6 +137,25 @@ GameSettings GameSettings::parse(std::string_view json, const std::string& sourc
     sdk.text("packageIdentifier", settings.sdk.packageIdentifier);
     sdk.text("adAppKey", settings.sdk.adAppKey);
 
+    const Reader backend = reader.child("backend", false);
+    backend.text("host", settings.backend.host);
+    backend.text("titleId", settings.backend.titleId);
+
+    const Reader makers = reader.child("makersService", false);
+    makers.text("development", settings.makersService.development);
+    makers.text("production", settings.makersService.production);
+
+    const Reader analytics = reader.child("analytics", false);
+    analytics.text("publisherId", settings.analytics.publisherId);
+    analytics.text("publisherKey", settings.analytics.publisherKey);
+    analytics.text("attributionAppToken", settings.analytics.attributionAppToken);
+    analytics.text("watchedAdToken", settings.analytics.watchedAdToken);
+    analytics.text("fifthAdToken", settings.analytics.fifthAdToken);
+    analytics.text("firstPurchaseToken", settings.analytics.firstPurchaseToken);
+    analytics.text("installToken", settings.analytics.installToken);
+    analytics.text("saleToken", settings.analytics.saleToken);
+    analytics.text("sessionToken", settings.analytics.sessionToken);
+
     const Reader links = reader.child("links", false);
     links.text("reviewLink", settings.links.reviewLink);
     links.text("facebookLink", settings.links.facebookLink);

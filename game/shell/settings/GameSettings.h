@@ -18,6 +18,33 @@ struct SdkSettings {
     std::string adAppKey;
 };
 
+// The hosted game backend: its base address (https, or a loopback http
+// address in tests; empty: no backend, every call fails) and the title id.
+struct BackendSettings {
+    std::string host;
+    std::string titleId;
+};
+
+// The base addresses of the makers' web service, by service mode.
+struct MakersServiceSettings {
+    std::string development;
+    std::string production;
+};
+
+// The publisher analytics SDK's id and key and the attribution service's
+// tokens. Secrets: never logged or shown.
+struct AnalyticsSettings {
+    std::string publisherId;
+    std::string publisherKey;
+    std::string attributionAppToken;
+    std::string watchedAdToken;
+    std::string fifthAdToken;
+    std::string firstPurchaseToken;
+    std::string installToken;
+    std::string saleToken;
+    std::string sessionToken;
+};
+
 // The links the options and rating panels open.
 struct OptionLinks {
     std::string reviewLink;
@@ -37,6 +64,11 @@ struct OptionLinks {
 //            "allowPlainHttp": bool, "timeoutSeconds": number},
 //    "sdk": {"attributionDevKey", "attributionInviteTemplateId",
 //            "packageIdentifier", "adAppKey": text},
+//    "backend": {"host", "titleId": text},
+//    "makersService": {"development", "production": text},
+//    "analytics": {"publisherId", "publisherKey", "attributionAppToken",
+//                  "watchedAdToken", "fifthAdToken", "firstPurchaseToken",
+//                  "installToken", "saleToken", "sessionToken": text},
 //    "links": {"reviewLink", "facebookLink", "instagramLink", "discordLink",
 //              "emailLink", "privacyPolicyLink", "termsOfUseLink": text}}
 // "web" and its "authorization" are required; everything else has a default
@@ -52,6 +84,9 @@ struct GameSettings {
     // shared web client.
     LumHost::web::WebClientSettings web;
     SdkSettings sdk;
+    BackendSettings backend;
+    MakersServiceSettings makersService;
+    AnalyticsSettings analytics;
     OptionLinks links;
 
     // Reads the file. Throws InvalidOperationException naming the file when it

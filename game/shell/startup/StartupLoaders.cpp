@@ -16,6 +16,7 @@
 #include "framework/ui/panel/UIController.h"
 #include "game/shell/ShellComponentTypes.h"
 #include "game/shell/atlas/SpriteAtlasManager.h"
+#include "game/shell/binders/SpriteBinders.h"
 #include "game/shell/data/ConfigDataLoader.h"
 #include "game/shell/flow/LaterParts.h"
 #include "game/shell/startup/LoadErrorPopupUIPanel.h"
@@ -81,8 +82,10 @@ FutureWithProgress<bool> loadAtlases(const std::shared_ptr<bool>& failedBefore) 
     const auto loaded = SpriteAtlasManager::instance().loadAtlas(paths);
     loaded.onFailure([failedBefore](const std::exception_ptr&) { *failedBefore = true; });
     return loaded.map([](const bool& ok) {
-        LumHost::UI::GuiImageBinder::setSpriteLoader(
-            [](const std::string& name) { return SpriteAtlasManager::instance().getSprite(name); });
+        const auto fromAtlases = [](const std::string& name) { return SpriteAtlasManager::instance().getSprite(name); };
+        LumHost::UI::GuiImageBinder::setSpriteLoader(fromAtlases);
+        // The mine's world-space sprites (boost icons) come from the same atlases.
+        SpriteBinder::setSpriteLoader(fromAtlases);
         return ok;
     });
 }

@@ -1,6 +1,7 @@
 #include "game/shell/startup/StartupServices.h"
 
 #include <cstdint>
+#include <utility>
 
 #include "framework/foundation/concurrent/Futures.h"
 #include "game/shell/flow/DevMain.h"
@@ -10,15 +11,19 @@
 #include "platform/SceneObject.h"
 #include "platform/sdk/AdMediationSdk.h"
 #include "platform/sdk/AttributionSdk.h"
-#include "platform/sdk/LocalNotifications.h"
 
 namespace Brask::Quarvel {
 
 namespace {
 
-constexpr const char* kOfflineReminder = "offline_reminder";
+StartupServices::AdServiceMaker& adServiceMaker() {
+    static StartupServices::AdServiceMaker maker;
+    return maker;
+}
 
 }  // namespace
+
+void StartupServices::setAdServiceMaker(AdServiceMaker maker) { adServiceMaker() = std::move(maker); }
 
 void StartupServices::start(const GameSettings& settings, bool debug) {
     const auto callbacks = Platform::SceneObject::create(AttributionTrackerCallbacks::kObjectName);
@@ -28,11 +33,13 @@ void StartupServices::start(const GameSettings& settings, bool debug) {
     auto& attribution = Platform::Sdk::AttributionSdk::instance();
     attribution.initSDK(settings.sdk.attributionDevKey, settings.sdk.attributionInviteTemplateId, debug);
     attribution.subscribeCallbacks();
-    Platform::Sdk::LocalNotifications::instance().cancelAll();
+    LaterParts::instance().cancelAllNotifications();
     attribution.setAppId(settings.sdk.packageIdentifier);
     attribution.startSDK(settings.sdk.attributionDevKey, AttributionTrackerCallbacks::kObjectName);
 
-    Platform::Sdk::AdMediationSdk::instance().init(settings.sdk.adAppKey, false);
+    if (const AdServiceMaker& maker = adServiceMaker())
+        AdService::setCtor([maker, settings] { return maker(settings); });
+    AdService::GetService()->Init(false);
 }
 
 void StartupServices::install() {
@@ -47,8 +54,6 @@ void StartupServices::install() {
         return LumEngine::concurrent::Futures::success(*count);
     };
     LaterParts& later = LaterParts::instance();
-    later.cancelAllNotifications = [] { Platform::Sdk::LocalNotifications::instance().cancelAll(); };
-    later.scheduleOfflineNotification = [] { Platform::Sdk::LocalNotifications::instance().schedule(kOfflineReminder); };
     later.adPause = [](bool paused) { Platform::Sdk::AdMediationSdk::instance().onApplicationPause(paused); };
 }
 

@@ -37,6 +37,31 @@ TEST_F(DailyLimitAndPurchaseTest, UsesStayBetweenZeroAndTheAllowance) {
                  LumEngine::KeyNotFoundException);
 }
 
+TEST_F(DailyLimitAndPurchaseTest, TheDayRefillComesOnceAfterMissedDaysAndNeverWithTheClockSetBack) {
+    constexpr auto ads = DailyLimitType::AdBoost_watchAd;
+    const auto uses = [] { return profile().getDailyLimitRemaining(ads); };
+    profile().updateStatistics();
+    const std::int32_t full = uses();
+    const std::int32_t days = profile().statistics->content()->totalLoginDay;
+    profile().useDailyLimit(ads);
+
+    // The device clock a day back: the stamped day is not passed.
+    advanceClock(-86'400);
+    profile().updateStatistics();
+    EXPECT_EQ(uses(), full - 1);
+    EXPECT_EQ(profile().statistics->content()->totalLoginDay, days);
+
+    // Four days on without a save request between.
+    advanceClock(4 * 86'400);
+    EXPECT_EQ(uses(), full - 1) << "nothing refills until a save request";
+    profile().updateStatistics();
+    EXPECT_EQ(uses(), full);
+    EXPECT_EQ(profile().statistics->content()->totalLoginDay, days + 1) << "the missed days count once";
+    profile().useDailyLimit(ads);
+    profile().updateStatistics();
+    EXPECT_EQ(uses(), full - 1) << "one refill a day";
+}
+
 TEST_F(DailyLimitAndPurchaseTest, PurchasesReplaceTheRecordAndCountProducts) {
     profile().ClearPurchaseRecord();
     const auto before = profile().purchaseRecordSeq->content();

@@ -42,6 +42,11 @@ TEST(GameSettingsTest, ReadsEveryKeyAndDefaultsTheOptionalOnes) {
                 "allowPlainHttp": true, "timeoutSeconds": 12.5},
         "sdk": {"attributionDevKey": "k", "attributionInviteTemplateId": "t", "packageIdentifier": "p",
                 "adAppKey": "a1b2c3d4"},
+        "backend": {"host": "https://A1B2C.backend.example.com", "titleId": "A1B2C"},
+        "makersService": {"development": "https://m.example.com/dev", "production": "https://m.example.com/prod"},
+        "analytics": {"publisherId": "org/game", "publisherKey": "pk", "attributionAppToken": "abcdefghijkl",
+                      "watchedAdToken": "w1w1w1", "fifthAdToken": "f5f5f5", "firstPurchaseToken": "p1p1p1",
+                      "installToken": "i1i1i1", "saleToken": "s1s1s1", "sessionToken": "x1x1x1"},
         "links": {"reviewLink": "r", "facebookLink": "f", "instagramLink": "i", "discordLink": "d",
                   "emailLink": "e", "privacyPolicyLink": "pp", "termsOfUseLink": "tu"}})",
                                                   "full.json");
@@ -56,6 +61,12 @@ TEST(GameSettingsTest, ReadsEveryKeyAndDefaultsTheOptionalOnes) {
     EXPECT_EQ(full.sdk.packageIdentifier, "p");
     EXPECT_EQ(full.links.termsOfUseLink, "tu");
     EXPECT_EQ(full.links.discordLink, "d");
+    EXPECT_EQ(full.backend.host, "https://A1B2C.backend.example.com");
+    EXPECT_EQ(full.backend.titleId, "A1B2C");
+    EXPECT_EQ(full.makersService.production, "https://m.example.com/prod");
+    EXPECT_EQ(full.analytics.publisherId, "org/game");
+    EXPECT_EQ(full.analytics.fifthAdToken, "f5f5f5");
+    EXPECT_EQ(full.analytics.sessionToken, "x1x1x1");
 
     const GameSettings least =
         GameSettings::parse(R"({"web": {"authorization": "0f8fad5b-d9cb-469f-a165-70867728950e"}})", "least.json");

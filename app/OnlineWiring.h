@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/backend/BackendStandIn.h"
+
+namespace Tolvenar {
+
+// The online services of a run: the seams they stand behind, the backend
+// (the stand-in on a free loopback port when asked, else none: every call
+// fails and the login keeps retrying) and an ad-mediation SDK that always
+// has an advertisement. Made after the root woke, before the start-up runs.
+class OnlineWiring {
+public:
+    // Installs the seams; before the root is made.
+    static void install();
+
+    explicit OnlineWiring(bool startBackend);
+    ~OnlineWiring();
+    OnlineWiring(const OnlineWiring&) = delete;
+    OnlineWiring& operator=(const OnlineWiring&) = delete;
+
+    // The stand-in, or none.
+    [[nodiscard]] Platform::Backend::BackendStandIn* backend() noexcept { return backend_.get(); }
+
+    // "watch", "close" or "fail": what the shown advertisement does; an error
+    // text for another word or when none is shown, else empty.
+    [[nodiscard]] static std::string answerAd(const std::string& outcome);
+    // The reminders set and cancelled since the last call, a line each (a
+    // cancel with none pending gives none).
+    [[nodiscard]] std::vector<std::string> newReminders();
+
+private:
+    std::unique_ptr<Platform::Backend::BackendStandIn> backend_;
+    std::size_t remindersReported_ = 0;
+};
+
+}  // namespace Tolvenar

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/services/OnlineServices.h"
+#include "game/services/ads/RequestAdPopupUIPanel.h"
+#include "game/services/analytics/AnalyticsController.h"
+#include "game/services/analytics/LoginIdentity.h"
+#include "game/services/backend/PlayFabHelper.h"
+#include "game/services/notifications/MobileNotificationsService.h"
+#include "game/services/time/ServerController.h"
+#include "platform/sdk/PublisherAnalytics.h"
+
+namespace ServicesTest {
+
+// The online services' singletons and seams, fresh.
+inline void resetServicesSingletons() {
+    Brask::Quarvel::OnlineServices::uninstall();
+    Brask::Quarvel::PlayFabHelper::resetForTests();
+    Brask::Quarvel::ServerController::resetForTests();
+    Brask::Quarvel::AnalyticsController::resetForTests();
+    Brask::Quarvel::LoginIdentity::reset();
+    Brask::Quarvel::MobileNotificationsService::resetForTests();
+    Brask::Quarvel::RequestAdPopupUIPanel::resetForTests();
+    Platform::Sdk::PublisherAnalytics::resetForTests();
+}
+
+}  // namespace ServicesTest
