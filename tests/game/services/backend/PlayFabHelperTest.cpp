@@ -146,9 +146,12 @@ TEST_F(PlayFabHelperTest, AFailedFirstLoginRefusesTheTimeUntilItsRetrySucceeds) 
     backend->setDown(false);
     waitForRetry();
     ASSERT_TRUE(runUntil([this] { return !backend->logins().empty(); }));
-    const auto time = PlayFabHelper::GetTime();
-    ASSERT_TRUE(settle(time));
-    EXPECT_FALSE(time.isFailure());
+    // The server has the retry; until its answer is read, the time is still refused.
+    ASSERT_TRUE(runUntil([this] {
+        const auto time = PlayFabHelper::GetTime();
+        return settle(time) && !time.isFailure();
+    }));
+    ASSERT_FALSE(sentTo(PlayFabHelper::GET_TIME_ENDPOINT).empty());
     EXPECT_EQ(sentTo(PlayFabHelper::GET_TIME_ENDPOINT).back().xAuthorization, "T1");
 }
 
