@@ -90,6 +90,8 @@ std::vector<Seam> allSeams() {
                 "false: no shop"),
         seam<L>("LaterParts.tutorialActive", [](const L& s) -> auto& { return s.tutorialActive; },
                 "false: no tutorial"),
+        seam<L>("LaterParts.tutorialStepId", [](const L& s) -> auto& { return s.tutorialStepId; },
+                "-1: no tutorial"),
         seam<L>("LaterParts.forceTutorialCleanUp", [](const L& s) -> auto& { return s.forceTutorialCleanUp; },
                 "nothing: no tutorial"),
         seam<L>("LaterParts.showMenuBars", [](const L& s) -> auto& { return s.showMenuBars; }),

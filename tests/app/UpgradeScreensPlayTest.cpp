@@ -18,7 +18,7 @@ protected:
     UpgradeScreensPlayTest() : SampleMinePlay("upgrade-play", "wait 120") {}
 };
 
-TEST_F(UpgradeScreensPlayTest, ATowersScreenBuysTheMostAndTheArrowsWalkOnToTheBank) {
+TEST_F(UpgradeScreensPlayTest, ATowersScreenBuysTheMostToItsCapAndTheArrowsWalkOnToTheBank) {
     ASSERT_THAT(started, HasSubstr("state: Quarvel_Battle\n"));
     const std::string tower = play("tap floor1/btn_lv_tower");
     EXPECT_THAT(tower, HasSubstr("state: Quarvel_TowerUpgrade\npanel: top_bar_ui_panel\n"));
@@ -28,13 +28,13 @@ TEST_F(UpgradeScreensPlayTest, ATowersScreenBuysTheMostAndTheArrowsWalkOnToTheBa
     EXPECT_THAT(tower, Not(HasSubstr("bottom_ui_panel")));
 
     const std::string most = play("tap multiply_max");
-    EXPECT_THAT(most, HasSubstr("  text: levelInc: \"+10 levels\"\n"));
-    EXPECT_THAT(most, HasSubstr("  text: cost: \"Cost 508\"\n"));
+    EXPECT_THAT(most, HasSubstr("  text: levelInc: \"+19 levels\"\n"));
+    EXPECT_THAT(most, HasSubstr("  text: cost: \"Cost 2.20k\"\n"));
     const std::string bought = play("tap upgradeBtn");
-    EXPECT_THAT(bought, HasSubstr("  text: level: \"Level 11\"\n"));
-    EXPECT_THAT(bought, HasSubstr("mine: floor 1: normal, tower tw01 level 11,"));
-    // Level 10's milestone.
-    EXPECT_THAT(bought, HasSubstr("  text: currency_2: \"10\"\n"));
+    EXPECT_THAT(bought, HasSubstr("  text: level: \"Level MAX\"\n"));
+    EXPECT_THAT(bought, HasSubstr("mine: floor 1: normal, tower tw01 level 20,"));
+    // The milestones' super cash on the sample's 1,000.
+    EXPECT_THAT(bought, HasSubstr("  text: currency_2: \"1.02k\"\n"));
 
     EXPECT_THAT(play("tap arrowRight"), HasSubstr("  text: tower: \"tower_icon_tw02\"\n"));
     EXPECT_THAT(play("tap arrowRight"), HasSubstr("  text: tower: \"tower_icon_tw03\"\n"));

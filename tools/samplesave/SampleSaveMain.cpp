@@ -1,7 +1,8 @@
 // samplesave TABLES SETTINGS OUT: writes the sample save "mine" with the
 // game's own save code into the folder OUT (its file "data"): a new player
-// in world "1" with floors 1 to 5 unlocked and a tower on each of floors 1
-// to 3. samplesave TABLES SETTINGS --check DIR: writes it again beside and
+// in world "1" with floors 1 to 5 unlocked, a tower on each of floors 1 to 3
+// and two more in the inventory, and money for the floors, the hires and
+// three draws. samplesave TABLES SETTINGS --check DIR: writes it again beside and
 // compares the saved entries with DIR/data; a difference is one line on
 // standard error and exit status 1. Clock and item ids are fixed, so the
 // same tables give the same save.
@@ -52,6 +53,7 @@ constexpr std::uint64_t kItemIdSeed = 0x4d494e45;  // "MINE"
 constexpr const char* kWorld = "1";
 constexpr std::int32_t kUnlockedFloors = 5;
 constexpr const char* kTowers[] = {"tw01", "tw02", "tw03"};
+constexpr const char* kUnplacedTowers[] = {"tw04", "tw05"};
 
 struct Failure {
     std::string message;
@@ -116,6 +118,10 @@ void writeSave(const fs::path& tables, const fs::path& settings, const fs::path&
         const auto& towers = *inventory.towerSeq;
         profile.setTowerToFloor(kWorld, floor++, towers.get(towers.count() - 1)->itemID);
     }
+    for (const char* towerID : kUnplacedTowers) inventory.AddInventoryItem(towerID, InventoryItemType::Tower, 1);
+    profile.addMoney(CurrencyType::Soft, mpz_class(20'000'000));
+    profile.addMoney(CurrencyType::Hard, mpz_class(1'000));
+    profile.addMoney(CurrencyType::GachaTicket, mpz_class(3));
     SampleSave::addSampleStations(tables, kWorld);
     static_cast<void>(SaveLoadHandler::requestSaveGame(false));
     SaveLoadHandler::ProcessSaveRequest();

@@ -85,8 +85,11 @@ struct LaterParts {
     // The shop's purchase service: whether a store purchase is being processed.
     std::function<bool()> purchaseInProgress = [] { return false; };
 
-    // TutorialController `isActive`, and the forced move of its machine to `CleanUp`.
+    // TutorialController `isActive`, `currentStateId` (the step's id, the
+    // numbers of `TutorialID`; -1 while no step runs), and the forced move of
+    // its machine to `CleanUp`.
     std::function<bool()> tutorialActive = [] { return false; };
+    std::function<std::int32_t()> tutorialStepId = [] { return -1; };
     std::function<void()> forceTutorialCleanUp = [] {};
 
     // The top, bottom and left bars shown (each refreshing itself) or hidden.
