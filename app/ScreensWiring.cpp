@@ -1,11 +1,16 @@
 #include "app/ScreensWiring.h"
 
+#include "game/screens/inventory/InventoryStates.h"
+#include "game/screens/inventory/InventoryUIPanel.h"
 #include "game/screens/upgrade/UpgradeStates.h"
 #include "game/shell/startup/PanelModels.h"
 
 namespace Tolvenar {
 
-void ScreensWiring::installStates() { Brask::Quarvel::installUpgradeStates(); }
+void ScreensWiring::installStates() {
+    Brask::Quarvel::installUpgradeStates();
+    Brask::Quarvel::installInventoryStates();
+}
 
 void ScreensWiring::providePanels() {
     using namespace Brask::Quarvel;
@@ -13,6 +18,7 @@ void ScreensWiring::providePanels() {
     panels.provide("tower_upgrade_panel", TowerUpgradeUIPanel::instance());
     panels.provide("elevator_upgrade_panel", ElevatorUpgradeUIPanel::instance());
     panels.provide("bank_upgrade_panel", BankUpgradeUIPanel::instance());
+    panels.provide("inventory_panel", InventoryUIPanel::instance());
 }
 
 }  // namespace Tolvenar

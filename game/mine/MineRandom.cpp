@@ -28,6 +28,15 @@ std::uint32_t MineRandom::nextUInt() {
     return (xorShifted >> rotation) | (xorShifted << ((32u - rotation) & 31u));
 }
 
+std::uint32_t MineRandom::index(std::uint32_t n) {
+    if (n == 0) return 0;
+    // Rejects the top partial block so every index is equally likely.
+    const std::uint32_t threshold = (0u - n) % n;
+    std::uint32_t draw = nextUInt();
+    while (draw < threshold) draw = nextUInt();
+    return draw % n;
+}
+
 float MineRandom::value() { return static_cast<float>(static_cast<double>(nextUInt()) / 4294967295.0); }
 
 }  // namespace Brask::Quarvel

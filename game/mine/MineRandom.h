@@ -4,8 +4,9 @@
 
 namespace Brask::Quarvel {
 
-// The mine's one source of chance (spawn delays, skill rolls): PCG32, so a
-// seed gives the same fight on every machine. One per program. Main thread only.
+// The game's one source of chance (spawn delays, skill rolls, draws and
+// hires): PCG32, so a seed gives the same run on every machine. One per
+// program, seeded once at start-up. Main thread only.
 class MineRandom {
 public:
     static constexpr std::uint64_t kDefaultSeed = 0x853c49e6748fea9bULL;
@@ -20,6 +21,8 @@ public:
     [[nodiscard]] std::uint32_t nextUInt();
     // Uniform in [0, 1], both ends included.
     [[nodiscard]] float value();
+    // Uniform in [0, n), unbiased; 0 when n is 0.
+    [[nodiscard]] std::uint32_t index(std::uint32_t n);
     // Uniform in [min, max].
     [[nodiscard]] float range(float min, float max) { return min + (max - min) * value(); }
 

@@ -3,16 +3,13 @@
 #include <cstdint>
 #include <memory>
 
-#include "framework/foundation/EnumReflection.h"
 #include "framework/ui/element/UIElement.h"
 #include "framework/ui/state/StateControl.h"
+#include "game/shell/data/Rarity.h"
 #include "game/shell/data/rows/TowerInfo.h"
 #include "game/shell/uimodel/UISkelModelElement.h"
 
 namespace Brask::Quarvel {
-
-// A card's rarity, 1 to 6.
-LUM_ENUM(Rarity, std::int32_t, rarity1 = 1, rarity2 = 2, rarity3 = 3, rarity4 = 4, rarity5 = 5, rarity6 = 6)
 
 // One tower's block: rarity frames, localized name and greeting, and its
 // skeletal model.
