@@ -18,7 +18,6 @@ using PanelTest::click;
 using PanelTest::text;
 
 constexpr const char* kTowerList = "ScrollState.mine_list.mine_list";
-constexpr const char* kBankList = "ScrollState.bank_list.bank_list";
 
 void scroll(const LumEngine::observable::PropertyMap& model, const std::string& list, std::int32_t next,
             std::int32_t count) {
