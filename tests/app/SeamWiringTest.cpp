@@ -88,12 +88,9 @@ std::vector<Seam> allSeams() {
         seam<L>("LaterParts.adPause", [](const L& s) -> auto& { return s.adPause; }),
         seam<L>("LaterParts.purchaseInProgress", [](const L& s) -> auto& { return s.purchaseInProgress; },
                 "false: no shop"),
-        seam<L>("LaterParts.tutorialActive", [](const L& s) -> auto& { return s.tutorialActive; },
-                "false: no tutorial"),
-        seam<L>("LaterParts.tutorialStepId", [](const L& s) -> auto& { return s.tutorialStepId; },
-                "-1: no tutorial"),
-        seam<L>("LaterParts.forceTutorialCleanUp", [](const L& s) -> auto& { return s.forceTutorialCleanUp; },
-                "nothing: no tutorial"),
+        seam<L>("LaterParts.tutorialActive", [](const L& s) -> auto& { return s.tutorialActive; }),
+        seam<L>("LaterParts.tutorialStepId", [](const L& s) -> auto& { return s.tutorialStepId; }),
+        seam<L>("LaterParts.forceTutorialCleanUp", [](const L& s) -> auto& { return s.forceTutorialCleanUp; }),
         seam<L>("LaterParts.showMenuBars", [](const L& s) -> auto& { return s.showMenuBars; }),
         seam<L>("LaterParts.showLoadingPanel", [](const L& s) -> auto& { return s.showLoadingPanel; }),
         seam<L>("LaterParts.showWaitPopup", [](const L& s) -> auto& { return s.showWaitPopup; }),
@@ -169,12 +166,9 @@ std::vector<Seam> allSeams() {
                 "nothing: no television drops"),
         seam<M>("MineSeams.startGachaTicketFlyIn", [](const M& s) -> auto& { return s.startGachaTicketFlyIn; },
                 "nothing: no gacha tickets"),
-        seam<M>("MineSeams.tutorialControllerExists", [](const M& s) -> auto& { return s.tutorialControllerExists; },
-                "false: no tutorial"),
-        seam<M>("MineSeams.startTutorialController", [](const M& s) -> auto& { return s.startTutorialController; },
-                "nothing: no tutorial"),
-        seam<M>("MineSeams.tutorialAtIntroMovie", [](const M& s) -> auto& { return s.tutorialAtIntroMovie; },
-                "false: no tutorial"),
+        seam<M>("MineSeams.tutorialControllerExists", [](const M& s) -> auto& { return s.tutorialControllerExists; }),
+        seam<M>("MineSeams.startTutorialController", [](const M& s) -> auto& { return s.startTutorialController; }),
+        seam<M>("MineSeams.tutorialAtIntroMovie", [](const M& s) -> auto& { return s.tutorialAtIntroMovie; }),
         seam<M>("MineSeams.showReceivedItemsQueue", [](const M& s) -> auto& { return s.showReceivedItemsQueue; }),
         seam<M>("MineSeams.inquirePackage", [](const M& s) -> auto& { return s.inquirePackage; },
                 "nothing: no package offer"),
@@ -186,8 +180,7 @@ std::vector<Seam> allSeams() {
         seam<S>("StartupSteps.loadAtlases", [](const S& s) -> auto& { return s.loadAtlases; }),
         seam<S>("StartupSteps.loadPanels", [](const S& s) -> auto& { return s.loadPanels; }),
         seam<S>("StartupSteps.loadBattleScene", [](const S& s) -> auto& { return s.loadBattleScene; }),
-        seam<S>("StartupSteps.loadTutorialPanel", [](const S& s) -> auto& { return s.loadTutorialPanel; },
-                "true at once: no tutorial panel"),
+        seam<S>("StartupSteps.loadTutorialPanel", [](const S& s) -> auto& { return s.loadTutorialPanel; }),
         seam<S>("StartupSteps.loadSoundBanks", [](const S& s) -> auto& { return s.loadSoundBanks; }),
         seam<S>("StartupSteps.setLoadingProgress", [](const S& s) -> auto& { return s.setLoadingProgress; }),
         seam<S>("StartupSteps.hideLoadingPanel", [](const S& s) -> auto& { return s.hideLoadingPanel; }),
@@ -199,12 +192,14 @@ std::vector<Seam> allSeams() {
         seam<S>("StartupSteps.cloudLinked", [](const S& s) -> auto& { return s.cloudLinked; }),
         seam<S>("StartupSteps.checkCloudSave", [](const S& s) -> auto& { return s.checkCloudSave; }),
         seam<S>("StartupSteps.lastWatchedTutorial", [](const S& s) -> auto& { return s.lastWatchedTutorial; }),
-        seam<S>("StartupSteps.tutorialControllerExists", [](const S& s) -> auto& { return s.tutorialControllerExists; },
-                "false: no tutorial"),
+        seam<S>("StartupSteps.tutorialControllerExists",
+                [](const S& s) -> auto& { return s.tutorialControllerExists; }),
         seam<S>("StartupSteps.startAutoSave", [](const S& s) -> auto& { return s.startAutoSave; }),
 
         seam<ScreenSeams>("ScreenSeams.showLeftBar", [](const ScreenSeams& s) -> auto& { return s.showLeftBar; },
                           "nothing: no left bar"),
+        seam<ScreenSeams>("ScreenSeams.endTutorialOnLeftBar",
+                          [](const ScreenSeams& s) -> auto& { return s.endTutorialOnLeftBar; }, "nothing: no left bar"),
         seam<TopBarSeams>("TopBarSeams.showReferralPopup",
                           [](const TopBarSeams& s) -> auto& { return s.showReferralPopup; },
                           "the stand-in referral panel: no referrals"),
@@ -246,7 +241,9 @@ TEST_F(SeamWiringTest, TheProgramInstallsEverySeamWhoseCalleeIsBuilt) {
     session_.emplace(Tolvenar::PlayOptions{root_ / "data", TOLVENAR_ASSETS, root_ / "cloud"});
     EXPECT_THAT(session_->execute("wait 10"), ::testing::HasSubstr("state: Quarvel_Battle\n"));
     for (const Seam& each : allSeams()) {
-        if (each.pendingAnswer.empty()) EXPECT_TRUE(each.installed()) << each.name << " is left at its default";
+        if (each.pendingAnswer.empty()) {
+            EXPECT_TRUE(each.installed()) << each.name << " is left at its default";
+        }
     }
 }
 
