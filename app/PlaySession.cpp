@@ -18,6 +18,7 @@
 #include "app/PopupWiring.h"
 #include "app/ScreensWiring.h"
 #include "app/ShellReport.h"
+#include "app/TutorialWiring.h"
 #include "framework/foundation/ToText.h"
 #include "framework/ui/panel/UIController.h"
 #include "game/profile/statistics/StatisticsUIPanel.h"
@@ -142,6 +143,7 @@ PlaySession::PlaySession(const PlayOptions& options) {
     Brask::Quarvel::StartupLoaders::install(options.assetsDir);
     Brask::Quarvel::StartupServices::install();
     OnlineWiring::install();
+    TutorialWiring::install();
     MineWiring::install();
     installMineChain();
     Brask::Quarvel::PanelModels::instance().provide("Statistics_Panel", Brask::Quarvel::StatisticsUIPanel::instance());

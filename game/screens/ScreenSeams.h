@@ -15,6 +15,8 @@ struct ScreenSeams {
 
     // LeftBarUIPanel `showPanel` (true) / `hidePanel` (false).
     std::function<void(bool)> showLeftBar = [](bool) {};
+    // LeftBarUIPanel `OnEndTutorial`: the bar's buttons the tutorial hid come back.
+    std::function<void()> endTutorialOnLeftBar = [] {};
 };
 
 }  // namespace Brask::Quarvel

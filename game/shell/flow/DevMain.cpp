@@ -73,7 +73,7 @@ void DevMain::awake() {
     LumHost::scheduler::installSchedulerFactory();
     engine.device().screen().setSleepTimeout(Platform::Screen::kNeverSleep);
     buildBytes = false;
-    showTutorial = true;
+    showTutorial = settings_.showTutorial;
     loadBundle = true;
     engine.log().setFilterLogType(debug ? Platform::LogType::Log : Platform::LogType::Error);
     SpriteAtlasManager::instance().initialize();

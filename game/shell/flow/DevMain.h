@@ -35,7 +35,7 @@ public:
 
     // The table loader's build flag.
     bool buildBytes = false;
-    // Read by the tutorial check.
+    // From the settings: read by the tutorial check.
     bool showTutorial = true;
     // Assets, atlases, panels and images come from asset bundles.
     bool loadBundle = true;

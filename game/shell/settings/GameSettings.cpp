@@ -128,6 +128,7 @@ GameSettings GameSettings::parse(std::string_view json, const std::string& sourc
         settings.serviceMode = static_cast<ServiceMode>(*value);
     }
     reader.flag("debug", settings.debug);
+    reader.flag("showTutorial", settings.showTutorial);
     reader.text("appVersion", settings.appVersion);
     readWeb(reader.child("web", true), settings.web);
 

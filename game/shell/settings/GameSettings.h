@@ -59,7 +59,7 @@ struct OptionLinks {
 // The game's settings, read once at start-up from one JSON file outside the
 // source (a sample is data/settings.json):
 //   {"serviceMode": "Development" | "Production", "debug": bool,
-//    "appVersion": text,
+//    "showTutorial": bool, "appVersion": text,
 //    "web": {"authorization": GUID text, "serviceHosts": [host, ...],
 //            "allowPlainHttp": bool, "timeoutSeconds": number},
 //    "sdk": {"attributionDevKey", "attributionInviteTemplateId",
@@ -72,13 +72,16 @@ struct OptionLinks {
 //    "links": {"reviewLink", "facebookLink", "instagramLink", "discordLink",
 //              "emailLink", "privacyPolicyLink", "termsOfUseLink": text}}
 // "web" and its "authorization" are required; everything else has a default
-// (Development, no debug, empty texts, no hosts, https only, 30 s).
+// (Development, no debug, the tutorial on, empty texts, no hosts, https
+// only, 30 s).
 // Error texts name the file and the key, never a value.
 struct GameSettings {
     static constexpr std::string_view kFileName = "settings.json";
 
     ServiceMode serviceMode = ServiceMode::Development;
     bool debug = false;
+    // Whether a due first-run tutorial runs.
+    bool showTutorial = true;
     std::string appVersion;
     // `defaultAuthorization` is the authorization value the root hands the
     // shared web client.

@@ -7,6 +7,7 @@
 #include "game/services/backend/PlayFabHelper.h"
 #include "game/services/notifications/MobileNotificationsService.h"
 #include "game/services/time/ServerController.h"
+#include "game/services/tutorial/TutorialUIPanel.h"
 #include "platform/sdk/PublisherAnalytics.h"
 
 namespace ServicesTest {
@@ -20,6 +21,7 @@ inline void resetServicesSingletons() {
     Brask::Quarvel::LoginIdentity::reset();
     Brask::Quarvel::MobileNotificationsService::resetForTests();
     Brask::Quarvel::RequestAdPopupUIPanel::resetForTests();
+    Brask::Quarvel::TutorialUIPanel::resetForTests();
     Platform::Sdk::PublisherAnalytics::resetForTests();
 }
 

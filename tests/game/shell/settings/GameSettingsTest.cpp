@@ -32,12 +32,14 @@ TEST(GameSettingsTest, TheSampleFileReadsWithoutSecrets) {
     EXPECT_EQ(settings.web.defaultAuthorization, "00000000-0000-0000-0000-000000000000");
     EXPECT_TRUE(settings.sdk.attributionDevKey.empty());
     EXPECT_TRUE(settings.sdk.adAppKey.empty());
+    // No tutorial runs in play until its steps exist.
+    EXPECT_FALSE(settings.showTutorial);
     EXPECT_FALSE(settings.links.privacyPolicyLink.empty());
 }
 
 TEST(GameSettingsTest, ReadsEveryKeyAndDefaultsTheOptionalOnes) {
     const GameSettings full = GameSettings::parse(R"({
-        "serviceMode": "Production", "debug": true, "appVersion": "1.4.2",
+        "serviceMode": "Production", "debug": true, "showTutorial": false, "appVersion": "1.4.2",
         "web": {"authorization": "0f8fad5b-d9cb-469f-a165-70867728950e", "serviceHosts": ["api.example.com"],
                 "allowPlainHttp": true, "timeoutSeconds": 12.5},
         "sdk": {"attributionDevKey": "k", "attributionInviteTemplateId": "t", "packageIdentifier": "p",
@@ -52,6 +54,7 @@ TEST(GameSettingsTest, ReadsEveryKeyAndDefaultsTheOptionalOnes) {
                                                   "full.json");
     EXPECT_EQ(full.serviceMode, ServiceMode::Production);
     EXPECT_TRUE(full.debug);
+    EXPECT_FALSE(full.showTutorial);
     EXPECT_EQ(full.appVersion, "1.4.2");
     EXPECT_EQ(full.web.defaultAuthorization, kToken);
     EXPECT_EQ(full.web.serviceHosts, (std::vector<std::string>{"api.example.com"}));
@@ -72,6 +75,7 @@ TEST(GameSettingsTest, ReadsEveryKeyAndDefaultsTheOptionalOnes) {
         GameSettings::parse(R"({"web": {"authorization": "0f8fad5b-d9cb-469f-a165-70867728950e"}})", "least.json");
     EXPECT_EQ(least.serviceMode, ServiceMode::Development);
     EXPECT_FALSE(least.debug);
+    EXPECT_TRUE(least.showTutorial);
     EXPECT_FALSE(least.web.allowPlainHttp);
     EXPECT_TRUE(least.web.serviceHosts.empty());
     EXPECT_EQ(least.web.timeout, std::chrono::milliseconds(30'000));
