@@ -46,4 +46,15 @@ TEST_F(FloorPurchasePlayTest, TheRockIsRemovedFinishedClearedAndTheFloorBoughtFo
     for (const auto& shown : {started, removing, finished, cleared, bought}) EXPECT_THAT(shown, Not(HasSubstr("log: ")));
 }
 
+TEST_F(FloorPurchasePlayTest, AWatchedAdvertisementFinishesTheRemovalOnceForThatFloor) {
+    (void)play("tap floor6/canRemoveBtn");
+    const std::string asked = play("tap floor6/watchAdBtn");
+    EXPECT_THAT(asked, HasSubstr("mine: floor 6: blocked (removeProcess, "));
+    const std::string watched = play("ad watch");
+    EXPECT_THAT(watched, HasSubstr("mine: floor 6: blocked (unlockFloor)\n"));
+    EXPECT_THAT(watched, HasSubstr("  button: floor6/unlockFloorBtn\n"));
+    EXPECT_THAT(watched, Not(HasSubstr("floor6/watchAdBtn")));
+    EXPECT_THAT(watched, Not(HasSubstr("log: ")));
+}
+
 }  // namespace
