@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "game/mine/adjusted/AdjustedMonsterRowInfo.h"
-#include "game/mine/floor/FloorUnlockButton.h"
 #include <fmt/format.h>
 
+#include "game/mine/adjusted/AdjustedMonsterRowInfo.h"
+#include "game/mine/floor/FloorUnlockButton.h"
 #include "game/shell/events/QelEventManager.h"
 #include "game/shell/events/QelTutorialEventID.h"
 #include "game/shell/notifier/NotifyController.h"
