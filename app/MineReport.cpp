@@ -1,6 +1,8 @@
 #include "app/MineReport.h"
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -9,7 +11,10 @@
 
 #include "framework/foundation/ToText.h"
 #include "framework/ui/scope/OnElementCallback.h"
+#include "framework/ui/timer/TimerFormatter.h"
+#include "game/mine/floor/FloorBlockedUI.h"
 #include "game/mine/floor/FloorController.h"
+#include "game/mine/floor/FloorLockedUI.h"
 #include "game/mine/floor/FloorNormalUI.h"
 #include "game/mine/monster/MonsterController.h"
 #include "game/mine/root/BattleStates.h"
@@ -40,6 +45,64 @@ std::string stateOf(const FloorController& floor) {
     return LumEngine::toText(state == FloorType::unlock ? FloorType::normal : state);
 }
 
+// What a floor not bought yet shows: "(nextFloor)", "(canRemove)", "(removeProcess, 59m50s left)"...
+std::string faceOf(const FloorController& floor) {
+    const auto& panel = *floor.floorUIPanel();
+    if (panel.currentState() == FloorType::locked)
+        return fmt::format(" ({})", LumEngine::toText(panel.floorLockedUI()->floorLockedState->currentState()));
+    if (panel.currentState() != FloorType::blocked) return "";
+    const auto& face = *panel.floorBlockedUI();
+    const auto step = face.floorBlockedState->currentState();
+    const auto left = face.timeLeft();
+    if (step != Brask::Quarvel::FloorBlockedUI::FloorBlockedState::removeProcess || !left)
+        return fmt::format(" ({})", LumEngine::toText(step));
+    // Whole seconds, as the countdown on screen rounds them.
+    const auto shown = Platform::TimeSpan::fromSeconds(std::ceil(left->totalSeconds()));
+    std::string text;
+    for (const auto& literal : LumHost::UI::TimerFormatter::parse(Brask::Quarvel::FloorBlockedUI::countdownFormat(shown)))
+        text += literal->evaluate(shown);
+    return fmt::format(" ({}, {} left)", LumEngine::toText(step), text);
+}
+
+// A tap is what the row's widget does: it calls the published click.
+std::function<void()> tapOf(const std::shared_ptr<LumHost::UI::ButtonElement>& button) {
+    const std::weak_ptr<LumHost::UI::ButtonElement> weak = button;
+    return [weak] {
+        const auto target = weak.lock();
+        if (!target) return;
+        LumEngine::Dynamic published;
+        if (!target->tryGetValue("leftClickCallback", published)) return;
+        if (const auto click = LumHost::UI::unboxCallback(published)) click(LumEngine::Dynamic(), {});
+    };
+}
+
+using ShownButton = std::pair<const char*, std::shared_ptr<LumHost::UI::ButtonElement>>;
+
+// The buttons the face of a floor not bought yet shows now.
+std::vector<ShownButton> purchaseButtons(const FloorController& floor) {
+    using Brask::Quarvel::FloorBlockedUI;
+    using Brask::Quarvel::FloorLockedUI;
+    const auto& panel = *floor.floorUIPanel();
+    if (panel.currentState() == FloorType::locked) {
+        const auto& face = *panel.floorLockedUI();
+        if (face.floorLockedState->currentState() != FloorLockedUI::FloorLockedState::nextFloor) return {};
+        return {{"btn_newshaft_soft", face.softCurrencyUnlockBtn}, {"btn_newshaft_hard", face.hardCurrencyUnlockBtn}};
+    }
+    if (panel.currentState() != FloorType::blocked) return {};
+    const auto& face = *panel.floorBlockedUI();
+    switch (face.floorBlockedState->currentState()) {
+        case FloorBlockedUI::FloorBlockedState::canRemove:
+            return {{"canRemoveBtn", face.removeBarrierBtn}};
+        case FloorBlockedUI::FloorBlockedState::removeProcess:
+            return {{"speedUpBtn", face.speedUpBtn}, {"watchAdBtn", face.watchAdBtn}};
+        case FloorBlockedUI::FloorBlockedState::unlockFloor:
+            return {{"unlockFloorBtn", face.unlockFloorBtn}};
+        case FloorBlockedUI::FloorBlockedState::blocked:
+            break;
+    }
+    return {};
+}
+
 std::string towerOf(const FloorController& floor) {
     const auto& tower = floor.towerCtrl();
     return tower ? fmt::format("tower {} level {}", tower->towerID(), tower->level()) : std::string("no tower");
@@ -62,7 +125,7 @@ std::shared_ptr<Brask::Quarvel::BattleState> openMineScreen() {
 std::vector<std::string> MineReport::floors() {
     std::vector<std::string> lines;
     for (const auto& floor : builtFloors()) {
-        const std::string head = fmt::format("floor {}: {}", floor->floor(), stateOf(*floor));
+        const std::string head = fmt::format("floor {}: {}{}", floor->floor(), stateOf(*floor), faceOf(*floor));
         // A floor not bought yet holds nothing: its state says it all.
         const FloorType state = floor->floorUIPanel()->currentState();
         const bool empty = !floor->towerCtrl() && floor->monsterCtrlList().empty() && !floor->isMoneyLeft();
@@ -80,10 +143,14 @@ std::vector<MineReport::Button> MineReport::buttons() {
     std::vector<Button> found;
     if (!openMineScreen()) return found;
     for (const auto& floor : builtFloors()) {
-        if (floor->floorUIPanel()->currentState() != FloorType::normal) continue;
-        const auto& face = floor->floorUIPanel()->floorNormalUI();
         const std::string prefix = fmt::format("floor{}/", floor->floor());
-        const std::pair<const char*, std::shared_ptr<LumHost::UI::ButtonElement>> shown[] = {
+        if (floor->floorUIPanel()->currentState() != FloorType::normal) {
+            for (const auto& [key, button] : purchaseButtons(*floor))
+                if (button->interactable()) found.push_back({prefix + key, tapOf(button)});
+            continue;
+        }
+        const auto& face = floor->floorUIPanel()->floorNormalUI();
+        const ShownButton shown[] = {
             {"TowerPlaceholder", face->towerBtn},
             {"btn_lv_tower", face->towerUpgradeBtn},
             {"btn_skill_tower", face->towerSkillBtn->skillBtn},
@@ -93,15 +160,7 @@ std::vector<MineReport::Button> MineReport::buttons() {
             // The skill button's own map is inside the one its row hides.
             const bool hidden = !button->enabled() || (key == std::string_view("btn_skill_tower") && !face->towerSkillBtn->enabled());
             if (hidden || !button->interactable()) continue;
-            const std::weak_ptr<LumHost::UI::ButtonElement> weak = button;
-            // A tap is what the row's widget does: it calls the published click.
-            found.push_back({prefix + key, [weak] {
-                                 const auto target = weak.lock();
-                                 if (!target) return;
-                                 LumEngine::Dynamic published;
-                                 if (!target->tryGetValue("leftClickCallback", published)) return;
-                                 if (const auto click = LumHost::UI::unboxCallback(published)) click(LumEngine::Dynamic(), {});
-                             }});
+            found.push_back({prefix + key, tapOf(button)});
         }
     }
     return found;

@@ -10,11 +10,14 @@ namespace Tolvenar {
 // tower, its living monsters and its pile; and the floors' buttons. Empty
 // while no mine is built. Main thread only.
 struct MineReport {
-    // A button of a working floor's row while the mine screen is open,
-    // "floor<N>/" followed by its widget's name: "TowerPlaceholder" (the
-    // tower inventory), "btn_lv_tower" (the tower's upgrade) and
+    // A button of a floor's row while the mine screen is open, "floor<N>/"
+    // followed by its widget's name. A working floor: "TowerPlaceholder"
+    // (the tower inventory), "btn_lv_tower" (the tower's upgrade) and
     // "btn_skill_tower" (its skill) while a tower stands, "btn_lv_mineshaft"
-    // (the floor's information) below the last floor level.
+    // (the floor's information) below the last floor level. The next floor
+    // for sale: "btn_newshaft_soft", "btn_newshaft_hard". A rock: "canRemoveBtn"
+    // (start its removal), "speedUpBtn", "watchAdBtn" (finish it),
+    // "unlockFloorBtn" (clear it). Only interactable buttons are listed.
     struct Button {
         std::string name;
         std::function<void()> tap;
@@ -22,7 +25,9 @@ struct MineReport {
 
     // One line per built floor, top floor first: "floor N: STATE, TOWER,
     // monsters N, pile N"; a locked or blocked floor that holds nothing
-    // gives just "floor N: STATE".
+    // gives just "floor N: STATE (FACE)", the face's step: "nextFloor" or
+    // "furtherFloor"; "blocked", "canRemove", "removeProcess, 59m50s left"
+    // or "unlockFloor".
     [[nodiscard]] static std::vector<std::string> floors();
     [[nodiscard]] static std::vector<Button> buttons();
     // The lines below the panels: "mine: ..." per floor, then "  button: ..." per button.

@@ -44,6 +44,13 @@ namespace Brask::Quarvel {
            static_cast<std::int32_t>(TzState::Quarvel_ResetUser);
 }
 
+// Whether the game flow has passed the battle initialisation (from
+// `Quarvel_IdleCashGain` on): the gate of the floor purchase widgets.
+[[nodiscard]] inline bool pastBattleInitialization() {
+    return static_cast<std::int32_t>(DevStateMachine::instance().currentState()) >
+           static_cast<std::int32_t>(TzState::Quarvel_BattleInitialization);
+}
+
 // Whether a change of the currency map's entry type concerns the panels:
 // the active soft currency, outside a profile reset.
 [[nodiscard]] inline bool isActiveSoftCurrencyChange(std::int32_t type) {

@@ -158,8 +158,8 @@ TEST_F(PlaySessionTest, TheLoadingScreenFollowsTheStepsAndTheMineShowsTheBars) {
                              "  button: plus#1\n  button: plus#2\n  button: plus#3\n  button: optionsBtn\n"
                              "  button: friendsBtn\npanel: bottom_ui_panel\n  button: iap\n"
                              "  button: boost\n  button: watch\n  button: inventory\n  button: map\n"
-                             "mine: floor 1: locked\nmine: floor 2: locked\n"));
-    EXPECT_THAT(started, HasSubstr("mine: floor 6: blocked\n"));
+                             "mine: floor 1: locked (nextFloor)\nmine: floor 2: locked (furtherFloor)\n"));
+    EXPECT_THAT(started, HasSubstr("mine: floor 6: blocked (blocked)\n"));
     EXPECT_THAT(started, HasSubstr("mine: warehouse: 0, elevator level 1\n"));
     EXPECT_THAT(started, HasSubstr("mine: bank: level 1\n"));
     EXPECT_THAT(started, ::testing::EndsWith("mine: bank manager: empty\n"
@@ -174,12 +174,14 @@ TEST_F(PlaySessionTest, TheSampleSaveOpensItsMineWhosePilesGrowByTheKillRewards)
     EXPECT_THAT(opened, HasSubstr("mine: floor 1: normal, tower tw01 level 1, monsters "));
     EXPECT_THAT(opened, HasSubstr("mine: floor 3: normal, tower tw03 level 1, monsters "));
     EXPECT_THAT(opened, HasSubstr("mine: floor 5: normal, no tower, monsters 3, pile 0\n"));
-    EXPECT_THAT(opened, HasSubstr("mine: floor 6: blocked\nmine: floor 7: locked\n"));
+    EXPECT_THAT(opened, HasSubstr("mine: floor 6: blocked (canRemove)\nmine: floor 7: locked (furtherFloor)\n"));
     EXPECT_THAT(opened, HasSubstr("  button: floor1/TowerPlaceholder\n  button: floor1/btn_lv_tower\n"
                                   "  button: floor1/btn_skill_tower\n  button: floor1/btn_lv_mineshaft\n"));
     // No tower: the slot and the floor's button only.
     EXPECT_THAT(opened, HasSubstr("  button: floor5/TowerPlaceholder\n  button: floor5/btn_lv_mineshaft\n"));
-    EXPECT_THAT(opened, Not(HasSubstr("floor6/")));
+    // The rock below them can be removed; nothing further down is for sale.
+    EXPECT_THAT(opened, HasSubstr("  button: floor6/canRemoveBtn\n"));
+    EXPECT_THAT(opened, Not(HasSubstr("floor7/")));
     EXPECT_THAT(opened, Not(HasSubstr("log: ")));
 
     const auto root = Brask::Quarvel::QuarvelController::instance();

@@ -9,6 +9,7 @@
 #include "game/mine/adjusted/AdjustedMonsterRowInfo.h"
 #include "game/mine/adjusted/AdjustedTowerLevelInfo.h"
 #include "game/mine/floor/FloorController.h"
+#include "game/mine/floor/WhileAlive.h"
 #include "game/mine/root/QuarvelController.h"
 #include "game/mine/towers/TowerController.h"
 #include "game/profile/UserProfileController.h"
@@ -27,15 +28,6 @@ using Gate = ConditionalBulkChangeExtension;
 UserProfileController& profile() { return UserProfileController::instance(); }
 
 std::int32_t floorLevelCount() { return static_cast<std::int32_t>(AdjustedMonsterLevelInfo::AllValues().size()); }
-
-// Runs work on the face while it lives: the callbacks sit in published maps
-// and subscriptions and must not keep it alive.
-template <class Work>
-auto whileAlive(const std::weak_ptr<FloorNormalUI>& weak, Work work) {
-    return [weak, work](auto&&... args) {
-        if (const auto face = weak.lock()) work(*face, args...);
-    };
-}
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "game/shell/ads/AdService.h"
 #include "game/shell/localization/LocalizationInfoManager.h"
 #include "game/shell/popup/PanelSingleton.h"
+#include "game/shell/time/CountdownFormat.h"
 
 namespace Brask::Quarvel {
 
@@ -36,11 +37,7 @@ const std::shared_ptr<RequestAdPopupUIPanel>& RequestAdPopupUIPanel::instance() 
 void RequestAdPopupUIPanel::resetForTests() { PanelSingleton<RequestAdPopupUIPanel>::reset(); }
 
 std::string RequestAdPopupUIPanel::timerFormat(const Platform::TimeSpan& remaining) {
-    // Left alone, a day or more would lose its days.
-    if (remaining.days() >= 1) return "DdHhMmSs";
-    if (remaining.hours() >= 1) return "HhMmSs";
-    if (remaining.minutes() >= 1) return "MmSs";
-    return "Ss";
+    return countdownFormatWithDays(remaining);
 }
 
 void RequestAdPopupUIPanel::mount(const std::shared_ptr<RequestAdPopupUIPanel>& self) {

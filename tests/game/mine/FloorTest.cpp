@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/mine/floor/FloorController.h"
+#include "game/mine/floor/FloorLockedUI.h"
 #include "game/mine/monster/MonsterController.h"
 #include "game/mine/monster/MonsterStateID.h"
 #include "game/mine/towers/TowerController.h"
@@ -81,7 +82,9 @@ TEST_F(FloorTest, UnlockingAFloorPlaysItsUnlockThenStartsItsMonsters) {
     const auto floor = root->getFloorController(2);
     EXPECT_EQ(floor->stateMachine().currentState()->stateId(), FloorStateID::Unlock->id());
     EXPECT_EQ(floor->floorUIPanel()->currentState(), FloorType::unlock);
-    EXPECT_GE(root->getFloorController(3)->floorUIPanel()->lockedRefreshes(), 1);
+    // The floor below is for sale now.
+    EXPECT_EQ(root->getFloorController(3)->floorUIPanel()->floorLockedUI()->floorLockedState->currentState(),
+              FloorLockedUI::FloorLockedState::nextFloor);
     run(1.5);
     EXPECT_EQ(floor->floorUIPanel()->currentState(), FloorType::normal);
     EXPECT_EQ(floor->stateMachine().currentState()->stateId(), FloorStateID::Battle->id());
