@@ -43,7 +43,9 @@ TEST_F(StationUpgradeScreensTest, TheElevatorSellsLevelsByTheTableAndPaysItsMile
         SCOPED_TRACE(c.button);
         click(elevatorPanel(), c.button);
         EXPECT_EQ(text(elevatorPanel(), "upgradeBtn.levelInc"), c.levelInc);
-        if (c.cost) EXPECT_EQ(text(elevatorPanel(), "cost"), c.cost);
+        if (c.cost) {
+            EXPECT_EQ(text(elevatorPanel(), "cost"), c.cost);
+        }
         EXPECT_EQ(interactable(elevatorPanel()), c.affordable);
     }
     click(elevatorPanel(), "multiply_10");
