@@ -14,6 +14,7 @@
 #include "app/SaveWiring.h"
 #include "app/ShellWiring.h"
 #include "app/ScreenReport.h"
+#include "game/mine/MineRandom.h"
 #include "platform/Engine.h"
 #include "platform/EngineLogCapture.h"
 #include "platform/SceneObject.h"
@@ -33,6 +34,8 @@ struct PlayOptions {
     std::filesystem::path cloudDir;
     // Where the device clock starts (UTC ticks); none: the machine's time now.
     std::optional<std::int64_t> startTicks = kFixedStartTicks;
+    // The seed of the game's one generator; none: drawn from the device.
+    std::optional<std::uint64_t> randomSeed = Brask::Quarvel::MineRandom::kDefaultSeed;
     // Starts the backend stand-in; without it the game plays offline.
     bool backend = false;
 };

@@ -246,7 +246,9 @@ TEST_F(SeamWiringTest, TheProgramInstallsEverySeamWhoseCalleeIsBuilt) {
     session_.emplace(Tolvenar::PlayOptions{root_ / "data", TOLVENAR_ASSETS, root_ / "cloud"});
     EXPECT_THAT(session_->execute("wait 10"), ::testing::HasSubstr("state: Quarvel_Battle\n"));
     for (const Seam& each : allSeams()) {
-        if (each.pendingAnswer.empty()) EXPECT_TRUE(each.installed()) << each.name << " is left at its default";
+        if (each.pendingAnswer.empty()) {
+            EXPECT_TRUE(each.installed()) << each.name << " is left at its default";
+        }
     }
 }
 
