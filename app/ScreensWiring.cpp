@@ -1,5 +1,6 @@
 #include "app/ScreensWiring.h"
 
+#include "game/screens/inventory/picker/SelectTowerPopupUIPanel.h"
 #include "game/screens/upgrade/UpgradeStates.h"
 #include "game/shell/startup/PanelModels.h"
 
@@ -13,6 +14,7 @@ void ScreensWiring::providePanels() {
     panels.provide("tower_upgrade_panel", TowerUpgradeUIPanel::instance());
     panels.provide("elevator_upgrade_panel", ElevatorUpgradeUIPanel::instance());
     panels.provide("bank_upgrade_panel", BankUpgradeUIPanel::instance());
+    panels.provide("select_tower_popup_panel", SelectTowerPopupUIPanel::instance());
 }
 
 }  // namespace Tolvenar
