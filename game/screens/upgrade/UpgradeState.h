@@ -3,9 +3,8 @@
 #include <memory>
 
 #include "game/mine/root/ScreenParams.h"
-#include "game/screens/ScreenSeams.h"
+#include "game/screens/LowerBars.h"
 #include "game/shell/flow/QuarvelUIPanelGameState.h"
-#include "game/shell/popup/BottomUIPanel.h"
 
 namespace Brask::Quarvel {
 
@@ -37,14 +36,6 @@ public:
     }
     void showTowerUpgrade(const std::shared_ptr<TowerController>& towerCtrl) {
         this->goToState(TzState::Quarvel_TowerUpgrade, std::make_shared<TowerUpgradeStateParam>(towerCtrl));
-    }
-
-protected:
-    // The upgrade screens' bars: the bottom and left bars hidden (the top
-    // bar stays as the entry showed it).
-    static void hideLowerBars() {
-        BottomUIPanel::instance()->hidePanel();
-        ScreenSeams::instance().showLeftBar(false);
     }
 };
 

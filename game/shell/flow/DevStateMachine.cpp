@@ -34,8 +34,8 @@ void DevStateMachine::init() {
     registerAll<DevBootstrappingState, DevInfoLoadState, DevVersionCheckState, DevAssetBundleDownloadState,
                 DevUILoadState, DevSoundBankLoadState, InitializationState, DevTutorialCheckState, ResetUserState,
                 BattleInitializationStubState, IdleCashGainState, PowerSavingState, BattleStubState, BattleCleanUpStubState,
-                BountyCombatInitializationState, BountyMissionCombatState, TowerInventoryState,
-                BankManagerInventoryState, ElevatorManagerInventoryState, TowerUpgradeStubState, FloorUpgradeStubState,
+                BountyCombatInitializationState, BountyMissionCombatState, TowerInventoryStubState,
+                BankManagerInventoryStubState, ElevatorManagerInventoryStubState, TowerUpgradeStubState, FloorUpgradeStubState,
                 ElevatorUpgradeStubState, BankUpgradeStubState, GachaState, BoostInventoryState, ShopState, WorldMapState,
                 OptionsState, PrestigeState, MineOverviewState, WeaponSelectionState, SpaceShipState, ChestState,
                 ExpeditionState, BountyMissionState, InvasionState>(machine_);

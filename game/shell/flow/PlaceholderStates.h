@@ -37,13 +37,14 @@ public:
 // The mine and its battle.
 using IdleCashGainState = PlaceholderScreenState<TzState::Quarvel_IdleCashGain>;
 using BattleCleanUpStubState = PlaceholderScreenState<TzState::Quarvel_BattleCleanUp>;
-using BankManagerInventoryState = PlaceholderScreenState<TzState::Quarvel_BankManagerInventory>;
-using ElevatorManagerInventoryState = PlaceholderScreenState<TzState::Quarvel_ElevatorManagerInventory>;
+// The screens layer installs the three inventory screens ahead of their stubs.
+using BankManagerInventoryStubState = PlaceholderScreenState<TzState::Quarvel_BankManagerInventory>;
+using ElevatorManagerInventoryStubState = PlaceholderScreenState<TzState::Quarvel_ElevatorManagerInventory>;
 using BoostInventoryState = PlaceholderScreenState<TzState::Quarvel_BoostInventory>;
 using WeaponSelectionState = PlaceholderScreenState<TzState::Quarvel_WeaponSelection>;
 
 // Screens and progression.
-using TowerInventoryState = PlaceholderScreenState<TzState::Quarvel_TowerInventory>;
+using TowerInventoryStubState = PlaceholderScreenState<TzState::Quarvel_TowerInventory>;
 // The screens layer installs the four upgrade screens ahead of their stubs.
 using TowerUpgradeStubState = PlaceholderScreenState<TzState::Quarvel_TowerUpgrade>;
 using FloorUpgradeStubState = PlaceholderScreenState<TzState::Quarvel_FloorUpgrade>;
