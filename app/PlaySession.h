@@ -34,10 +34,10 @@ struct PlayOptions {
     std::filesystem::path cloudDir;
     // Where the device clock starts (UTC ticks); none: the machine's time now.
     std::optional<std::int64_t> startTicks = kFixedStartTicks;
-    // The seed of the game's one generator; none: drawn from the device.
-    std::optional<std::uint64_t> randomSeed = Brask::Quarvel::MineRandom::kDefaultSeed;
     // Starts the backend stand-in; without it the game plays offline.
     bool backend = false;
+    // The seed of the game's one generator; none: drawn from the device.
+    std::optional<std::uint64_t> randomSeed = Brask::Quarvel::MineRandom::kDefaultSeed;
 };
 
 // One run of the game driven by text commands on a virtual clock with fixed

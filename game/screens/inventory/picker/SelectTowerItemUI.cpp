@@ -7,10 +7,10 @@
 namespace Brask::Quarvel {
 
 std::shared_ptr<SelectTowerItemUI> SelectTowerItemUI::create(const TowerItemPtr& tower, bool selected) {
-    auto card = std::make_shared<SelectTowerItemUI>();
-    static_cast<void>(tower);
+    auto card = make<SelectTowerItemUI>(tower);
     card->selectedTower_->setEnabled(selected);
     (void)LumEngine::observable::Observable::attachSubMap(card, card->selectedTower_, std::string("selectedTower"));
+    card->portraitButton()->setInteractable(false);
     return card;
 }
 

@@ -86,6 +86,8 @@ TEST_F(SelectTowerPopupUIPanelTest, PreselectedTowersStartChosenAndTheAnswerKeep
     const auto& cards = *picker().towerList()->sequence();
     EXPECT_TRUE(cards.get(0)->get("selectedTower.enable").as<bool>());
     EXPECT_FALSE(cards.get(5)->get("selectedTower.enable").as<bool>());
+    EXPECT_FALSE(cards.get(0)->get("profile_pic.interactable").as<bool>());
+    EXPECT_EQ(cards.get(0)->get("level").as<std::string>(), "1");
 
     tapCard(owned[5]);
     tapCard(owned[0]);  // un-chosen
