@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "framework/ui/scope/OnElementCallback.h"
 #include "framework/ui/timer/TimerFormatter.h"
 #include "game/mine/bank/BankController.h"
 #include "game/mine/bank/BankUIPanel.h"
@@ -20,6 +21,7 @@
 #include "game/mine/warehouse/WarehouseController.h"
 #include "game/mine/warehouse/WarehouseUIPanel.h"
 #include "game/profile/UserProfileController.h"
+#include "game/shell/flow/DevStateMachine.h"
 #include "platform/Transform.h"
 #include "platform/ui/RichText.h"
 
@@ -31,6 +33,16 @@ using namespace Brask::Quarvel;
 
 constexpr const char* kElevatorSkill = "elevatorManagerSkillBtn";
 constexpr const char* kBankSkill = "bankManagerSkillBtn";
+constexpr const char* kElevatorSlot = "ElevatorManagerPlaceholder";
+constexpr const char* kBankSlot = "BankManagerPlaceholder";
+
+// What the slot's widget does on a tap: the published click.
+bool clickSlot(const LumHost::UI::ButtonElement& slot) {
+    LumEngine::Dynamic published;
+    if (!slot.tryGetValue("leftClickCallback", published)) return false;
+    if (const auto click = LumHost::UI::unboxCallback(published)) click(LumEngine::Dynamic(), {});
+    return true;
+}
 
 const char* elevatorState(std::int32_t id) {
     static const char* const names[] = {"Idle",          "UpdateStatus",  "MoveToFloor", "LoadMoney",
@@ -143,13 +155,27 @@ std::vector<std::string> mineChainLines() {
 
 std::vector<std::string> mineChainButtons() {
     std::vector<std::string> names;
-    if (const auto warehouse = WarehouseController::instance(); warehouse && warehouse->isElevatorManagerExist())
-        names.emplace_back(kElevatorSkill);
-    if (const auto bank = BankController::instance(); bank && bank->isBankManagerExist()) names.emplace_back(kBankSkill);
+    const auto warehouse = WarehouseController::instance();
+    const auto bank = BankController::instance();
+    if (!QuarvelController::instance() || !warehouse || !bank) return names;
+    // The slots lead to a screen: only from the mine screen, as the floors' buttons.
+    const bool mineScreen = DevStateMachine::instance().currentState() == TzState::Quarvel_Battle;
+    if (mineScreen) names.emplace_back(kElevatorSlot);
+    if (warehouse->isElevatorManagerExist()) names.emplace_back(kElevatorSkill);
+    if (mineScreen) names.emplace_back(kBankSlot);
+    if (bank->isBankManagerExist()) names.emplace_back(kBankSkill);
     return names;
 }
 
 bool tapMineChainButton(const std::string& name) {
+    if (name == kElevatorSlot || name == kBankSlot) {
+        const auto warehouse = WarehouseController::instance();
+        const auto bank = BankController::instance();
+        if (!QuarvelController::instance() || !warehouse || !bank ||
+            DevStateMachine::instance().currentState() != TzState::Quarvel_Battle)
+            return false;
+        return clickSlot(name == kBankSlot ? *bank->uiPanel()->bankManagerBtn : *warehouse->uiPanel()->elevatorManagerBtn);
+    }
     const auto ready = [](const auto& manager) {
         const auto& item = manager ? manager->manager() : nullptr;
         return item && !item->isSkillActive() && !item->isCoolingDown();

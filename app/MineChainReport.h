@@ -21,7 +21,9 @@ void appendMineChain(ScreenReport& report);
 
 // The skill buttons of the manager posts: "elevatorManagerSkillBtn" and
 // "bankManagerSkillBtn". Starts the skill when it is ready; true when name
-// is one of them and its manager stands at its post.
+// is one of them and its manager stands at its post. The posts' slots,
+// "ElevatorManagerPlaceholder" and "BankManagerPlaceholder", open their
+// manager inventories while the mine is built.
 bool tapMineChainButton(const std::string& name);
 
 // The names tapMineChainButton takes now.

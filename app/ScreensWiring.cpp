@@ -1,12 +1,17 @@
 #include "app/ScreensWiring.h"
 
+#include "game/screens/inventory/InventoryStates.h"
+#include "game/screens/inventory/InventoryUIPanel.h"
 #include "game/screens/inventory/picker/SelectTowerPopupUIPanel.h"
 #include "game/screens/upgrade/UpgradeStates.h"
 #include "game/shell/startup/PanelModels.h"
 
 namespace Tolvenar {
 
-void ScreensWiring::installStates() { Brask::Quarvel::installUpgradeStates(); }
+void ScreensWiring::installStates() {
+    Brask::Quarvel::installUpgradeStates();
+    Brask::Quarvel::installInventoryStates();
+}
 
 void ScreensWiring::providePanels() {
     using namespace Brask::Quarvel;
@@ -14,6 +19,7 @@ void ScreensWiring::providePanels() {
     panels.provide("tower_upgrade_panel", TowerUpgradeUIPanel::instance());
     panels.provide("elevator_upgrade_panel", ElevatorUpgradeUIPanel::instance());
     panels.provide("bank_upgrade_panel", BankUpgradeUIPanel::instance());
+    panels.provide("inventory_panel", InventoryUIPanel::instance());
     panels.provide("select_tower_popup_panel", SelectTowerPopupUIPanel::instance());
 }
 

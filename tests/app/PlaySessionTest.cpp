@@ -166,7 +166,8 @@ TEST_F(PlaySessionTest, TheLoadingScreenFollowsTheStepsAndTheMineShowsTheBars) {
     EXPECT_THAT(started, HasSubstr("mine: floor 6: blocked\n"));
     EXPECT_THAT(started, HasSubstr("mine: warehouse: 0, elevator level 1\n"));
     EXPECT_THAT(started, HasSubstr("mine: bank: level 1\n"));
-    EXPECT_THAT(started, ::testing::EndsWith("mine: bank manager: empty\n"));
+    EXPECT_THAT(started, ::testing::EndsWith("mine: bank manager: empty\n"
+                                             "  button: ElevatorManagerPlaceholder\n  button: BankManagerPlaceholder\n"));
 }
 
 TEST_F(PlaySessionTest, TheSampleSaveOpensItsMineWhosePilesGrowByTheKillRewards) {

@@ -103,9 +103,11 @@ TEST_F(TolvenarProgramTest, BadCommandsAndNamesPrintTheChoices) {
     EXPECT_THAT(out, HasSubstr("panel: confirmation_exit_popup_panel\n"
                                "  text: title: \"Quit the game?\"\n  button: yesButton\n  button: noButton\n"
                                "  button: cancelButton\nmine: floor 1: locked\n"));
-    EXPECT_THAT(out, HasSubstr("mine: bank manager: empty\npopup: confirmation_exit_popup_panel\n"));  // the mine below the panels
+    EXPECT_THAT(out, HasSubstr("mine: bank manager: empty\n  button: ElevatorManagerPlaceholder\n"
+                               "  button: BankManagerPlaceholder\npopup: confirmation_exit_popup_panel\n"));  // the mine below the panels
     EXPECT_THAT(out, HasSubstr("> tap noButtons\nno button \"noButtons\"; buttons: plus#1 plus#2 plus#3 optionsBtn friendsBtn "
-                               "iap boost watch inventory map yesButton noButton cancelButton\n"));
+                               "iap boost watch inventory map yesButton noButton cancelButton; mine buttons: "
+                               "ElevatorManagerPlaceholder BankManagerPlaceholder\n"));
     EXPECT_THAT(out, HasSubstr("> tap noButton\nstate: Quarvel_Battle\npanel: top_bar_ui_panel\n"));
     const std::string afterNo = out.substr(out.find("> tap noButton\n"));
     EXPECT_THAT(afterNo.substr(0, afterNo.find("> help")), Not(HasSubstr("popup: ")));  // the popup closed
