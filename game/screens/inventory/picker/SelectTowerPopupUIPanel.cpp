@@ -41,18 +41,18 @@ void SelectTowerPopupUIPanel::mount(const std::shared_ptr<SelectTowerPopupUIPane
     unequipAllBtn_->setLeftClick(onClick(&SelectTowerPopupUIPanel::onClickUnequipAllBtn));
     autoPickBtn_->setLeftClick(onClick(&SelectTowerPopupUIPanel::onClickAutoPickBtn));
     battleBtn_->setLeftClick(onClick(&SelectTowerPopupUIPanel::onClickBattleBtn));
-    lvSort_->setLeftClick(onClick(&SelectTowerPopupUIPanel::onClickLVSort));
-    starSort_->setLeftClick(onClick(&SelectTowerPopupUIPanel::onClickStarSort));
-    idSort_->setLeftClick(onClick(&SelectTowerPopupUIPanel::onClickIDSort));
-    dpsSort_->setLeftClick(onClick(&SelectTowerPopupUIPanel::onClickDPSSort));
+    sort_.lvSort->setLeftClick(onClick(&SelectTowerPopupUIPanel::onClickLVSort));
+    sort_.starSort->setLeftClick(onClick(&SelectTowerPopupUIPanel::onClickStarSort));
+    sort_.idSort->setLeftClick(onClick(&SelectTowerPopupUIPanel::onClickIDSort));
+    sort_.dpsSort->setLeftClick(onClick(&SelectTowerPopupUIPanel::onClickDPSSort));
     (void)attachSubMap(self, backBtn_, std::string("cancel"));
     (void)attachSubMap(self, unequipAllBtn_, std::string("unequipAllBtn"));
     (void)attachSubMap(self, autoPickBtn_, std::string("autoPickBtn"));
     (void)attachSubMap(self, battleBtn_, std::string("battleBtn"));
-    (void)attachSubMap(self, lvSort_, std::string("lvSort"));
-    (void)attachSubMap(self, starSort_, std::string("starSort"));
-    (void)attachSubMap(self, idSort_, std::string("idSort"));
-    (void)attachSubMap(self, dpsSort_, std::string("dpsSort"));
+    (void)attachSubMap(self, sort_.lvSort, std::string("lvSort"));
+    (void)attachSubMap(self, sort_.starSort, std::string("starSort"));
+    (void)attachSubMap(self, sort_.idSort, std::string("idSort"));
+    (void)attachSubMap(self, sort_.dpsSort, std::string("dpsSort"));
 
     towerList_->setSequence(LumEngine::observable::Observable::map(towerSeq_, [weak](const SelectTowerItem& record) {
         auto card = SelectTowerItemUI::create(record.towerItem, record.selected);
@@ -175,31 +175,9 @@ void SelectTowerPopupUIPanel::cleanUp() {
 }
 
 void SelectTowerPopupUIPanel::ChangeSorting(SortButton& button, Sorting up, Sorting down) {
-    if (button.currentState() == SortState::Down) {
-        button.setCurrentState(SortState::Up);
-        sortingMethod_ = up;
-    } else {
-        button.setCurrentState(SortState::Down);
-        sortingMethod_ = down;
-    }
+    sortingMethod_ = SortButtons::click(button, up, down);
     updateSortButton();
     refreshTowerSeq(displaySelectedFirst_);
-}
-
-void SelectTowerPopupUIPanel::updateSortButton() {
-    const auto show = [this](SortButton& button, Sorting up, Sorting down) {
-        if (sortingMethod_ == up) {
-            button.setCurrentState(SortState::Up);
-        } else if (sortingMethod_ == down) {
-            button.setCurrentState(SortState::Down);
-        } else {
-            button.setCurrentState(SortState::Off);
-        }
-    };
-    show(*lvSort_, Sorting::LVUP, Sorting::LVDOWN);
-    show(*starSort_, Sorting::STARUP, Sorting::STARDOWN);
-    show(*idSort_, Sorting::IDUP, Sorting::IDDOWN);
-    show(*dpsSort_, Sorting::DPSUP, Sorting::DPSDOWN);
 }
 
 bool SelectTowerPopupUIPanel::isChosen(const TowerItemPtr& tower) const { return holds(towerSet_, tower); }

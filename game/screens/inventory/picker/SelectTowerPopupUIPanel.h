@@ -12,7 +12,7 @@
 #include "framework/ui/element/ButtonElement.h"
 #include "framework/ui/element/PopupPanelElement.h"
 #include "framework/ui/list/UISequence.h"
-#include "framework/ui/state/StateButtonElement.h"
+#include "game/screens/inventory/SortButtons.h"
 #include "game/screens/inventory/Sorting.h"
 #include "game/screens/inventory/picker/SelectTowerItem.h"
 #include "game/screens/inventory/picker/SelectTowerItemUI.h"
@@ -37,7 +37,7 @@ public:
 
     using TowerList = std::vector<TowerItemPtr>;
     using Filter = std::function<bool(const TowerItemPtr&)>;
-    using SortButton = LumHost::UI::StateButtonElement<SortState>;
+    using SortButton = SortButtons::Button;
     using CardList = LumHost::UI::UISequence<SelectTowerItemUI>;
 
     explicit SelectTowerPopupUIPanel(Token) {}
@@ -65,14 +65,13 @@ public:
     void onClickAutoPickBtn();
     void onClickUnequipAllBtn();
     void onClickBattleBtn();
-    void onClickLVSort() { ChangeSorting(*lvSort_, Sorting::LVUP, Sorting::LVDOWN); }
-    void onClickStarSort() { ChangeSorting(*starSort_, Sorting::STARUP, Sorting::STARDOWN); }
-    void onClickIDSort() { ChangeSorting(*idSort_, Sorting::IDUP, Sorting::IDDOWN); }
-    void onClickDPSSort() { ChangeSorting(*dpsSort_, Sorting::DPSUP, Sorting::DPSDOWN); }
-    // A button in Down turns Up with the up order; otherwise Down with the down order.
+    void onClickLVSort() { ChangeSorting(*sort_.lvSort, Sorting::LVUP, Sorting::LVDOWN); }
+    void onClickStarSort() { ChangeSorting(*sort_.starSort, Sorting::STARUP, Sorting::STARDOWN); }
+    void onClickIDSort() { ChangeSorting(*sort_.idSort, Sorting::IDUP, Sorting::IDDOWN); }
+    void onClickDPSSort() { ChangeSorting(*sort_.dpsSort, Sorting::DPSUP, Sorting::DPSDOWN); }
+    // The order of the click (see SortButtons), then the list anew.
     void ChangeSorting(SortButton& button, Sorting up, Sorting down);
-    // The current order's button shows its direction, the three others Off.
-    void updateSortButton();
+    void updateSortButton() { sort_.show(sortingMethod_); }
     // Empties the choice and fails a pending answer with "Force CleanUp".
     void cleanUp() override;
 
@@ -93,10 +92,7 @@ private:
     std::shared_ptr<LumHost::UI::ButtonElement> unequipAllBtn_ = LumHost::UI::ButtonElement::create();
     std::shared_ptr<LumHost::UI::ButtonElement> autoPickBtn_ = LumHost::UI::ButtonElement::create();
     std::shared_ptr<LumHost::UI::ButtonElement> battleBtn_ = LumHost::UI::ButtonElement::create();
-    std::shared_ptr<SortButton> lvSort_ = SortButton::create();
-    std::shared_ptr<SortButton> starSort_ = SortButton::create();
-    std::shared_ptr<SortButton> idSort_ = SortButton::create();
-    std::shared_ptr<SortButton> dpsSort_ = SortButton::create();
+    SortButtons sort_;
     std::shared_ptr<CardList> towerList_ = CardList::create();
     LumEngine::observable::MutableSeqPtr<SelectTowerItem> towerSeq_ =
         LumEngine::observable::MutableSeq<SelectTowerItem>::create();
