@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <random>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -122,6 +123,12 @@ std::vector<std::string> numberedButtonNames(const std::vector<Tappable>& button
     return names;
 }
 
+// 64 bits of the device's entropy.
+std::uint64_t deviceSeed() {
+    std::random_device device;
+    return (static_cast<std::uint64_t>(device()) << 32U) | device();
+}
+
 // A number of seconds, or none for text that is not a finite number >= 0.
 std::optional<double> seconds(const std::string& text) {
     std::istringstream in(text);
@@ -133,6 +140,8 @@ std::optional<double> seconds(const std::string& text) {
 }  // namespace
 
 PlaySession::PlaySession(const PlayOptions& options) {
+    // Once per run: reseeding before each draw would repeat draws that fall in the same clock tick.
+    Brask::Quarvel::MineRandom::instance().reseed(options.randomSeed ? *options.randomSeed : deviceSeed());
     clockTicks_ = options.startTicks ? *options.startTicks : Platform::SystemClock::utcNow().ticks();
     Platform::LocalTimeZone::setFixedOffset(std::chrono::seconds(0));
     Platform::SystemClock::setFixedUtcNow(Platform::DateTime(clockTicks_, Platform::DateTimeKind::Utc));

@@ -14,6 +14,7 @@
 #include "app/SaveWiring.h"
 #include "app/ShellWiring.h"
 #include "app/ScreenReport.h"
+#include "game/mine/MineRandom.h"
 #include "platform/Engine.h"
 #include "platform/EngineLogCapture.h"
 #include "platform/SceneObject.h"
@@ -35,6 +36,8 @@ struct PlayOptions {
     std::optional<std::int64_t> startTicks = kFixedStartTicks;
     // Starts the backend stand-in; without it the game plays offline.
     bool backend = false;
+    // The seed of the game's one generator; none: drawn from the device.
+    std::optional<std::uint64_t> randomSeed = Brask::Quarvel::MineRandom::kDefaultSeed;
 };
 
 // One run of the game driven by text commands on a virtual clock with fixed

@@ -2,6 +2,7 @@
 
 #include "game/screens/inventory/InventoryStates.h"
 #include "game/screens/inventory/InventoryUIPanel.h"
+#include "game/screens/inventory/picker/SelectTowerPopupUIPanel.h"
 #include "game/screens/upgrade/UpgradeStates.h"
 #include "game/shell/startup/PanelModels.h"
 
@@ -19,6 +20,7 @@ void ScreensWiring::providePanels() {
     panels.provide("elevator_upgrade_panel", ElevatorUpgradeUIPanel::instance());
     panels.provide("bank_upgrade_panel", BankUpgradeUIPanel::instance());
     panels.provide("inventory_panel", InventoryUIPanel::instance());
+    panels.provide("select_tower_popup_panel", SelectTowerPopupUIPanel::instance());
 }
 
 }  // namespace Tolvenar

@@ -3,12 +3,15 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -19,6 +22,7 @@
 #include "game/mine/delivery/TransporterController.h"
 #include "game/mine/elevator/ElevatorController.h"
 #include "game/mine/warehouse/WarehouseController.h"
+#include "game/mine/MineRandom.h"
 #include "game/mine/floor/FloorController.h"
 #include "game/mine/root/QuarvelController.h"
 #include "game/mine/towers/TowerController.h"
@@ -316,6 +320,25 @@ TEST_F(PlaySessionTest, WithoutAFixedClockTheRunStartsAtTheMachinesTime) {
         std::chrono::duration_cast<std::chrono::milliseconds>(before.time_since_epoch()).count();
     EXPECT_NEAR(static_cast<double>(Platform::SystemClock::utcNow().toUnixTimeMilliseconds()),
                 static_cast<double>(realMs), 60'000.0);
+}
+
+TEST_F(PlaySessionTest, TheGeneratorStartsFromTheGivenSeedElseFromTheDevice) {
+    const auto firstDraws = [this](std::optional<std::uint64_t> seed) {
+        Tolvenar::PlayOptions options{dataDir(), assets(), dataDir() / "cloud"};
+        options.randomSeed = seed;
+        std::vector<std::uint32_t> draws;
+        {
+            Tolvenar::PlaySession run(options);
+            for (int i = 0; i < 4; ++i) draws.push_back(Brask::Quarvel::MineRandom::instance().nextUInt());
+        }
+        AppTest::resetSessionSingletons();
+        return draws;
+    };
+    const auto fixed = firstDraws(Brask::Quarvel::MineRandom::kDefaultSeed);
+    EXPECT_EQ(firstDraws(Brask::Quarvel::MineRandom::kDefaultSeed), fixed);
+    const auto device = firstDraws(std::nullopt);
+    EXPECT_NE(device, fixed);
+    EXPECT_NE(firstDraws(std::nullopt), device);
 }
 
 TEST_F(PlaySessionTest, EachSampleTowerSkillDoesWhatItsNameSays) {
