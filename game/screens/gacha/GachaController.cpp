@@ -42,9 +42,13 @@ bool canPay(const mpz_class& cost, CurrencyType currencyType) {
     return UserProfileController::instance().getCurrencyMoney(currencyType) >= cost;
 }
 
-void pay(const std::string& gachaID, const mpz_class& cost, CurrencyType currencyType) {
+// The price, the character, then the count: the order the profile's and the
+// inventory's observers see, once the pick is known to grant something.
+void grant(const std::string& gachaID, const mpz_class& cost, CurrencyType currencyType, const std::string& itemID,
+           InventoryItemType type) {
     UserProfileController& profile = UserProfileController::instance();
     profile.reduceMoney(currencyType, cost);
+    InventoryController::instance().AddInventoryItem(itemID, type, 1);
     profile.increaseGachaCount(gachaID, 1);
 }
 
@@ -73,8 +77,7 @@ void hire(const std::string& gachaID, const mpz_class& cost, CurrencyType curren
         Platform::Debug::logError("Hire " + gachaID + " names no manager " + chosen->reward);
         return;
     }
-    InventoryController::instance().AddInventoryItem(chosen->reward, type, 1);
-    pay(gachaID, cost, currencyType);
+    grant(gachaID, cost, currencyType, chosen->reward, type);
 }
 
 }  // namespace
@@ -91,8 +94,7 @@ std::shared_ptr<const TowerInfo> GachaController::StartGacha(const std::string& 
     if (!gacha) return nullptr;
     auto tower = pickTower(*gacha);
     if (!tower) return nullptr;
-    InventoryController::instance().AddInventoryItem(tower->towerId, InventoryItemType::Tower, 1);
-    pay(gachaID, cost, currencyType);
+    grant(gachaID, cost, currencyType, tower->towerId, InventoryItemType::Tower);
     return tower;
 }
 

@@ -18,6 +18,7 @@
 #include "game/screens/gacha/GachaController.h"
 #include "game/screens/inventory/InventoryStates.h"
 #include "game/screens/inventory/SaleQuestion.h"
+#include "game/screens/inventory/SortButtons.h"
 #include "game/screens/inventory/TowerSortHelper.h"
 #include "game/shell/data/rows/BankManagerPurchaseInfo.h"
 #include "game/shell/data/rows/ElevatorManagerPurchaseInfo.h"
@@ -316,9 +317,7 @@ void InventoryUIPanel::ShowNextBankManagerSeq(std::int32_t next, std::int32_t co
 }
 
 void InventoryUIPanel::onClickSort(const std::shared_ptr<SortButton>& button, Sorting up, Sorting down) {
-    const bool ascending = button->currentState() == SortState::Down;
-    button->setCurrentState(ascending ? SortState::Up : SortState::Down);
-    sortingDict[currentTab()] = ascending ? up : down;
+    sortingDict[currentTab()] = SortButtons::click(*button, up, down);
     ChangeSorting();
 }
 
@@ -332,28 +331,9 @@ void InventoryUIPanel::ChangeSorting() {
     refreshCurrentTab();
 }
 
-std::shared_ptr<InventoryUIPanel::SortButton> InventoryUIPanel::sortButtonOf(Sorting order) const {
-    switch (order) {
-        case Sorting::LVUP:
-        case Sorting::LVDOWN: return lvSort_;
-        case Sorting::STARUP:
-        case Sorting::STARDOWN: return starSort_;
-        case Sorting::IDUP:
-        case Sorting::IDDOWN: return idSort_;
-        case Sorting::DPSUP:
-        case Sorting::DPSDOWN: return dpsSort_;
-    }
-    return nullptr;
-}
-
 void InventoryUIPanel::updateSortButton() {
     lvSort_->setEnabled(currentTab() == InventoryList::mine_list);
-    const Sorting order = sortingDict.at(currentTab());
-    const auto chosen = sortButtonOf(order);
-    // The ascending orders are the even ones.
-    const bool up = static_cast<std::int32_t>(order) % 2 == 0;
-    for (const auto& button : {lvSort_, starSort_, idSort_, dpsSort_})
-        button->setCurrentState(button == chosen ? (up ? SortState::Up : SortState::Down) : SortState::Off);
+    SortButtons::show(sortingDict.at(currentTab()), {lvSort_, starSort_, idSort_, dpsSort_});
 }
 
 const GachaCost* InventoryUIPanel::hireCost(const std::string& gachaID) {

@@ -129,7 +129,6 @@ private:
 
     void mount(const std::shared_ptr<InventoryUIPanel>& self);
     void onClickSort(const std::shared_ptr<SortButton>& button, Sorting up, Sorting down);
-    [[nodiscard]] std::shared_ptr<SortButton> sortButtonOf(Sorting order) const;
     void showManagerTab(InventoryList tab, bool assigned, const char* gachaID);
     void refreshCurrentTab();
     void writeHireCost(const mpz_class& cost);

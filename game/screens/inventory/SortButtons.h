@@ -29,10 +29,12 @@ struct SortButtons {
         return toUp ? up : down;
     }
 
-    void show(Sorting order) const {
+    void show(Sorting order) const { show(order, {lvSort, starSort, idSort, dpsSort}); }
+
+    // The same over four buttons held elsewhere, in key order.
+    static void show(Sorting order, const std::array<std::shared_ptr<Button>, 4>& byKey) {
         // The up orders are the even members.
         const SortState direction = static_cast<int>(order) % 2 == 0 ? SortState::Up : SortState::Down;
-        const std::array<std::shared_ptr<Button>, 4> byKey{lvSort, starSort, idSort, dpsSort};
         const auto chosen = static_cast<std::size_t>(order) / 2;
         for (std::size_t key = 0; key < byKey.size(); ++key) {
             byKey[key]->setCurrentState(key == chosen ? direction : SortState::Off);
