@@ -144,7 +144,9 @@ std::vector<MineReport::Button> MineReport::buttons() {
     if (!openMineScreen()) return found;
     for (const auto& floor : builtFloors()) {
         const std::string prefix = fmt::format("floor{}/", floor->floor());
-        if (floor->floorUIPanel()->currentState() != FloorType::normal) {
+        // The working face shows while the floor unlocks, too.
+        const FloorType state = floor->floorUIPanel()->currentState();
+        if (state != FloorType::normal && state != FloorType::unlock) {
             for (const auto& [key, button] : purchaseButtons(*floor))
                 if (button->interactable()) found.push_back({prefix + key, tapOf(button)});
             continue;

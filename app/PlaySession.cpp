@@ -214,6 +214,19 @@ void PlaySession::frames(double secondsToRun) {
     for (long i = 0; i < count && !engine_.hasQuit(); ++i) frame();
 }
 
+void PlaySession::playStartUp() {
+    using Brask::Quarvel::TzState;
+    const auto handedOver = [] {
+        const auto state = Brask::Quarvel::DevStateMachine::instance().currentState();
+        const bool inGame = static_cast<std::int32_t>(state) >= static_cast<std::int32_t>(TzState::Quarvel_IdleCashGain);
+        return (inGame && !Brask::Quarvel::LoadingUIPanel::instance()->enabled()) ||
+               !LumHost::UI::UIController::instance().popupUIStack().items().empty();
+    };
+    const auto limit = static_cast<long>(std::ceil(kStartUpLimitSeconds / Platform::Engine::kDefaultFrameTime));
+    for (long i = 0; i < limit && !engine_.hasQuit() && !handedOver(); ++i) frame();
+    settle();
+}
+
 void PlaySession::away(double secondsAway) {
     if (engine_.hasQuit()) return;
     engine_.setFocused(false);

@@ -52,6 +52,11 @@ public:
     // Runs one command and returns the screen after it; a bad command or name
     // returns the choices. Commands after the quit change nothing.
     [[nodiscard]] std::string execute(const std::string& line);
+    // Plays frames until the start-up hands the game to the player: a
+    // screen from the idle-income return on is shown and the loading screen
+    // is gone, or a question waits (a load error, the cloud comparison), or
+    // the game quit; at most `kStartUpLimitSeconds`.
+    void playStartUp();
     // End of input: the app is paused (which saves) and quits.
     [[nodiscard]] std::string finish();
     [[nodiscard]] bool hasQuit() const noexcept { return engine_.hasQuit(); }
@@ -63,6 +68,8 @@ public:
     static constexpr const char* kHelp =
         "commands: tap NAME | tap NAME#K | slide NAME VALUE | back | wait N | away N | ad watch|close|fail | quit | "
         "help\n";
+
+    static constexpr double kStartUpLimitSeconds = 120.0;
 
 private:
     void frames(double seconds);

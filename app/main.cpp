@@ -69,6 +69,7 @@ int main(int argc, char** argv) {
     }
     try {
         Tolvenar::PlaySession session(options);
+        session.playStartUp();
         std::cout << session.screen().text() << std::flush;
         std::string line;
         while (!session.hasQuit() && std::getline(std::cin, line)) {

@@ -43,7 +43,12 @@ TEST_F(FloorPurchasePlayTest, TheRockIsRemovedFinishedClearedAndTheFloorBoughtFo
     // The rock of floor 11 is not next yet; floor 7 is for sale now.
     EXPECT_THAT(bought, HasSubstr("mine: floor 7: locked (nextFloor)\n"));
     EXPECT_THAT(bought, HasSubstr("mine: floor 11: blocked (blocked)\n"));
-    for (const auto& shown : {started, removing, finished, cleared, bought}) EXPECT_THAT(shown, Not(HasSubstr("log: ")));
+    // Its tower slot takes taps while the floor still unlocks.
+    EXPECT_THAT(bought, HasSubstr("  button: floor6/TowerPlaceholder\n"));
+    const std::string slot = play("tap floor6/TowerPlaceholder");
+    EXPECT_THAT(slot, HasSubstr("state: Quarvel_TowerInventory\n"));
+    for (const auto& shown : {started, removing, finished, cleared, bought, slot})
+        EXPECT_THAT(shown, Not(HasSubstr("log: ")));
 }
 
 TEST_F(FloorPurchasePlayTest, AWatchedAdvertisementFinishesTheRemovalOnceForThatFloor) {

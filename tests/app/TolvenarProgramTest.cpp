@@ -18,6 +18,7 @@ namespace {
 
 using ::testing::HasSubstr;
 using ::testing::Not;
+using ::testing::StartsWith;
 
 namespace fs = std::filesystem;
 
@@ -99,7 +100,11 @@ TEST_F(TolvenarProgramTest, BadCommandsAndNamesPrintTheChoices) {
         play("fly 3\nwait -1\ntap playButton\nwait 5\nback\ntap noButtons\ntap noButton\nhelp\n");
     EXPECT_THAT(out, HasSubstr("> fly 3\nbad command \"fly 3\"; commands:"));
     EXPECT_THAT(out, HasSubstr("> wait -1\nbad command"));
-    EXPECT_THAT(out, HasSubstr("> tap playButton\nno button \"playButton\"; buttons: none\n"));
+    // The start-up has played before the first command: the names are the mine's.
+    EXPECT_THAT(out, StartsWith("state: Quarvel_Battle\n"));
+    EXPECT_THAT(out, HasSubstr("> tap playButton\nno button \"playButton\"; buttons: plus#1 plus#2 plus#3 optionsBtn "
+                               "friendsBtn iap boost watch inventory map; mine buttons: ElevatorManagerPlaceholder "
+                               "BankManagerPlaceholder\n"));
     EXPECT_THAT(out, HasSubstr("panel: confirmation_exit_popup_panel\n"
                                "  text: title: \"Quit the game?\"\n  button: yesButton\n  button: noButton\n"
                                "  button: cancelButton\nmine: floor 1: locked (nextFloor)\n"));
