@@ -8,6 +8,7 @@
 #include "framework/observable/ObservableSeqOps.h"
 #include "game/profile/inventory/InventoryController.h"
 #include "game/screens/inventory/TowerSortHelper.h"
+#include "game/screens/inventory/picker/SelectTowerCards.h"
 #include "game/shell/popup/PanelSingleton.h"
 
 namespace Brask::Quarvel {
@@ -54,13 +55,9 @@ void SelectTowerPopupUIPanel::mount(const std::shared_ptr<SelectTowerPopupUIPane
     (void)attachSubMap(self, sort_.idSort, std::string("idSort"));
     (void)attachSubMap(self, sort_.dpsSort, std::string("dpsSort"));
 
-    towerList_->setSequence(LumEngine::observable::Observable::map(towerSeq_, [weak](const SelectTowerItem& record) {
-        auto card = SelectTowerItemUI::create(record.towerItem, record.selected);
-        card->setLeftClick([weak, record] {
-            if (const auto panel = weak.lock()) panel->onClickTower(record);
-        });
-        return card;
-    }));
+    showSelectTowerCards(*towerList_, towerSeq_, [weak](const SelectTowerItem& record) {
+        if (const auto panel = weak.lock()) panel->onClickTower(record);
+    });
     towerList_->setCallback("scrollCallback", [weak](const LumHost::UI::Dynamic&, const std::vector<LumHost::UI::Dynamic>& args) {
         const auto panel = weak.lock();
         if (!panel) return;
