@@ -6,7 +6,6 @@
 
 #include "framework/foundation/LumException.h"
 #include "framework/foundation/ToText.h"
-#include "framework/observable/BulkChangeExtension.h"
 #include "framework/observable/CVRange.h"
 #include "framework/observable/ObservablePropertyMaps.h"
 #include "framework/observable/ObservableSeqOps.h"
@@ -26,7 +25,6 @@
 #include "game/shell/flow/DevStateMachine.h"
 #include "game/shell/flow/LaterParts.h"
 #include "game/shell/numbers/BigIntHelper.h"
-#include "game/shell/popup/PanelSingleton.h"
 #include "platform/Debug.h"
 
 namespace Brask::Quarvel {
@@ -36,7 +34,6 @@ using LumEngine::observable::Observable::asEnumerable;
 using LumEngine::observable::Observable::attachSubMap;
 
 constexpr const char* kScrollCallback = "scrollCallback";
-constexpr const char* kCost = "cost";
 
 // The list's page requests (shown, per page) go to append.
 template <class List>
@@ -48,24 +45,7 @@ void onScroll(List& list, std::function<void(std::int32_t, std::int32_t)> append
     });
 }
 
-template <class Table>
-[[nodiscard]] std::optional<GachaCost> hireRow(const std::string& gachaID) {
-    typename Table::Row row;
-    if (!Table::instance()->tryGetValue(gachaID, row) || !row) return std::nullopt;
-    try {
-        return GachaCost{UserProfileController::CurrencyEnumParser(row->cost.key), 0, row->cost.value,
-                         row->increasePerGacha};
-    } catch (const LumEngine::LumException& error) {
-        Platform::Debug::logError(error.what());
-        return std::nullopt;
-    }
-}
-
 }  // namespace
-
-const std::shared_ptr<InventoryUIPanel>& InventoryUIPanel::instance() { return PanelSingleton<InventoryUIPanel>::get(); }
-
-void InventoryUIPanel::resetForTests() { PanelSingleton<InventoryUIPanel>::reset(); }
 
 void InventoryUIPanel::mount(const std::shared_ptr<InventoryUIPanel>& self) {
     (void)attachSubMap(self, cancelBtn_, std::string("cancel"));
@@ -122,42 +102,12 @@ void InventoryUIPanel::mount(const std::shared_ptr<InventoryUIPanel>& self) {
     idSort_->setLeftClick(call(&InventoryUIPanel::onClickIDSort));
     dpsSort_->setLeftClick(call(&InventoryUIPanel::onClickDPSSort));
 
-    const auto countChanged = [weak](const std::string& gachaID, std::int32_t count) {
-        if (const auto panel = weak.lock()) panel->UpdateHireManagerCost(gachaID, count);
-    };
-    onGachaCountReg = LumEngine::observable::BulkChangeExtension::register_<std::string, std::int32_t>(
-        *UserProfileController::instance().gachaMap, countChanged, [](const std::string&, std::int32_t) {},
-        [countChanged](const std::string& gachaID, std::int32_t count, std::int32_t) { countChanged(gachaID, count); });
+    followHireCounts(weak);
 }
 
 void InventoryUIPanel::showPanel() {
     UIPanelElement::showPanel();
     scrollRects_[static_cast<std::size_t>(currentTab())]->scrollToTop();
-}
-
-const GachaCost* InventoryUIPanel::hireCost(const std::string& gachaID) {
-    if (const auto found = hireCostDictionary.find(gachaID); found != hireCostDictionary.end()) return &found->second;
-    std::optional<GachaCost> entry;
-    if (gachaID == elevatorGachaID) entry = hireRow<ElevatorManagerPurchaseInfoManager>(gachaID);
-    if (gachaID == bankGachaID) entry = hireRow<BankManagerPurchaseInfoManager>(gachaID);
-    if (!entry) return nullptr;
-    // Made after the profile counted hires: the price of the count now.
-    std::int32_t count = 0;
-    static_cast<void>(UserProfileController::instance().gachaMap->tryGetValue(gachaID, count));
-    entry->cost = gachaPrice(entry->baseCost, entry->increasePerGacha, count);
-    return &hireCostDictionary.emplace(gachaID, std::move(*entry)).first->second;
-}
-
-void InventoryUIPanel::UpdateHireManagerCost(const std::string& gachaID, std::int32_t count) {
-    if (gachaID != elevatorGachaID && gachaID != bankGachaID) return;
-    if (!hireCost(gachaID)) return;
-    GachaCost& entry = hireCostDictionary.at(gachaID);
-    entry.cost = gachaPrice(entry.baseCost, entry.increasePerGacha, count);
-    writeHireCost(entry.cost);
-}
-
-void InventoryUIPanel::writeHireCost(const mpz_class& cost) {
-    hireCostUI_->set(kCost, BigIntHelper::toDisplayString(cost));
 }
 
 }  // namespace Brask::Quarvel

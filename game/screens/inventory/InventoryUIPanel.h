@@ -128,6 +128,8 @@ private:
     using SortButton = LumHost::UI::StateButtonElement<SortState>;
 
     void mount(const std::shared_ptr<InventoryUIPanel>& self);
+    // The hire prices follow the profile's hire counts while the panel lives.
+    void followHireCounts(const std::weak_ptr<InventoryUIPanel>& weak);
     void onClickSort(const std::shared_ptr<SortButton>& button, Sorting up, Sorting down);
     void showManagerTab(InventoryList tab, bool assigned, const char* gachaID);
     void refreshCurrentTab();
