@@ -1,36 +1,18 @@
 #include "game/screens/inventory/InventoryUIPanel.h"
 
-#include <algorithm>
-#include <optional>
+#include <array>
+#include <functional>
 #include <utility>
+#include <vector>
 
-#include "framework/foundation/LumException.h"
 #include "framework/foundation/ToText.h"
-#include "framework/observable/CVRange.h"
 #include "framework/observable/ObservablePropertyMaps.h"
-#include "framework/observable/ObservableSeqOps.h"
 #include "framework/ui/scope/OnElementCallback.h"
-#include "game/mine/root/QuarvelController.h"
-#include "game/mine/towers/TowerDps.h"
-#include "game/profile/UserProfileController.h"
-#include "game/profile/inventory/InventoryController.h"
-#include "game/screens/gacha/GachaController.h"
 #include "game/screens/inventory/InventoryCardLists.h"
-#include "game/screens/inventory/InventoryStates.h"
-#include "game/screens/inventory/SaleQuestion.h"
-#include "game/screens/inventory/SortButtons.h"
-#include "game/screens/inventory/TowerSortHelper.h"
-#include "game/shell/data/rows/BankManagerPurchaseInfo.h"
-#include "game/shell/data/rows/ElevatorManagerPurchaseInfo.h"
-#include "game/shell/flow/DevStateMachine.h"
-#include "game/shell/flow/LaterParts.h"
-#include "game/shell/numbers/BigIntHelper.h"
-#include "platform/Debug.h"
 
 namespace Brask::Quarvel {
 namespace {
 
-using LumEngine::observable::Observable::asEnumerable;
 using LumEngine::observable::Observable::attachSubMap;
 
 constexpr const char* kScrollCallback = "scrollCallback";

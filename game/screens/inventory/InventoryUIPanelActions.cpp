@@ -3,33 +3,23 @@
 // The inventory panel's actions: hiring, selling managers, equipping and unequipping, back.
 
 #include <algorithm>
-#include <optional>
 #include <utility>
 
 #include "framework/foundation/LumException.h"
 #include "framework/foundation/ToText.h"
-#include "framework/observable/BulkChangeExtension.h"
-#include "framework/observable/CVRange.h"
 #include "framework/observable/ObservablePropertyMaps.h"
 #include "framework/observable/ObservableSeqOps.h"
-#include "framework/ui/scope/OnElementCallback.h"
 #include "game/mine/root/QuarvelController.h"
 #include "game/mine/towers/TowerDps.h"
 #include "game/profile/UserProfileController.h"
 #include "game/profile/inventory/InventoryController.h"
 #include "game/screens/gacha/GachaController.h"
+#include "game/screens/inventory/InventoryFreeItems.h"
 #include "game/screens/inventory/InventoryStates.h"
 #include "game/screens/inventory/SaleQuestion.h"
-#include "game/screens/inventory/SortButtons.h"
-#include "game/screens/inventory/TowerSortHelper.h"
-#include "game/shell/data/rows/BankManagerPurchaseInfo.h"
-#include "game/shell/data/rows/ElevatorManagerPurchaseInfo.h"
 #include "game/shell/flow/DevStateMachine.h"
-#include "game/shell/flow/LaterParts.h"
 #include "game/shell/numbers/BigIntHelper.h"
-#include "game/shell/popup/PanelSingleton.h"
 #include "platform/Debug.h"
-#include "game/screens/inventory/InventoryFreeItems.h"
 
 namespace Brask::Quarvel {
 namespace {
