@@ -36,8 +36,8 @@ void DevStateMachine::init() {
                 BattleInitializationStubState, IdleCashGainState, PowerSavingState, BattleStubState, BattleCleanUpStubState,
                 BountyCombatInitializationState, BountyMissionCombatState, TowerInventoryStubState,
                 BankManagerInventoryStubState, ElevatorManagerInventoryStubState, TowerUpgradeStubState, FloorUpgradeStubState,
-                ElevatorUpgradeStubState, BankUpgradeStubState, GachaState, BoostInventoryState, ShopState, WorldMapState,
-                OptionsState, PrestigeState, MineOverviewState, WeaponSelectionState, SpaceShipState, ChestState,
+                ElevatorUpgradeStubState, BankUpgradeStubState, GachaStubState, BoostInventoryState, ShopState, WorldMapStubState,
+                OptionsState, PrestigeStubState, MineOverviewState, WeaponSelectionState, SpaceShipState, ChestState,
                 ExpeditionState, BountyMissionState, InvasionState>(machine_);
 }
 

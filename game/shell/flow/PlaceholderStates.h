@@ -19,19 +19,29 @@ public:
     virtual ~PlaceholderScreen() = default;
 };
 
-// A screen without bars, camera or panel; the back key leads to the mine, so
-// the player is never stuck in a screen that is not built yet.
+// A screen without bars, camera or panel; the back key leads back to the world
+// map when the screen was opened from there, else to the mine, so the player
+// is never stuck in a screen that is not built yet.
 template <TzState V>
 class PlaceholderScreenState final : public QuarvelUIPanelGameState<PlaceholderScreenState<V>>,
                                      public PlaceholderScreen {
 public:
     using typename QuarvelUIPanelGameState<PlaceholderScreenState<V>>::PanelPtr;
+    using typename QuarvelUIPanelGameState<PlaceholderScreenState<V>>::ParamPtr;
 
     [[nodiscard]] TzState gameState() const override { return V; }
     [[nodiscard]] bool showMenuUI() const override { return false; }
     [[nodiscard]] PanelPtr myPanel() const override { return nullptr; }
     [[nodiscard]] bool enableMainCamera() const override { return false; }
-    void PhysicalBackButton() override { this->goToState(TzState::Quarvel_Battle); }
+    void showPanel(const ParamPtr& /*param*/, TzState prevState) override {
+        cameFrom_ = prevState;
+    }
+    void PhysicalBackButton() override {
+        this->goToState(cameFrom_ == TzState::Quarvel_WorldMap ? TzState::Quarvel_WorldMap : TzState::Quarvel_Battle);
+    }
+
+private:
+    TzState cameFrom_ = TzState::None;
 };
 
 // The mine and its battle.
@@ -50,9 +60,9 @@ using TowerUpgradeStubState = PlaceholderScreenState<TzState::Quarvel_TowerUpgra
 using FloorUpgradeStubState = PlaceholderScreenState<TzState::Quarvel_FloorUpgrade>;
 using ElevatorUpgradeStubState = PlaceholderScreenState<TzState::Quarvel_ElevatorUpgrade>;
 using BankUpgradeStubState = PlaceholderScreenState<TzState::Quarvel_BankUpgrade>;
-using GachaState = PlaceholderScreenState<TzState::Quarvel_Gacha>;
-using WorldMapState = PlaceholderScreenState<TzState::Quarvel_WorldMap>;
-using PrestigeState = PlaceholderScreenState<TzState::Quarvel_Prestige>;
+using GachaStubState = PlaceholderScreenState<TzState::Quarvel_Gacha>;
+using WorldMapStubState = PlaceholderScreenState<TzState::Quarvel_WorldMap>;
+using PrestigeStubState = PlaceholderScreenState<TzState::Quarvel_Prestige>;
 using MineOverviewState = PlaceholderScreenState<TzState::Quarvel_MineOverview>;
 using SpaceShipState = PlaceholderScreenState<TzState::Quarvel_SpaceShip>;
 using ChestState = PlaceholderScreenState<TzState::Quarvel_Chest>;
