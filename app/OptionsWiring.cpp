@@ -24,10 +24,7 @@ using Brask::Quarvel::TzState;
 
 // The panels of the screens the options open that are not built yet: their
 // stand-ins, shown until closed.
-void showStandIn(const std::string& panelName) {
-    const auto model = PanelModels::instance().modelFor(panelName);
-    if (const auto panel = std::dynamic_pointer_cast<LumHost::UI::UIPanelElement>(model)) panel->showPanel();
-}
+void showStandIn(const std::string& panelName) { PanelModels::instance().showStandIn(panelName); }
 
 void showPopup(const std::string& name) {
     if (name == "language") {

@@ -2,9 +2,18 @@
 
 #include <memory>
 
+#include "framework/foundation/concurrent/Futures.h"
 #include "game/shell/LazySingleton.h"
+#include "game/shell/startup/PanelModels.h"
 
 namespace Brask::Quarvel {
+
+ScreenSeams::ScreenSeams()
+    : showAchievementPopup([] { PanelModels::instance().showStandIn("achievement_popup_panel"); }),
+      refreshInvasionData([] {
+          return LumEngine::concurrent::Future<bool>(
+              LumEngine::concurrent::Futures::failure<bool>(std::string("There is no invasion event")));
+      }) {}
 
 ScreenSeams& ScreenSeams::instance() {
     return *LazySingleton<ScreenSeams>::get([] { return std::make_unique<ScreenSeams>(); });

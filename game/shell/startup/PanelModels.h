@@ -25,6 +25,10 @@ public:
     // in the layers above the shell; it wins over the stand-in from then on.
     void provide(const std::string& panelName, LumEngine::observable::PropertyMapPtr model);
 
+    // Shows the model of the panel of that name when it is a panel model:
+    // how a seam shows the stand-in of a screen not built yet.
+    void showStandIn(const std::string& panelName);
+
     // The name a model is attached under, for the panels above and the
     // built-in ones; empty for a model of no panel.
     [[nodiscard]] std::string nameOf(const LumEngine::observable::PropertyMap& model) const;
