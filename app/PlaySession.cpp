@@ -389,7 +389,11 @@ ScreenReport PlaySession::screen() {
     if (!engine_.hasQuit()) {
         if (const auto& machine = Brask::Quarvel::DevStateMachine::instance().machine(); machine) {
             const auto current = machine->currentGameState();
-            report.placeholder = dynamic_cast<const Brask::Quarvel::PlaceholderScreen*>(current.get()) != nullptr;
+            if (const auto* stub = dynamic_cast<const Brask::Quarvel::PlaceholderScreen*>(current.get())) {
+                report.placeholder = true;
+                report.placeholderBack =
+                    stub->backState() == Brask::Quarvel::TzState::Quarvel_WorldMap ? "the map" : "the mine";
+            }
         }
         const auto& loading = LoadingUIPanel::instance();
         report.loadingShown = loading->enabled();

@@ -21,8 +21,10 @@ struct ScreenReport {
     };
 
     std::string state;
-    // A screen not built yet: it has no panel, and back leads to the mine.
+    // A screen not built yet: it has no panel.
     bool placeholder = false;
+    // Where back leads from a screen not built yet: "the mine", "the map".
+    std::string placeholderBack;
     std::string loadingLabel;
     float loadingProgress = 0.0f;
     bool loadingShown = false;

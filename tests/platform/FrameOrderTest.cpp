@@ -124,7 +124,7 @@ TEST_F(FrameOrderTest, PooledObjectsComeBackInCreationOrder) {
 
 TEST_F(FrameOrderTest, ObjectsTakenOutOfAPoolDuringAWalkTickOnceFromTheirPlace) {
     constexpr int kCount = 40;
-    constexpr int kWalker = 20;
+    static constexpr int kWalker = 20;
     std::vector<std::shared_ptr<SceneObject>> objects;
     for (int i = 0; i < kCount; ++i) {
         objects.push_back(SceneObject::create("O" + std::to_string(i)));

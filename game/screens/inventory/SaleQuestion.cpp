@@ -13,8 +13,11 @@ LumEngine::concurrent::Future<ConfirmationResponse> askToSell(const std::string&
     for (std::size_t at = message.find(placeholder); at != std::string::npos;
          at = message.find(placeholder, at + priceText.size()))
         message.replace(at, placeholder.size(), priceText);
-    return ConfirmationPopupUIPanel::instance()->inquireCustomMessage(message, "CONFIRM",
-                                                                      ConfirmationPopupUIPanel::Avatar::Money, true);
+    auto answer = ConfirmationPopupUIPanel::instance()->inquireCustomMessage(message, "CONFIRM",
+                                                                             ConfirmationPopupUIPanel::Avatar::Money, true);
+    // A question closed without an answer (the app quitting, a forced clean-up) sells nothing; it is no fault.
+    answer.onFailure([](const std::exception_ptr&) {});
+    return answer;
 }
 
 }  // namespace Brask::Quarvel

@@ -17,6 +17,8 @@ namespace Brask::Quarvel {
 class PlaceholderScreen {
 public:
     virtual ~PlaceholderScreen() = default;
+    // Where the back key leads from here.
+    [[nodiscard]] virtual TzState backState() const = 0;
 };
 
 // A screen without bars, camera or panel; the back key leads back to the world
@@ -36,9 +38,10 @@ public:
     void showPanel(const ParamPtr& /*param*/, TzState prevState) override {
         cameFrom_ = prevState;
     }
-    void PhysicalBackButton() override {
-        this->goToState(cameFrom_ == TzState::Quarvel_WorldMap ? TzState::Quarvel_WorldMap : TzState::Quarvel_Battle);
+    [[nodiscard]] TzState backState() const override {
+        return cameFrom_ == TzState::Quarvel_WorldMap ? TzState::Quarvel_WorldMap : TzState::Quarvel_Battle;
     }
+    void PhysicalBackButton() override { this->goToState(backState()); }
 
 private:
     TzState cameFrom_ = TzState::None;

@@ -83,6 +83,16 @@ TEST_F(TowerCardSaleTest, ABusyTowerIsNotSold) {
     EXPECT_TRUE(log.contains("A tower on a floor or in a region is not sold"));
 }
 
+TEST_F(TowerCardSaleTest, AQuestionClosedWithoutAnAnswerSellsNothingAndIsNoFault) {
+    const auto tower = giveTower("tw05");
+    click(*TowerItemUI::create(tower), "sellButton");
+    ASSERT_TRUE(dialog().pending());
+    dialog().cleanUpAndHide();
+    EXPECT_TRUE(InventoryController::instance().getTowerItem(tower->itemID));
+    EXPECT_EQ(money(CurrencyType::Hard), 0);
+    EXPECT_FALSE(lumLog.contains("Unhandled Promise Failure"));
+}
+
 TEST_F(TowerCardSaleTest, DuringTheTutorialTheCardCannotBeSold) {
     later().tutorialActive = [] { return true; };
     EXPECT_FALSE(TowerItemUI::create(giveTower("tw05"))->get("sellButton.interactable").as<bool>());
