@@ -45,8 +45,9 @@ protected:
         MineTest::loadSampleTable<GachaInfoManager>();
         TowerInfoManager::instance()->onLoadComplete();
         Platform::Audio::AudioSystem::instance().loadBankFile(LumTest::sourceRoot() / "data" / "audio" / "banks.json");
-        static_cast<void>(GachaUIPanel::instance());
+        // As the profile's start seeds them: the panel follows changes only.
         for (const char* id : GachaUIPanel::gachaID) profile().gachaMap->add(id, 0);
+        static_cast<void>(GachaUIPanel::instance());
         later().save = [this] {
             calls.emplace_back("save");
             return LumEngine::concurrent::Futures::success(LumEngine::Unit{});
@@ -105,14 +106,14 @@ TEST_F(GachaScreenTest, EachButtonIsJudgedWhenItsCurrencyChanges) {
     // Button 0 needs one ticket whatever its price; 1 and 2 cost 100 and 300 Hard.
     for (const Case& c : {Case{CurrencyType::GachaTicket, 1, {"enable", "disable", "disable"}},
                           Case{CurrencyType::Hard, 100, {"enable", "enable", "disable"}},
-                          Case{CurrencyType::Hard, 200, {"enable", "enable", "disable"}},
-                          Case{CurrencyType::Hard, 100, {"enable", "enable", "enable"}},
+                          Case{CurrencyType::Hard, 199, {"enable", "enable", "disable"}},
+                          Case{CurrencyType::Hard, 1, {"enable", "enable", "enable"}},
                           Case{CurrencyType::Soft, 5000, {"enable", "enable", "enable"}},
                           Case{CurrencyType::GachaTicket, -1, {"disable", "enable", "enable"}}}) {
         give(c.type, c.balance);
         for (int i = 0; i < 3; ++i) EXPECT_EQ(button(i, "state"), c.states[static_cast<std::size_t>(i)]) << i;
     }
-    EXPECT_EQ(text(panel(), "Canvas.currency_1.money"), "400");
+    EXPECT_EQ(text(panel(), "Canvas.currency_1.money"), "300");
     EXPECT_EQ(text(panel(), "Canvas.currency_0.money"), "0");
 }
 
@@ -156,9 +157,13 @@ TEST_F(GachaScreenTest, AFreeTicketDrawGrantsShowsGreetsAndIsDismissedOnce) {
 }
 
 TEST_F(GachaScreenTest, APriceRisesAfterADrawWhileTheButtonKeepsItsJudgement) {
-    GachaInfo doubling = *GachaInfoManager::instance()->get("tower2");
-    doubling.increasePerGacha = 2;
-    GachaInfoManager::instance()->add(std::make_shared<const GachaInfo>(doubling));
+    const auto rows = GachaInfoManager::instance()->allValues();
+    GachaInfoManager::instance()->initialize();
+    for (const auto& row : rows) {
+        GachaInfo copy = *row;
+        if (copy.gachaID == "tower2") copy.increasePerGacha = 2;
+        GachaInfoManager::instance()->add(std::make_shared<const GachaInfo>(copy));
+    }
     GachaUIPanel::resetForTests();
     static_cast<void>(GachaUIPanel::instance());
     give(CurrencyType::Hard, 150);
@@ -217,7 +222,7 @@ TEST_F(GachaScreenTest, LeavingDismissesTheResultAndBackLeadsToTheMineOutsideThe
         tutorialAt(step);
         click(panel(), "Canvas.cancel");
         DevStateMachine::instance().backButton();
-        EXPECT_EQ(current(), TzState::Quarvel_Gacha) << step;
+        EXPECT_EQ(current(), TzState::Quarvel_Gacha) << LumEngine::enumName(step);
     }
     draw(0);
     calls.clear();
