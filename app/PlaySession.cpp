@@ -13,6 +13,7 @@
 #include <fmt/format.h>
 
 #include "app/MineChainReport.h"
+#include "app/GachaWiring.h"
 #include "app/MineEconomyWiring.h"
 #include "app/MineReport.h"
 #include "app/MineWiring.h"
@@ -154,6 +155,7 @@ PlaySession::PlaySession(const PlayOptions& options) {
     OnlineWiring::install();
     TutorialWiring::install();
     MineWiring::install();
+    GachaWiring::install();
     installMineChain();
     Brask::Quarvel::PanelModels::instance().provide("Statistics_Panel", Brask::Quarvel::StatisticsUIPanel::instance());
     auto& steps = Brask::Quarvel::StartupSteps::instance();

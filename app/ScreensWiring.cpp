@@ -1,5 +1,7 @@
 #include "app/ScreensWiring.h"
 
+#include "game/screens/gacha/GachaState.h"
+#include "game/screens/gacha/GachaUIPanel.h"
 #include "game/screens/inventory/InventoryStates.h"
 #include "game/screens/inventory/InventoryUIPanel.h"
 #include "game/screens/inventory/picker/SelectTowerPopupUIPanel.h"
@@ -11,6 +13,7 @@ namespace Tolvenar {
 void ScreensWiring::installStates() {
     Brask::Quarvel::installUpgradeStates();
     Brask::Quarvel::installInventoryStates();
+    Brask::Quarvel::installGachaState();
 }
 
 void ScreensWiring::providePanels() {
@@ -21,6 +24,7 @@ void ScreensWiring::providePanels() {
     panels.provide("bank_upgrade_panel", BankUpgradeUIPanel::instance());
     panels.provide("inventory_panel", InventoryUIPanel::instance());
     panels.provide("select_tower_popup_panel", SelectTowerPopupUIPanel::instance());
+    panels.provide("gacha_panel", GachaUIPanel::instance());
 }
 
 }  // namespace Tolvenar

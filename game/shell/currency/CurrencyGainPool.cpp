@@ -17,7 +17,14 @@ std::string CurrencyGainPool::poolKey(CurrencyType type, std::int32_t index) {
 
 void CurrencyGainPool::initialize(CurrencyType type, std::int32_t index,
                                   const std::shared_ptr<Platform::SceneObject>& effect, std::int32_t initSize) {
-    eventPools.initialize(poolKey(type, index), effect, initSize);
+    const std::string key = poolKey(type, index);
+    const auto prepare = preparations.find(key);
+    eventPools.initialize(key, effect, initSize, prepare == preparations.end() ? nullptr : prepare->second);
+}
+
+void CurrencyGainPool::prepareTemplate(CurrencyType type, std::int32_t index,
+                                       PoolRegistry<CurrencyGainController>::PrepareTemplate prepare) {
+    preparations.insert_or_assign(poolKey(type, index), std::move(prepare));
 }
 
 std::shared_ptr<CurrencyGainController> CurrencyGainPool::getControllerInstance(CurrencyType type,

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "game/shell/currency/CurrencyGainController.h"
 #include "game/shell/numbers/CurrencyType.h"
@@ -28,10 +29,16 @@ public:
     [[nodiscard]] std::shared_ptr<PoolRegistry<CurrencyGainController>::Pool> pool(CurrencyType type,
                                                                                    std::int32_t index) const;
 
+    // Runs on the key's template before its pool is made: a fly-in whose
+    // controller belongs to a later layer adds it there.
+    void prepareTemplate(CurrencyType type, std::int32_t index,
+                         PoolRegistry<CurrencyGainController>::PrepareTemplate prepare);
+
     [[nodiscard]] static std::string poolKey(CurrencyType type, std::int32_t index);
 
 private:
     PoolRegistry<CurrencyGainController> eventPools;
+    std::unordered_map<std::string, PoolRegistry<CurrencyGainController>::PrepareTemplate> preparations;
 };
 
 }  // namespace Brask::Quarvel

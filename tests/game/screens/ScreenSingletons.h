@@ -4,6 +4,7 @@
 #include "game/screens/bars/TopBarSeams.h"
 #include "game/screens/bars/TopBarUIPanel.h"
 #include "game/screens/floor/FloorUpgradeUIPanel.h"
+#include "game/screens/gacha/GachaUIPanel.h"
 #include "game/screens/inventory/InventoryUIPanel.h"
 #include "game/screens/upgrade/BankUpgradeUIPanel.h"
 #include "game/screens/upgrade/ElevatorUpgradeUIPanel.h"
@@ -21,6 +22,7 @@ inline void resetScreenSingletons() {
     Brask::Quarvel::TopBarUIPanel::resetForTests();
     Brask::Quarvel::TopBarSeams::resetForTests();
     Brask::Quarvel::InventoryUIPanel::resetForTests();
+    Brask::Quarvel::GachaUIPanel::resetForTests();
 }
 
 }  // namespace ScreenTest
