@@ -12,6 +12,7 @@
 
 #include <fmt/format.h>
 
+#include "app/LeftBarWiring.h"
 #include "app/MineChainReport.h"
 #include "app/MineEconomyWiring.h"
 #include "app/MineReport.h"
@@ -153,6 +154,7 @@ PlaySession::PlaySession(const PlayOptions& options) {
     Brask::Quarvel::StartupServices::install();
     OnlineWiring::install();
     TutorialWiring::install();
+    LeftBarWiring::install();
     MineWiring::install();
     installMineChain();
     Brask::Quarvel::PanelModels::instance().provide("Statistics_Panel", Brask::Quarvel::StatisticsUIPanel::instance());
