@@ -149,6 +149,7 @@ TEST_F(LeftBarUIPanelTest, TVNewsDuringTheStartUpLeavesTheButtonAlone) {
 }
 
 TEST_F(LeftBarUIPanelTest, TheCountdownsEndResetsEveryWorldsTVOnce) {
+    static_cast<void>(bar());
     rewards.tvs["2"] = {true, SynchronizedTime::now() + Platform::TimeSpan::fromMinutes(5)};
     rewards.dropTV("1", 1.0);
     // The text and any other view of the countdown each report the end.
@@ -159,6 +160,7 @@ TEST_F(LeftBarUIPanelTest, TheCountdownsEndResetsEveryWorldsTVOnce) {
 }
 
 TEST_F(LeftBarUIPanelTest, TheTutorialHidesTheRewardButtonsUntilItEnds) {
+    static_cast<void>(bar());
     rewards.dropTV("1", 10.0);
     LaterParts::instance().tutorialActive = [] { return true; };
     bar().showPanel();
