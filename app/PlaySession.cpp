@@ -12,6 +12,7 @@
 
 #include <fmt/format.h>
 
+#include "app/LeftBarWiring.h"
 #include "app/MineChainReport.h"
 #include "app/GachaWiring.h"
 #include "app/MineEconomyWiring.h"
@@ -154,6 +155,7 @@ PlaySession::PlaySession(const PlayOptions& options) {
     Brask::Quarvel::StartupServices::install();
     OnlineWiring::install();
     TutorialWiring::install();
+    LeftBarWiring::install();
     MineWiring::install();
     GachaWiring::install();
     installMineChain();

@@ -1,10 +1,14 @@
 #include "app/ScreensWiring.h"
 
+#include "game/screens/bars/LeftBarUIPanel.h"
 #include "game/screens/gacha/GachaState.h"
 #include "game/screens/gacha/GachaUIPanel.h"
 #include "game/screens/inventory/InventoryStates.h"
 #include "game/screens/inventory/InventoryUIPanel.h"
 #include "game/screens/inventory/picker/SelectTowerPopupUIPanel.h"
+#include "game/screens/prestige/PrestigeCongratsPopUpUIPanel.h"
+#include "game/screens/prestige/PrestigeState.h"
+#include "game/screens/prestige/PrestigeUIPanel.h"
 #include "game/screens/upgrade/UpgradeStates.h"
 #include "game/shell/startup/PanelModels.h"
 
@@ -14,6 +18,7 @@ void ScreensWiring::installStates() {
     Brask::Quarvel::installUpgradeStates();
     Brask::Quarvel::installInventoryStates();
     Brask::Quarvel::installGachaState();
+    Brask::Quarvel::installPrestigeState();
 }
 
 void ScreensWiring::providePanels() {
@@ -25,6 +30,9 @@ void ScreensWiring::providePanels() {
     panels.provide("inventory_panel", InventoryUIPanel::instance());
     panels.provide("select_tower_popup_panel", SelectTowerPopupUIPanel::instance());
     panels.provide("gacha_panel", GachaUIPanel::instance());
+    panels.provide("left_bar_ui_panel", LeftBarUIPanel::instance());
+    panels.provide("prestige_panel", PrestigeUIPanel::instance());
+    panels.provide("prestige_congrats_popup_panel", PrestigeCongratsPopUpUIPanel::instance());
 }
 
 }  // namespace Tolvenar

@@ -9,7 +9,8 @@
 namespace Brask::Quarvel {
 
 ScreenSeams::ScreenSeams()
-    : showAchievementPopup([] { PanelModels::instance().showStandIn("achievement_popup_panel"); }),
+    : showTVPopup([] { PanelModels::instance().showStandIn("tv_popup_panel"); }),
+      showAchievementPopup([] { PanelModels::instance().showStandIn("achievement_popup_panel"); }),
       refreshInvasionData([] {
           return LumEngine::concurrent::Future<bool>(
               LumEngine::concurrent::Futures::failure<bool>(std::string("There is no invasion event")));

@@ -40,6 +40,8 @@ struct ScreenSeams {
         [](std::function<void(const std::string&)>) { return LumEngine::concurrent::RegistrationPtr(); };
     // TVDropController `Reset`: every world's TV cleared, the TV timer restarted.
     std::function<void()> resetTV = [] {};
+    // TVPopupUIPanel `showPanel`: the offer of the current world's TV.
+    std::function<void()> showTVPopup;
 
     // DailyRewardController `IsDailyRewardAvailable` of `StandardDailyReward`,
     // and a watch that calls the listener on every addition or update of a

@@ -103,15 +103,17 @@ TEST_F(TolvenarProgramTest, BadCommandsAndNamesPrintTheChoices) {
     // The start-up has played before the first command: the names are the mine's.
     EXPECT_THAT(out, StartsWith("state: Quarvel_Battle\n"));
     EXPECT_THAT(out, HasSubstr("> tap playButton\nno button \"playButton\"; buttons: plus#1 plus#2 plus#3 optionsBtn "
-                               "friendsBtn iap boost watch inventory map; mine buttons: ElevatorManagerPlaceholder "
+                               "friendsBtn iap boost watch inventory map gachaBtn dailyRewardBtn achievementBtn; mine buttons: ElevatorManagerPlaceholder "
                                "BankManagerPlaceholder\n"));
     EXPECT_THAT(out, HasSubstr("panel: confirmation_exit_popup_panel\n"
                                "  text: title: \"Quit the game?\"\n  button: yesButton\n  button: noButton\n"
-                               "  button: cancelButton\nmine: floor 1: locked (nextFloor)\n"));
+                               "  button: cancelButton\npanel: left_bar_ui_panel\n  button: gachaBtn\n"
+                               "  button: dailyRewardBtn\n  button: achievementBtn\nmine: floor 1: locked (nextFloor)\n"));
     EXPECT_THAT(out, HasSubstr("mine: bank manager: empty\n  button: ElevatorManagerPlaceholder\n"
                                "  button: BankManagerPlaceholder\npopup: confirmation_exit_popup_panel\n"));  // the mine below the panels
     EXPECT_THAT(out, HasSubstr("> tap noButtons\nno button \"noButtons\"; buttons: plus#1 plus#2 plus#3 optionsBtn friendsBtn "
-                               "iap boost watch inventory map yesButton noButton cancelButton; mine buttons: "
+                               "iap boost watch inventory map yesButton noButton cancelButton gachaBtn dailyRewardBtn "
+                               "achievementBtn; mine buttons: "
                                "ElevatorManagerPlaceholder BankManagerPlaceholder\n"));
     EXPECT_THAT(out, HasSubstr("> tap noButton\nstate: Quarvel_Battle\npanel: top_bar_ui_panel\n"));
     const std::string afterNo = out.substr(out.find("> tap noButton\n"));

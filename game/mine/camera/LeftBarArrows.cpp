@@ -10,4 +10,16 @@ LeftBarArrows& LeftBarArrows::instance() {
 
 void LeftBarArrows::resetForTests() { LazySingleton<LeftBarArrows>::reset(); }
 
+void LeftBarArrows::setUp(bool shown) {
+    if (up_ == shown) return;
+    up_ = shown;
+    changed_.fire();
+}
+
+void LeftBarArrows::setDown(bool shown) {
+    if (down_ == shown) return;
+    down_ = shown;
+    changed_.fire();
+}
+
 }  // namespace Brask::Quarvel

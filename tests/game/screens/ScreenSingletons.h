@@ -1,14 +1,18 @@
 #pragma once
 
 #include "game/screens/ScreenSeams.h"
+#include "game/screens/bars/LeftBarUIPanel.h"
 #include "game/screens/bars/TopBarSeams.h"
 #include "game/screens/bars/TopBarUIPanel.h"
 #include "game/screens/floor/FloorUpgradeUIPanel.h"
 #include "game/screens/gacha/GachaUIPanel.h"
 #include "game/screens/inventory/InventoryUIPanel.h"
+#include "game/screens/prestige/PrestigeCongratsPopUpUIPanel.h"
+#include "game/screens/prestige/PrestigeUIPanel.h"
 #include "game/screens/upgrade/BankUpgradeUIPanel.h"
 #include "game/screens/upgrade/ElevatorUpgradeUIPanel.h"
 #include "game/screens/upgrade/TowerUpgradeUIPanel.h"
+#include "game/screens/worldmap/WorldMapUIPanel.h"
 
 namespace ScreenTest {
 
@@ -23,6 +27,10 @@ inline void resetScreenSingletons() {
     Brask::Quarvel::TopBarSeams::resetForTests();
     Brask::Quarvel::InventoryUIPanel::resetForTests();
     Brask::Quarvel::GachaUIPanel::resetForTests();
+    Brask::Quarvel::LeftBarUIPanel::resetForTests();
+    Brask::Quarvel::PrestigeUIPanel::resetForTests();
+    Brask::Quarvel::PrestigeCongratsPopUpUIPanel::resetForTests();
+    Brask::Quarvel::WorldMapUIPanel::resetForTests();
 }
 
 }  // namespace ScreenTest
