@@ -13,6 +13,7 @@
 #include "game/profile/persistence/ProfileSaveOwner.h"
 #include "game/profile/save/AutoSaveController.h"
 #include "game/profile/save/SaveLoadHandler.h"
+#include "game/screens/worldmap/WorldMapUIPanel.h"
 #include "game/shell/flow/DevMain.h"
 #include "game/shell/flow/DevStateMachine.h"
 #include "game/shell/flow/LaterParts.h"
@@ -128,6 +129,7 @@ SaveWiring::SaveWiring(const std::filesystem::path& persistentDataPath, const st
             Platform::Debug::logWarning(std::string("The save was not loaded: ") + error.what());
         }
         Brask::Quarvel::InventoryController::instance().initAfterLoad();
+        Brask::Quarvel::WorldMapUIPanel::instance()->UpdateAfterLoad();
     };
     StartupSteps::instance().startAutoSave = [] { AutoSaveController::instance().init(cloudLinked()); };
 

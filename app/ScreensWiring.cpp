@@ -4,6 +4,8 @@
 #include "game/screens/inventory/InventoryUIPanel.h"
 #include "game/screens/inventory/picker/SelectTowerPopupUIPanel.h"
 #include "game/screens/upgrade/UpgradeStates.h"
+#include "game/screens/worldmap/WorldMapState.h"
+#include "game/screens/worldmap/WorldMapUIPanel.h"
 #include "game/shell/startup/PanelModels.h"
 
 namespace Tolvenar {
@@ -11,6 +13,7 @@ namespace Tolvenar {
 void ScreensWiring::installStates() {
     Brask::Quarvel::installUpgradeStates();
     Brask::Quarvel::installInventoryStates();
+    Brask::Quarvel::installWorldMapState();
 }
 
 void ScreensWiring::providePanels() {
@@ -21,6 +24,7 @@ void ScreensWiring::providePanels() {
     panels.provide("bank_upgrade_panel", BankUpgradeUIPanel::instance());
     panels.provide("inventory_panel", InventoryUIPanel::instance());
     panels.provide("select_tower_popup_panel", SelectTowerPopupUIPanel::instance());
+    panels.provide("world_map_panel", WorldMapUIPanel::instance());
 }
 
 }  // namespace Tolvenar

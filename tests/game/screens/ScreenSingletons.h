@@ -8,6 +8,8 @@
 #include "game/screens/upgrade/BankUpgradeUIPanel.h"
 #include "game/screens/upgrade/ElevatorUpgradeUIPanel.h"
 #include "game/screens/upgrade/TowerUpgradeUIPanel.h"
+#include "game/screens/worldmap/MapUIPanel.h"
+#include "game/screens/worldmap/WorldMapUIPanel.h"
 
 namespace ScreenTest {
 
@@ -21,6 +23,8 @@ inline void resetScreenSingletons() {
     Brask::Quarvel::TopBarUIPanel::resetForTests();
     Brask::Quarvel::TopBarSeams::resetForTests();
     Brask::Quarvel::InventoryUIPanel::resetForTests();
+    Brask::Quarvel::WorldMapUIPanel::resetForTests();
+    Brask::Quarvel::MapUIPanel::resetForTests();
 }
 
 }  // namespace ScreenTest
