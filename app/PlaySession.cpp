@@ -20,7 +20,6 @@
 #include "app/ScreensWiring.h"
 #include "app/ShellReport.h"
 #include "app/TutorialWiring.h"
-#include "app/WorldMapWiring.h"
 #include "framework/foundation/ToText.h"
 #include "framework/ui/panel/UIController.h"
 #include "game/profile/statistics/StatisticsUIPanel.h"
@@ -155,7 +154,6 @@ PlaySession::PlaySession(const PlayOptions& options) {
     OnlineWiring::install();
     TutorialWiring::install();
     MineWiring::install();
-    WorldMapWiring::install();
     installMineChain();
     Brask::Quarvel::PanelModels::instance().provide("Statistics_Panel", Brask::Quarvel::StatisticsUIPanel::instance());
     auto& steps = Brask::Quarvel::StartupSteps::instance();

@@ -9,7 +9,7 @@
 namespace Brask::Quarvel {
 
 // One row of the collect panel: "world" ("WorldUI" and the world's id) and
-// "value" (the world's saved income, written by the map). Main thread only.
+// "value" (the world's saved income, written by the map; blank before). Main thread only.
 class WorldCollectItem final : public LumHost::UI::UIElement {
 public:
     explicit WorldCollectItem(const WorldRecord& record);

@@ -8,7 +8,6 @@
 #include "game/screens/upgrade/BankUpgradeUIPanel.h"
 #include "game/screens/upgrade/ElevatorUpgradeUIPanel.h"
 #include "game/screens/upgrade/TowerUpgradeUIPanel.h"
-#include "game/screens/worldmap/MapUIPanel.h"
 #include "game/screens/worldmap/WorldMapUIPanel.h"
 
 namespace ScreenTest {
@@ -24,7 +23,6 @@ inline void resetScreenSingletons() {
     Brask::Quarvel::TopBarSeams::resetForTests();
     Brask::Quarvel::InventoryUIPanel::resetForTests();
     Brask::Quarvel::WorldMapUIPanel::resetForTests();
-    Brask::Quarvel::MapUIPanel::resetForTests();
 }
 
 }  // namespace ScreenTest

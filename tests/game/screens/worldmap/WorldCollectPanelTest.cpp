@@ -31,7 +31,7 @@ protected:
         std::vector<std::string> shown;
         collect().mineList->forEach([&shown](const std::shared_ptr<WorldCollectItem>& row) {
             std::string line = text(*row, "world");
-            if (row->containsKey("value")) line += " = " + text(*row, "value");
+            if (const std::string value = text(*row, "value"); !value.empty()) line += " = " + value;
             shown.push_back(line);
         });
         return shown;

@@ -6,10 +6,7 @@
 
 #include "framework/foundation/concurrent/Futures.h"
 #include "framework/host/time/SynchronizedTime.h"
-#include "game/mine/root/MineSeams.h"
 #include "game/screens/ScreenSeams.h"
-#include "game/screens/worldmap/MapController.h"
-#include "game/screens/worldmap/MapUIPanel.h"
 #include "game/shell/data/rows/SpaceshipRoomInfo.h"
 #include "game/shell/flow/LaterParts.h"
 #include "game/shell/numbers/BigIntHelper.h"
@@ -242,16 +239,6 @@ TEST_F(WorldMapUIPanelTest, AWorldWithoutItsRowHidesItsPlanetAndSaysSo) {
     setSoft(1'000'000'000);
     missing->OnClickLockButton();
     EXPECT_EQ(soft(), 1'000'000'000);
-}
-
-TEST_F(WorldMapUIPanelTest, TheMineBackgroundShowsTheCurrentWorld) {
-    installMapController();
-    fillPools();
-    ASSERT_TRUE(makeRoot());
-    ASSERT_TRUE(MapController::instance());
-    profile().SetMapID("3");
-    MineSeams::instance().worldMap.initialize();
-    EXPECT_EQ(text(*MapUIPanel::instance(), "bg.spriteName"), "map_3_bg");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "game/screens/worldmap/MapUIPanel.h"
+#include "game/mine/map/MapUIPanel.h"
 
 #include <string>
 

@@ -25,11 +25,6 @@ protected:
     void onDestroy() override;
 };
 
-LUM_RECORD(MapController, "Brask.Quarvel.MapController", "game_screens")
-
-// Makes the map background known to templates by its class name and puts its
-// initialize, start and clear into the mine's seams. Once per program (tests:
-// after MineSeams::resetForTests).
-void installMapController();
+LUM_RECORD(MapController, "Brask.Quarvel.MapController", "game_mine")
 
 }  // namespace Brask::Quarvel
