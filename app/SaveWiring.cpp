@@ -14,6 +14,7 @@
 #include "game/profile/save/AutoSaveController.h"
 #include "game/profile/save/SaveLoadHandler.h"
 #include "game/screens/prestige/PrestigeUIPanel.h"
+#include "game/screens/worldmap/WorldMapUIPanel.h"
 #include "game/shell/flow/DevMain.h"
 #include "game/shell/flow/DevStateMachine.h"
 #include "game/shell/flow/LaterParts.h"
@@ -130,6 +131,7 @@ SaveWiring::SaveWiring(const std::filesystem::path& persistentDataPath, const st
         }
         Brask::Quarvel::InventoryController::instance().initAfterLoad();
         Brask::Quarvel::PrestigeUIPanel::instance()->UpdateLevelUpCost();
+        Brask::Quarvel::WorldMapUIPanel::instance()->UpdateAfterLoad();
     };
     StartupSteps::instance().startAutoSave = [] { AutoSaveController::instance().init(cloudLinked()); };
 

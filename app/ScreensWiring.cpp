@@ -10,6 +10,8 @@
 #include "game/screens/prestige/PrestigeState.h"
 #include "game/screens/prestige/PrestigeUIPanel.h"
 #include "game/screens/upgrade/UpgradeStates.h"
+#include "game/screens/worldmap/WorldMapState.h"
+#include "game/screens/worldmap/WorldMapUIPanel.h"
 #include "game/shell/startup/PanelModels.h"
 
 namespace Tolvenar {
@@ -19,6 +21,7 @@ void ScreensWiring::installStates() {
     Brask::Quarvel::installInventoryStates();
     Brask::Quarvel::installGachaState();
     Brask::Quarvel::installPrestigeState();
+    Brask::Quarvel::installWorldMapState();
 }
 
 void ScreensWiring::providePanels() {
@@ -33,6 +36,7 @@ void ScreensWiring::providePanels() {
     panels.provide("left_bar_ui_panel", LeftBarUIPanel::instance());
     panels.provide("prestige_panel", PrestigeUIPanel::instance());
     panels.provide("prestige_congrats_popup_panel", PrestigeCongratsPopUpUIPanel::instance());
+    panels.provide("world_map_panel", WorldMapUIPanel::instance());
 }
 
 }  // namespace Tolvenar

@@ -1,6 +1,7 @@
 #include "game/mine/MineComponentTypes.h"
 
 #include "game/mine/floor/FloorStates.h"
+#include "game/mine/map/MapController.h"
 #include "game/mine/monster/MonsterDamageController.h"
 #include "game/mine/monster/MonsterStates.h"
 #include "game/mine/root/QuarvelController.h"
@@ -14,6 +15,7 @@ namespace Brask::Quarvel {
 void addMineComponentTypes() {
     auto& factory = Platform::ComponentFactory::instance();
     factory.add<QuarvelController>();
+    factory.add<MapController>();
 
     factory.add<FloorController>();
     factory.add<FloorStateMachine>("Brask.Quarvel.FloorStateMachine");

@@ -9,6 +9,7 @@
 #include "game/mine/delivery/DeliveryController.h"
 #include "game/mine/delivery/TransporterStates.h"
 #include "game/mine/elevator/ElevatorStates.h"
+#include "game/mine/map/MapController.h"
 #include "game/mine/managers/ManagerStates.h"
 #include "game/mine/root/MineSeams.h"
 #include "game/mine/warehouse/WarehouseController.h"
@@ -92,6 +93,7 @@ void addStationComponentTypes() {
 
 void installStationSeams() {
     auto& seams = MineSeams::instance();
+    seams.worldMap = stationSeams<MapController>();
     seams.bank = stationSeams<BankController>();
     seams.warehouse = stationSeams<WarehouseController>();
     seams.elevator = stationSeams<ElevatorController>();

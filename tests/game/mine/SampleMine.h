@@ -20,6 +20,7 @@
 #include "game/mine/adjusted/AdjustedMonsterLevelInfo.h"
 #include "game/mine/adjusted/AdjustedTowerLevelInfo.h"
 #include "game/mine/floor/FloorController.h"
+#include "game/mine/map/MapUIPanel.h"
 #include "game/mine/monster/MonsterDamageController.h"
 #include "game/mine/monster/MonsterPools.h"
 #include "game/mine/root/MineSeams.h"
@@ -58,6 +59,7 @@ inline void resetMineSingletons() {
     TowerProjectilePool::resetForTests();
     resetStationSingletons();
     MineSeams::resetForTests();
+    MapUIPanel::resetForTests();
     MineRandom::resetForTests();
     // Cached rows keep the multipliers of their moment: each run starts without any.
     AdjustedBankLevelInfo::ClearAllAdjustedBankLevelInfo();
