@@ -99,6 +99,8 @@ void collect(const SceneObjectPtr& object, std::vector<SceneObjectPtr>& found) {
 struct Tappable {
     std::string panel;
     SceneObjectPtr button;
+    // The names of the objects above the button up to its panel, nearest first.
+    std::vector<std::string> ancestors;
 };
 
 std::vector<Tappable> tappableButtons() {
@@ -106,21 +108,47 @@ std::vector<Tappable> tappableButtons() {
     for (const auto& panel : activePanels()) {
         std::vector<SceneObjectPtr> found;
         collect<Platform::Button>(panel, found);
-        for (const auto& button : found) buttons.push_back({panel->name(), button});
+        for (const auto& button : found) {
+            Tappable tappable{panel->name(), button, {}};
+            for (auto above = button->transform()->parent(); above; above = above->parent()) {
+                tappable.ancestors.push_back(above->sceneObject()->name());
+                if (above->sceneObject() == panel) break;
+            }
+            buttons.push_back(std::move(tappable));
+        }
     }
     return buttons;
 }
 
+bool isBelow(const Tappable& candidate, const std::string& ancestor) {
+    return std::find(candidate.ancestors.begin(), candidate.ancestors.end(), ancestor) != candidate.ancestors.end();
+}
+
 // The names a tap takes, in screen order: a name that several buttons share
-// is numbered NAME#K.
-std::vector<std::string> numberedButtonNames(const std::vector<Tappable>& buttons) {
-    std::map<std::string, std::size_t> uses;
-    for (const auto& candidate : buttons) ++uses[candidate.button->name()];
+// is given as PARENT/NAME by its nearest object (or panel) above that tells
+// it apart, else numbered NAME#K.
+std::vector<std::string> tapNames(const std::vector<Tappable>& buttons) {
+    std::map<std::string, std::vector<const Tappable*>> byName;
+    for (const auto& candidate : buttons) byName[candidate.button->name()].push_back(&candidate);
     std::map<std::string, std::size_t> seen;
     std::vector<std::string> names;
     for (const auto& candidate : buttons) {
         const std::string& own = candidate.button->name();
-        names.push_back(uses[own] > 1 ? fmt::format("{}#{}", own, ++seen[own]) : own);
+        const auto& sharing = byName[own];
+        ++seen[own];
+        if (sharing.size() == 1) {
+            names.push_back(own);
+            continue;
+        }
+        std::string name = fmt::format("{}#{}", own, seen[own]);
+        for (const auto& ancestor : candidate.ancestors) {
+            const auto below = std::count_if(sharing.begin(), sharing.end(),
+                                             [&](const Tappable* other) { return isBelow(*other, ancestor); });
+            if (below != 1) continue;
+            name = ancestor + "/" + own;
+            break;
+        }
+        names.push_back(std::move(name));
     }
     return names;
 }
@@ -267,9 +295,13 @@ std::string PlaySession::tap(const std::string& given) {
     }
     const auto buttons = tappableButtons();
     std::vector<const Tappable*> matches;
+    // "ABOVE/NAME": the button NAME below an object (or panel) ABOVE.
+    const auto slash = name.rfind('/');
     for (const auto& candidate : buttons) {
         const std::string& own = candidate.button->name();
-        if (name == own || name == candidate.panel + "/" + own) matches.push_back(&candidate);
+        if (name == own || (slash != std::string::npos && name.substr(slash + 1) == own &&
+                            isBelow(candidate, name.substr(0, slash))))
+            matches.push_back(&candidate);
     }
     const auto event = Platform::EventSystem::current();
     const bool chosen = which == 0 ? matches.size() == 1 : which <= matches.size();
@@ -285,7 +317,7 @@ std::string PlaySession::tap(const std::string& given) {
         choices = fmt::format("\"{}\" names {} buttons, tap {}#1 to {}#{}; buttons:", name, matches.size(), name, name,
                               matches.size());
     }
-    const auto names = numberedButtonNames(buttons);
+    const auto names = tapNames(buttons);
     for (const auto& each : names) choices += " " + each;
     if (names.empty()) choices += " none";
     std::vector<std::string> mine;
@@ -404,8 +436,8 @@ ScreenReport PlaySession::screen() {
         report.loadingBar = loading->loadingBar()->enabled();
         report.loadingLabel = loading->label();
         report.loadingProgress = loading->progress();
-        // The names tap takes: buttons sharing a name are numbered.
-        const auto numbered = numberedButtonNames(tappableButtons());
+        // The names tap takes.
+        const auto numbered = tapNames(tappableButtons());
         std::size_t next = 0;
         for (const auto& panel : activePanels()) {
             ScreenReport::Panel shown{panel->name(), {}, {}};

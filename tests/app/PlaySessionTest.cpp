@@ -159,7 +159,7 @@ TEST_F(PlaySessionTest, TheLoadingScreenFollowsTheStepsAndTheMineShowsTheBars) {
     EXPECT_THAT(started, ::testing::StartsWith(
                              "state: Quarvel_Battle\npanel: top_bar_ui_panel\n  text: currency_1: \"0\"\n"
                              "  text: currency_2: \"0\"\n  text: currency_3: \"0\"\n  text: idleMoney: \"0/s\"\n"
-                             "  button: plus#1\n  button: plus#2\n  button: plus#3\n  button: optionsBtn\n"
+                             "  button: currency_1/plus\n  button: currency_2/plus\n  button: currency_3/plus\n  button: optionsBtn\n"
                              "  button: friendsBtn\npanel: bottom_ui_panel\n  button: iap\n"
                              "  button: boost\n  button: watch\n  button: inventory\n  button: map\n"
                              "panel: left_bar_ui_panel\n  button: gachaBtn\n  button: dailyRewardBtn\n"

@@ -102,7 +102,7 @@ TEST_F(TolvenarProgramTest, BadCommandsAndNamesPrintTheChoices) {
     EXPECT_THAT(out, HasSubstr("> wait -1\nbad command"));
     // The start-up has played before the first command: the names are the mine's.
     EXPECT_THAT(out, StartsWith("state: Quarvel_Battle\n"));
-    EXPECT_THAT(out, HasSubstr("> tap playButton\nno button \"playButton\"; buttons: plus#1 plus#2 plus#3 optionsBtn "
+    EXPECT_THAT(out, HasSubstr("> tap playButton\nno button \"playButton\"; buttons: currency_1/plus currency_2/plus currency_3/plus optionsBtn "
                                "friendsBtn iap boost watch inventory map gachaBtn dailyRewardBtn achievementBtn; mine buttons: ElevatorManagerPlaceholder "
                                "BankManagerPlaceholder\n"));
     EXPECT_THAT(out, HasSubstr("panel: confirmation_exit_popup_panel\n"
@@ -111,7 +111,7 @@ TEST_F(TolvenarProgramTest, BadCommandsAndNamesPrintTheChoices) {
                                "  button: dailyRewardBtn\n  button: achievementBtn\nmine: floor 1: locked (nextFloor)\n"));
     EXPECT_THAT(out, HasSubstr("mine: bank manager: empty\n  button: ElevatorManagerPlaceholder\n"
                                "  button: BankManagerPlaceholder\npopup: confirmation_exit_popup_panel\n"));  // the mine below the panels
-    EXPECT_THAT(out, HasSubstr("> tap noButtons\nno button \"noButtons\"; buttons: plus#1 plus#2 plus#3 optionsBtn friendsBtn "
+    EXPECT_THAT(out, HasSubstr("> tap noButtons\nno button \"noButtons\"; buttons: currency_1/plus currency_2/plus currency_3/plus optionsBtn friendsBtn "
                                "iap boost watch inventory map yesButton noButton cancelButton gachaBtn dailyRewardBtn "
                                "achievementBtn; mine buttons: "
                                "ElevatorManagerPlaceholder BankManagerPlaceholder\n"));
