@@ -1,29 +1,9 @@
 #pragma once
 
-#include "game/profile/UserProfileController.h"
-#include "game/profile/inventory/InventoryController.h"
-#include "game/profile/inventory/InventoryNeighbours.h"
-#include "game/shell/preferences/PlayerPreferences.h"
-#include "tests/game/mine/SampleMine.h"
-#include "tests/game/screens/ScreenSingletons.h"
-#include "tests/game/services/ServicesSingletons.h"
-#include "tests/game/shell/ShellSingletons.h"
-
 namespace AppTest {
 
 // Every singleton a session fills, fresh, so that sessions in one process
 // start as separate runs of the program would.
-inline void resetSessionSingletons() {
-    ServicesTest::resetServicesSingletons();
-    ShellTest::resetShellSingletons();
-    MineTest::resetMineSingletons();
-    ScreenTest::resetScreenSingletons();
-    // The inventory first: its views follow the profile's floor records.
-    Brask::Quarvel::InventoryController::resetForTests();
-    Brask::Quarvel::InventoryNeighbours::resetForTests();
-    // The number style is cached beside the device's preferences.
-    Brask::Quarvel::PlayerPreferences::resetForTests();
-    Brask::Quarvel::UserProfileController::resetForTests();
-}
+void resetSessionSingletons();
 
 }  // namespace AppTest

@@ -1,0 +1,27 @@
+#include "tests/app/SessionSingletons.h"
+
+#include "game/profile/UserProfileController.h"
+#include "game/profile/inventory/InventoryController.h"
+#include "game/profile/inventory/InventoryNeighbours.h"
+#include "game/shell/preferences/PlayerPreferences.h"
+#include "tests/game/mine/SampleMine.h"
+#include "tests/game/screens/ScreenSingletons.h"
+#include "tests/game/services/ServicesSingletons.h"
+#include "tests/game/shell/ShellSingletons.h"
+
+namespace AppTest {
+
+void resetSessionSingletons() {
+    ServicesTest::resetServicesSingletons();
+    ShellTest::resetShellSingletons();
+    MineTest::resetMineSingletons();
+    ScreenTest::resetScreenSingletons();
+    // The inventory first: its views follow the profile's floor records.
+    Brask::Quarvel::InventoryController::resetForTests();
+    Brask::Quarvel::InventoryNeighbours::resetForTests();
+    // The number style is cached beside the device's preferences.
+    Brask::Quarvel::PlayerPreferences::resetForTests();
+    Brask::Quarvel::UserProfileController::resetForTests();
+}
+
+}  // namespace AppTest
