@@ -124,7 +124,10 @@ std::shared_ptr<Brask::Quarvel::BattleState> openMineScreen() {
 
 std::vector<std::string> MineReport::floors() {
     std::vector<std::string> lines;
-    for (const auto& floor : builtFloors()) {
+    const auto built = builtFloors();
+    // The world the mine is built for: travel changes it.
+    if (!built.empty()) lines.push_back(fmt::format("world {}", Brask::Quarvel::QuarvelController::mapID()));
+    for (const auto& floor : built) {
         const std::string head = fmt::format("floor {}: {}{}", floor->floor(), stateOf(*floor), faceOf(*floor));
         // A floor not bought yet holds nothing: its state says it all.
         const FloorType state = floor->floorUIPanel()->currentState();

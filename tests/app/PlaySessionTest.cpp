@@ -164,7 +164,7 @@ TEST_F(PlaySessionTest, TheLoadingScreenFollowsTheStepsAndTheMineShowsTheBars) {
                              "  button: boost\n  button: watch\n  button: inventory\n  button: map\n"
                              "panel: left_bar_ui_panel\n  button: gachaBtn\n  button: dailyRewardBtn\n"
                              "  button: achievementBtn\n"
-                             "mine: floor 1: locked (nextFloor)\nmine: floor 2: locked (furtherFloor)\n"));
+                             "mine: world 1\nmine: floor 1: locked (nextFloor)\nmine: floor 2: locked (furtherFloor)\n"));
     EXPECT_THAT(started, HasSubstr("mine: floor 6: blocked (blocked)\n"));
     EXPECT_THAT(started, HasSubstr("mine: warehouse: 0, elevator level 1\n"));
     EXPECT_THAT(started, HasSubstr("mine: bank: level 1\n"));

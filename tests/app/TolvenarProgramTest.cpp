@@ -108,7 +108,7 @@ TEST_F(TolvenarProgramTest, BadCommandsAndNamesPrintTheChoices) {
     EXPECT_THAT(out, HasSubstr("panel: confirmation_exit_popup_panel\n"
                                "  text: title: \"Quit the game?\"\n  button: yesButton\n  button: noButton\n"
                                "  button: cancelButton\npanel: left_bar_ui_panel\n  button: gachaBtn\n"
-                               "  button: dailyRewardBtn\n  button: achievementBtn\nmine: floor 1: locked (nextFloor)\n"));
+                               "  button: dailyRewardBtn\n  button: achievementBtn\nmine: world 1\nmine: floor 1: locked (nextFloor)\n"));
     EXPECT_THAT(out, HasSubstr("mine: bank manager: empty\n  button: ElevatorManagerPlaceholder\n"
                                "  button: BankManagerPlaceholder\npopup: confirmation_exit_popup_panel\n"));  // the mine below the panels
     EXPECT_THAT(out, HasSubstr("> tap noButtons\nno button \"noButtons\"; buttons: currency_1/plus currency_2/plus currency_3/plus optionsBtn friendsBtn "

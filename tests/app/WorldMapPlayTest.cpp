@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "game/mine/root/QuarvelController.h"
 #include "game/profile/UserProfileController.h"
 #include "game/profile/inventory/InventoryController.h"
 #include "game/shell/audio/VOController.h"
@@ -68,8 +67,9 @@ TEST_F(WorldMapPlayTest, WorldTwoIsBoughtVisitedAndPaysWorldOnesIncomeTwiceForAn
     EXPECT_THAT(bought, Not(HasSubstr("(red dot)\n  button: unlock")));
 
     (void)played("tap map_2/planet");
-    EXPECT_THAT(played("wait 5"), HasSubstr("state: Quarvel_Battle\n"));
-    EXPECT_EQ(QuarvelController::mapID(), "2");
+    const std::string second = played("wait 5");
+    EXPECT_THAT(second, HasSubstr("state: Quarvel_Battle\n"));
+    EXPECT_THAT(second, HasSubstr("mine: world 2\n"));
 
     // World 1 earns while the player is in world 2; the ad pays it twice.
     (void)played("wait 60");
@@ -87,8 +87,9 @@ TEST_F(WorldMapPlayTest, WorldTwoIsBoughtVisitedAndPaysWorldOnesIncomeTwiceForAn
     // Back in world 1, the mine's return screen pays what it earned since.
     (void)played("tap map_1/planet");
     EXPECT_THAT(played("wait 5"), HasSubstr("state: Quarvel_IdleCashGain\n"));
-    EXPECT_THAT(played("tap collect"), HasSubstr("state: Quarvel_Battle\n"));
-    EXPECT_EQ(QuarvelController::mapID(), "1");
+    const std::string first = played("tap collect");
+    EXPECT_THAT(first, HasSubstr("state: Quarvel_Battle\n"));
+    EXPECT_THAT(first, HasSubstr("mine: world 1\n"));
     EXPECT_THAT(all, Not(HasSubstr("log: ")));
 }
 
