@@ -10,9 +10,8 @@
 #include "game/profile/UserProfileController.h"
 #include "game/profile/records/FloorRecord.h"
 #include "game/profile/subscriptions/ConditionalBulkChangeExtension.h"
-#include "game/shell/ads/AdService.h"
+#include "game/shell/ads/RewardedAd.h"
 #include "game/shell/numbers/BigIntHelper.h"
-#include "game/shell/popup/ConfirmationPopupUIPanel.h"
 #include "game/shell/time/CountdownFormat.h"
 
 namespace Brask::Quarvel {
@@ -212,15 +211,10 @@ void FloorBlockedUI::OnClickWatchAdBtn() {
     const std::int32_t row = info->row();
     if (profile().IsWatchedVideo(mapID, row) || removalOf(mapID, row) != Removal::running) return;
     const std::weak_ptr<FloorBlockedUI> weak = weak_from_this();
-    AdService::GetService()->ShowRewardedAd(kAdOffer).onComplete([weak, mapID, row](const auto& result) {
-        if (result.hasException()) {
-            (void)ConfirmationPopupUIPanel::instance()->inquire("Message_ErrorNoAds", "OK",
-                                                                ConfirmationPopupUIPanel::Avatar::Quit, false);
-            return;
-        }
+    showRewardedAd(kAdOffer, [weak, mapID, row] {
         const auto self = weak.lock();
         // The answer belongs to the floor clicked, and only while its rock is still being removed.
-        if (!result.value() || !self || self->removalOf(mapID, row) != Removal::running) return;
+        if (!self || self->removalOf(mapID, row) != Removal::running) return;
         profile().UpdateWatchedVideo(mapID, row, true);
         if (self->shows(mapID, row)) self->UpdateWatchAdBtn(true);
         self->finishRemoval(mapID, row);

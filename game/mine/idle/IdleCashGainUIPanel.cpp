@@ -10,6 +10,7 @@
 #include "game/mine/root/QuarvelController.h"
 #include "game/profile/UserProfileController.h"
 #include "game/shell/ads/AdService.h"
+#include "game/shell/ads/RewardedAd.h"
 #include "game/shell/flow/DevStateMachine.h"
 #include "game/shell/popup/ConfirmationPopupUIPanel.h"
 #include "game/shell/popup/PanelSingleton.h"
@@ -92,15 +93,8 @@ void IdleCashGainUIPanel::collect(bool doubled) {
 
 void IdleCashGainUIPanel::watchAdToDouble() {
     const std::weak_ptr<IdleCashGainUIPanel> weak = self_;
-    AdService::GetService()->ShowRewardedAd("Double Idle Cash").onComplete([weak](const auto& result) {
-        const auto panel = weak.lock();
-        if (!panel) return;
-        if (result.hasException()) {
-            (void)ConfirmationPopupUIPanel::instance()->inquire("Message_ErrorNoAds", "OK",
-                                                                ConfirmationPopupUIPanel::Avatar::Quit, false);
-            return;
-        }
-        if (result.value()) panel->idleCashState_->setCurrentState(IdleCashPanelState::doubleIdleCash);
+    showRewardedAd("Double Idle Cash", [weak] {
+        if (const auto panel = weak.lock()) panel->idleCashState_->setCurrentState(IdleCashPanelState::doubleIdleCash);
     });
 }
 

@@ -7,27 +7,9 @@
 #include "game/mine/idle/IdleCashController.h"
 #include "game/mine/root/QuarvelController.h"
 #include "game/profile/UserProfileController.h"
-#include "game/shell/ads/AdService.h"
-#include "game/shell/popup/ConfirmationPopupUIPanel.h"
+#include "game/shell/ads/RewardedAd.h"
 
 namespace Brask::Quarvel {
-
-namespace {
-
-// The answer to a rewarded ad: no ad tells the player, an ad closed early
-// does nothing, an ad watched to the end runs paid.
-void onRewardedAd(const std::string& placement, std::function<void()> paid) {
-    AdService::GetService()->ShowRewardedAd(placement).onComplete([paid = std::move(paid)](const auto& result) {
-        if (result.hasException()) {
-            (void)ConfirmationPopupUIPanel::instance()->inquire("Message_ErrorNoAds", "OK",
-                                                                ConfirmationPopupUIPanel::Avatar::Quit, false);
-            return;
-        }
-        if (result.value()) paid();
-    });
-}
-
-}  // namespace
 
 std::shared_ptr<WorldCollectPanel> WorldCollectPanel::create() {
     auto panel = std::make_shared<WorldCollectPanel>();
@@ -76,11 +58,11 @@ void WorldCollectPanel::collectOtherWorlds() {
     for (const auto& mapID : others) IdleCashController::instance().CollectIdleCash(mapID, true);
 }
 
-void WorldCollectPanel::watchToCollect() { onRewardedAd("World - Double Idle Cash", [] { collectOtherWorlds(); }); }
+void WorldCollectPanel::watchToCollect() { showRewardedAd("World - Double Idle Cash", [] { collectOtherWorlds(); }); }
 
 void WorldCollectPanel::watchToBoost() {
     const std::weak_ptr<WorldCollectPanel> weak = self_;
-    onRewardedAd("World - Ad Boost", [weak] {
+    showRewardedAd("World - Ad Boost", [weak] {
         UserProfileController::instance().GiveAdBoost();
         if (const auto panel = weak.lock()) panel->ShowPanel();
     });

@@ -1,0 +1,21 @@
+#include "game/shell/ads/RewardedAd.h"
+
+#include <utility>
+
+#include "game/shell/ads/AdService.h"
+#include "game/shell/popup/ConfirmationPopupUIPanel.h"
+
+namespace Brask::Quarvel {
+
+void showRewardedAd(const std::string& placement, std::function<void()> watched) {
+    AdService::GetService()->ShowRewardedAd(placement).onComplete([watched = std::move(watched)](const auto& result) {
+        if (result.hasException()) {
+            (void)ConfirmationPopupUIPanel::instance()->inquire("Message_ErrorNoAds", "OK",
+                                                                ConfirmationPopupUIPanel::Avatar::Quit, false);
+            return;
+        }
+        if (result.value()) watched();
+    });
+}
+
+}  // namespace Brask::Quarvel
