@@ -37,8 +37,8 @@ void DevStateMachine::init() {
                 BountyCombatInitializationState, BountyMissionCombatState, TowerInventoryStubState,
                 BankManagerInventoryStubState, ElevatorManagerInventoryStubState, TowerUpgradeStubState, FloorUpgradeStubState,
                 ElevatorUpgradeStubState, BankUpgradeStubState, GachaStubState, BoostInventoryState, ShopState, WorldMapStubState,
-                OptionsState, PrestigeStubState, MineOverviewState, WeaponSelectionState, SpaceShipState, ChestState,
-                ExpeditionState, BountyMissionState, InvasionState>(machine_);
+                OptionsState, PrestigeStubState, MineOverviewStubState, WeaponSelectionState, SpaceShipStubState, ChestStubState,
+                ExpeditionStubState, BountyMissionState, InvasionState>(machine_);
 }
 
 void DevStateMachine::start() { goToState(TzState::Bootstrapping); }

@@ -66,10 +66,10 @@ using BankUpgradeStubState = PlaceholderScreenState<TzState::Quarvel_BankUpgrade
 using GachaStubState = PlaceholderScreenState<TzState::Quarvel_Gacha>;
 using WorldMapStubState = PlaceholderScreenState<TzState::Quarvel_WorldMap>;
 using PrestigeStubState = PlaceholderScreenState<TzState::Quarvel_Prestige>;
-using MineOverviewState = PlaceholderScreenState<TzState::Quarvel_MineOverview>;
-using SpaceShipState = PlaceholderScreenState<TzState::Quarvel_SpaceShip>;
-using ChestState = PlaceholderScreenState<TzState::Quarvel_Chest>;
-using ExpeditionState = PlaceholderScreenState<TzState::Quarvel_Expedition>;
+using MineOverviewStubState = PlaceholderScreenState<TzState::Quarvel_MineOverview>;
+using SpaceShipStubState = PlaceholderScreenState<TzState::Quarvel_SpaceShip>;
+using ChestStubState = PlaceholderScreenState<TzState::Quarvel_Chest>;
+using ExpeditionStubState = PlaceholderScreenState<TzState::Quarvel_Expedition>;
 
 // Bounty missions and invasion.
 using BountyCombatInitializationState = PlaceholderScreenState<TzState::Quarvel_BountyCombatInitialization>;
