@@ -1,6 +1,8 @@
 #include "app/ScreensWiring.h"
 
 #include "game/screens/bars/LeftBarUIPanel.h"
+#include "game/screens/expedition/ExpeditionState.h"
+#include "game/screens/expedition/ExpeditionUIPanel.h"
 #include "game/screens/gacha/GachaState.h"
 #include "game/screens/gacha/GachaUIPanel.h"
 #include "game/screens/inventory/InventoryStates.h"
@@ -22,6 +24,7 @@ void ScreensWiring::installStates() {
     Brask::Quarvel::installGachaState();
     Brask::Quarvel::installPrestigeState();
     Brask::Quarvel::installWorldMapState();
+    Brask::Quarvel::installExpeditionState();
 }
 
 void ScreensWiring::providePanels() {
@@ -37,6 +40,7 @@ void ScreensWiring::providePanels() {
     panels.provide("prestige_panel", PrestigeUIPanel::instance());
     panels.provide("prestige_congrats_popup_panel", PrestigeCongratsPopUpUIPanel::instance());
     panels.provide("world_map_panel", WorldMapUIPanel::instance());
+    panels.provide("expedition_panel", ExpeditionUIPanel::instance());
 }
 
 }  // namespace Tolvenar

@@ -201,6 +201,10 @@ public:
     void SetAllExpeditions(const std::vector<RecordPtr<ExpeditionRecord>>& expeditions);
     // The first started, unredeemed expedition, or none.
     [[nodiscard]] RecordPtr<ExpeditionRecord> GetActiveExpedition() const;
+    // Replaces the listed record by an edited copy at its place and returns
+    // the copy; none, changing nothing, for a record no longer listed.
+    RecordPtr<ExpeditionRecord> UpdateExpedition(const RecordPtr<ExpeditionRecord>& listed,
+                                                 const std::function<void(ExpeditionRecord&)>& action);
 
     // Boosts.
     [[nodiscard]] std::int32_t GetActiveBoostIndex(std::int32_t multiplier) const;

@@ -11,6 +11,7 @@ namespace Brask::Quarvel {
 ScreenSeams::ScreenSeams()
     : showTVPopup([] { PanelModels::instance().showStandIn("tv_popup_panel"); }),
       showAchievementPopup([] { PanelModels::instance().showStandIn("achievement_popup_panel"); }),
+      requestAdPopup([](DailyLimitType) { return LumEngine::concurrent::Futures::success(false); }),
       refreshInvasionData([] {
           return LumEngine::concurrent::Future<bool>(
               LumEngine::concurrent::Futures::failure<bool>(std::string("There is no invasion event")));

@@ -6,6 +6,7 @@
 
 #include "framework/foundation/concurrent/Future.h"
 #include "framework/foundation/concurrent/Registration.h"
+#include "game/shell/data/rows/DailyLimitInfo.h"
 #include "platform/DateTime.h"
 
 namespace Brask::Quarvel {
@@ -58,6 +59,11 @@ struct ScreenSeams {
     std::function<std::optional<Platform::DateTime>()> activeExpeditionEnd = [] {
         return std::optional<Platform::DateTime>();
     };
+
+    // RequestAdPopupUIPanel `inquire`: the offer of a rewarded ad for a daily
+    // allowance; true once an ad was watched to its end, false when the
+    // player declined (none: no ad is ever offered).
+    std::function<LumEngine::concurrent::Future<bool>(DailyLimitType)> requestAdPopup;
 
     // InvasionController `RefreshInvasionData`: the event data fetched and
     // applied; fails when it could not be.

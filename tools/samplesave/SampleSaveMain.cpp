@@ -2,7 +2,8 @@
 // game's own save code into the folder OUT (its file "data"): a new player
 // in world "1" with floors 1 to 5 unlocked, a tower on each of floors 1 to 3
 // and two more in the inventory, and money for the floors, the hires and
-// three draws. samplesave TABLES SETTINGS --check DIR: writes it again beside and
+// three draws, the expedition door open with a drawn list of expeditions.
+// samplesave TABLES SETTINGS --check DIR: writes it again beside and
 // compares the saved entries with DIR/data; a difference is one line on
 // standard error and exit status 1. Clock and item ids are fixed, so the
 // same tables give the same save.
@@ -27,7 +28,9 @@
 #include "game/profile/persistence/ProfileSaveOwner.h"
 #include "game/profile/save/SaveLoadHandler.h"
 #include "game/shell/data/rows/BankManagerPurchaseInfo.h"
+#include "game/screens/expedition/ExpeditionController.h"
 #include "game/shell/data/rows/DailyLimitInfo.h"
+#include "game/shell/data/rows/ExpeditionInfo.h"
 #include "game/shell/data/rows/ElevatorManagerPurchaseInfo.h"
 #include "game/shell/data/rows/GachaInfo.h"
 #include "game/shell/data/rows/MonsterRowInfo.h"
@@ -84,6 +87,17 @@ void loadTables(const fs::path& source) {
     loadTable<DailyLimitInfoManager>(source);
     loadTable<TowerInfoManager>(source);
     loadTable<PrestigeInfoManager>(source);
+    loadTable<ExpeditionInfoManager>(source);
+}
+
+// The expedition door open (its Soft threshold is far above the sample's)
+// and a list drawn by the game's own rules, from a fixed seed.
+void addSampleExpeditions() {
+    constexpr std::uint64_t kExpeditionSeed = 0x45585045;  // "EXPE"
+    UserProfileController::instance().statistics->content()->expeditionUnlocked = true;
+    auto& expeditions = ExpeditionController::instance();
+    expeditions.reseed(kExpeditionSeed);
+    expeditions.spawnExpedition();
 }
 
 std::string appVersion(const fs::path& settings) {
@@ -123,6 +137,7 @@ void writeSave(const fs::path& tables, const fs::path& settings, const fs::path&
     profile.addMoney(CurrencyType::Hard, mpz_class(1'000));
     profile.addMoney(CurrencyType::GachaTicket, mpz_class(3));
     SampleSave::addSampleStations(tables, kWorld);
+    addSampleExpeditions();
     static_cast<void>(SaveLoadHandler::requestSaveGame(false));
     SaveLoadHandler::ProcessSaveRequest();
     if (!fs::exists(SaveLoadHandler::localDataPath())) throw Failure{out.string() + ": the save was not written"};

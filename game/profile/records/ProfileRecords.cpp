@@ -277,6 +277,17 @@ void UserProfileController::SetAllExpeditions(const std::vector<RecordPtr<Expedi
     for (const auto& expedition : expeditions) expeditionRecordCollection->add(expedition);
 }
 
+RecordPtr<ExpeditionRecord> UserProfileController::UpdateExpedition(
+    const RecordPtr<ExpeditionRecord>& listed, const std::function<void(ExpeditionRecord&)>& action) {
+    const std::int32_t index = listed ? expeditionRecordCollection->indexOf(listed) : -1;
+    if (index < 0) return nullptr;
+    auto copy = std::make_shared<ExpeditionRecord>(*listed);
+    action(*copy);
+    RecordPtr<ExpeditionRecord> stored = std::move(copy);
+    expeditionRecordCollection->set(index, stored);
+    return stored;
+}
+
 RecordPtr<ExpeditionRecord> UserProfileController::GetActiveExpedition() const {
     for (std::int32_t i = 0; i < expeditionRecordCollection->count(); ++i) {
         if (auto expedition = expeditionRecordCollection->get(i); expedition->active()) return expedition;

@@ -4,6 +4,8 @@
 #include "game/screens/bars/LeftBarUIPanel.h"
 #include "game/screens/bars/TopBarSeams.h"
 #include "game/screens/bars/TopBarUIPanel.h"
+#include "game/screens/expedition/ExpeditionController.h"
+#include "game/screens/expedition/ExpeditionUIPanel.h"
 #include "game/screens/floor/FloorUpgradeUIPanel.h"
 #include "game/screens/gacha/GachaUIPanel.h"
 #include "game/screens/inventory/InventoryUIPanel.h"
@@ -31,6 +33,8 @@ inline void resetScreenSingletons() {
     Brask::Quarvel::PrestigeUIPanel::resetForTests();
     Brask::Quarvel::PrestigeCongratsPopUpUIPanel::resetForTests();
     Brask::Quarvel::WorldMapUIPanel::resetForTests();
+    Brask::Quarvel::ExpeditionUIPanel::resetForTests();
+    Brask::Quarvel::ExpeditionController::resetForTests();
 }
 
 }  // namespace ScreenTest
