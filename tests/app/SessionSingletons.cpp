@@ -1,5 +1,6 @@
 #include "tests/app/SessionSingletons.h"
 
+#include "game/mine/idle/IdleCashController.h"
 #include "game/profile/UserProfileController.h"
 #include "game/profile/inventory/InventoryController.h"
 #include "game/profile/inventory/InventoryNeighbours.h"
@@ -16,6 +17,8 @@ void resetSessionSingletons() {
     ShellTest::resetShellSingletons();
     MineTest::resetMineSingletons();
     ScreenTest::resetScreenSingletons();
+    // The income totals follow one profile: a session keeping them would show the last one's.
+    Brask::Quarvel::IdleCashController::resetForTests();
     // The inventory first: its views follow the profile's floor records.
     Brask::Quarvel::InventoryController::resetForTests();
     Brask::Quarvel::InventoryNeighbours::resetForTests();
