@@ -12,6 +12,7 @@
 
 #include <fmt/format.h>
 
+#include "app/ChestWiring.h"
 #include "app/LeftBarWiring.h"
 #include "app/MineChainReport.h"
 #include "app/GachaWiring.h"
@@ -186,6 +187,7 @@ PlaySession::PlaySession(const PlayOptions& options) {
     LeftBarWiring::install();
     MineWiring::install();
     GachaWiring::install();
+    ChestWiring::install();
     installMineChain();
     Brask::Quarvel::PanelModels::instance().provide("Statistics_Panel", Brask::Quarvel::StatisticsUIPanel::instance());
     auto& steps = Brask::Quarvel::StartupSteps::instance();

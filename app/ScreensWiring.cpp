@@ -1,6 +1,9 @@
 #include "app/ScreensWiring.h"
 
 #include "game/screens/bars/LeftBarUIPanel.h"
+#include "game/screens/chest/ChestInformationPopupUIPanel.h"
+#include "game/screens/chest/ChestState.h"
+#include "game/screens/chest/ChestUIPanel.h"
 #include "game/screens/gacha/GachaState.h"
 #include "game/screens/gacha/GachaUIPanel.h"
 #include "game/screens/inventory/InventoryStates.h"
@@ -22,6 +25,7 @@ void ScreensWiring::installStates() {
     Brask::Quarvel::installGachaState();
     Brask::Quarvel::installPrestigeState();
     Brask::Quarvel::installWorldMapState();
+    Brask::Quarvel::installChestState();
 }
 
 void ScreensWiring::providePanels() {
@@ -37,6 +41,8 @@ void ScreensWiring::providePanels() {
     panels.provide("prestige_panel", PrestigeUIPanel::instance());
     panels.provide("prestige_congrats_popup_panel", PrestigeCongratsPopUpUIPanel::instance());
     panels.provide("world_map_panel", WorldMapUIPanel::instance());
+    panels.provide("chest_popup_panel", ChestUIPanel::instance());
+    panels.provide("chest_information_popup_panel", ChestInformationPopupUIPanel::instance());
 }
 
 }  // namespace Tolvenar

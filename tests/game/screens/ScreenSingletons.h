@@ -4,6 +4,9 @@
 #include "game/screens/bars/LeftBarUIPanel.h"
 #include "game/screens/bars/TopBarSeams.h"
 #include "game/screens/bars/TopBarUIPanel.h"
+#include "game/screens/chest/ChestController.h"
+#include "game/screens/chest/ChestInformationPopupUIPanel.h"
+#include "game/screens/chest/ChestUIPanel.h"
 #include "game/screens/floor/FloorUpgradeUIPanel.h"
 #include "game/screens/gacha/GachaUIPanel.h"
 #include "game/screens/inventory/InventoryUIPanel.h"
@@ -31,6 +34,9 @@ inline void resetScreenSingletons() {
     Brask::Quarvel::PrestigeUIPanel::resetForTests();
     Brask::Quarvel::PrestigeCongratsPopUpUIPanel::resetForTests();
     Brask::Quarvel::WorldMapUIPanel::resetForTests();
+    Brask::Quarvel::ChestController::resetForTests();
+    Brask::Quarvel::ChestUIPanel::resetForTests();
+    Brask::Quarvel::ChestInformationPopupUIPanel::resetForTests();
 }
 
 }  // namespace ScreenTest
