@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -107,7 +108,8 @@ TEST_F(ChestScreenTest, AVisitWithoutChestsOffersTheShopAndALaterOneShowsTheBoxe
 }
 
 TEST_F(ChestScreenTest, AnOpeningListsTheGivenWeaponsOnceAndTheBoxWaitsForTheRefresh) {
-    addChests(ChestTier::NormalChest, 2);
+    // One record twice, as a reward of two chests stores them.
+    chests().AddChest(std::make_shared<const ChestItem>(ChestTier::NormalChest), 2);
     addChests(ChestTier::RareChest);
     visit();
     click(panel(), "Canvas.bgButton");
