@@ -64,8 +64,8 @@ TEST_F(ChestPlayTest, RewardedChestsOpenOnTheChestScreenGiveTheirWeaponsOnceAndT
     (void)played("tap map");
     const std::string screen = played("tap chestBtn");
     EXPECT_THAT(screen, HasSubstr("state: Quarvel_Chest\n"));
-    EXPECT_THAT(screen, HasSubstr("  text: NormalChest: \"Normal Chest\"\n  text: count: \"2 chests\"\n"));
-    EXPECT_THAT(screen, HasSubstr("  text: RareChest: \"right box: Rare Chest\"\n  text: count: \"2 chests\"\n"));
+    EXPECT_THAT(screen, HasSubstr("  text: NormalChest: \"Normal Chest\"\n  text: count: \"chests: 2\"\n"));
+    EXPECT_THAT(screen, HasSubstr("  text: RareChest: \"right box: Rare Chest\"\n  text: count: \"chests: 2\"\n"));
     EXPECT_THAT(screen, Not(HasSubstr("left box")));
     EXPECT_THAT(screen, Not(HasSubstr("button: openingbg")));
 
@@ -87,11 +87,8 @@ TEST_F(ChestPlayTest, RewardedChestsOpenOnTheChestScreenGiveTheirWeaponsOnceAndT
     EXPECT_EQ(weaponCopies(), expected);
 
     EXPECT_THAT(played("back"), HasSubstr("state: Quarvel_WorldMap\n"));
-    (void)played("back");
-    // The number style's switch saves and reloads the game.
-    (void)played("tap optionsBtn");
-    (void)played("tap displayUnitToggleButton");
-    EXPECT_THAT(played("wait 5"), HasSubstr("state: Quarvel_Battle\n"));
+    EXPECT_THAT(played("back"), HasSubstr("state: Quarvel_Battle\n"));
+    all += restart("wait 5");
     EXPECT_EQ(tiers(), "NormalChest RareChest RareChest ");
     EXPECT_EQ(weaponCopies(), expected);
     EXPECT_THAT(all, Not(HasSubstr("log: ")));
