@@ -13,6 +13,7 @@
 #include <fmt/format.h>
 
 #include "app/ExpeditionWiring.h"
+#include "app/ChestWiring.h"
 #include "app/LeftBarWiring.h"
 #include "app/MineChainReport.h"
 #include "app/GachaWiring.h"
@@ -188,6 +189,7 @@ PlaySession::PlaySession(const PlayOptions& options) {
     MineWiring::install();
     GachaWiring::install();
     ExpeditionWiring::install();
+    ChestWiring::install();
     installMineChain();
     Brask::Quarvel::PanelModels::instance().provide("Statistics_Panel", Brask::Quarvel::StatisticsUIPanel::instance());
     auto& steps = Brask::Quarvel::StartupSteps::instance();

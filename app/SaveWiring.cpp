@@ -13,6 +13,7 @@
 #include "game/profile/persistence/ProfileSaveOwner.h"
 #include "game/profile/save/AutoSaveController.h"
 #include "game/profile/save/SaveLoadHandler.h"
+#include "game/screens/chest/ChestController.h"
 #include "game/screens/prestige/PrestigeUIPanel.h"
 #include "game/screens/worldmap/WorldMapUIPanel.h"
 #include "game/shell/flow/DevMain.h"
@@ -88,6 +89,7 @@ SaveWiring::SaveWiring(const std::filesystem::path& persistentDataPath, const st
     // configure empties the owners' registry: the profile registers after it.
     Brask::Quarvel::registerUserProfileWithSave();
     Brask::Quarvel::InventoryController::registerSaveOwner();
+    Brask::Quarvel::ChestController::registerSaveOwner();
     registerNotifierWithSave();
     SaveLoadHandler::setPopup(askUntilAnswered);
     Brask::Quarvel::PopupSeams::instance().saveLocal = [] { return AutoSaveController::instance().SaveLocal(); };

@@ -3,6 +3,9 @@
 #include "game/screens/bars/LeftBarUIPanel.h"
 #include "game/screens/expedition/ExpeditionState.h"
 #include "game/screens/expedition/ExpeditionUIPanel.h"
+#include "game/screens/chest/ChestInformationPopupUIPanel.h"
+#include "game/screens/chest/ChestState.h"
+#include "game/screens/chest/ChestUIPanel.h"
 #include "game/screens/gacha/GachaState.h"
 #include "game/screens/gacha/GachaUIPanel.h"
 #include "game/screens/inventory/InventoryStates.h"
@@ -25,6 +28,7 @@ void ScreensWiring::installStates() {
     Brask::Quarvel::installPrestigeState();
     Brask::Quarvel::installWorldMapState();
     Brask::Quarvel::installExpeditionState();
+    Brask::Quarvel::installChestState();
 }
 
 void ScreensWiring::providePanels() {
@@ -41,6 +45,8 @@ void ScreensWiring::providePanels() {
     panels.provide("prestige_congrats_popup_panel", PrestigeCongratsPopUpUIPanel::instance());
     panels.provide("world_map_panel", WorldMapUIPanel::instance());
     panels.provide("expedition_panel", ExpeditionUIPanel::instance());
+    panels.provide("chest_popup_panel", ChestUIPanel::instance());
+    panels.provide("chest_information_popup_panel", ChestInformationPopupUIPanel::instance());
 }
 
 }  // namespace Tolvenar

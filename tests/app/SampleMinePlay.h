@@ -28,7 +28,7 @@ public:
         fs::remove_all(root_);
         fs::create_directories(root_ / "data");
         fs::copy_file(LumTest::sourceRoot() / "data" / "saves" / "mine" / "data", root_ / "data" / "data");
-        session_.emplace(Tolvenar::PlayOptions{root_ / "data", TOLVENAR_ASSETS, root_ / "cloud"});
+        session_.emplace(options());
         started = session_->execute(firstCommand);
     }
     ~SampleMinePlay() {
@@ -41,10 +41,23 @@ public:
 
     // What the session shows after `command`.
     std::string play(const std::string& command) { return session_->execute(command); }
+    // The player quits (the pause saves) and starts the game again on the
+    // same folders with `firstCommand`; returns what that shows.
+    std::string restart(const std::string& firstCommand) {
+        (void)session_->finish();
+        session_.reset();
+        resetSessionSingletons();
+        session_.emplace(options());
+        return session_->execute(firstCommand);
+    }
 
     std::string started;
 
 private:
+    [[nodiscard]] Tolvenar::PlayOptions options() const {
+        return {root_ / "data", TOLVENAR_ASSETS, root_ / "cloud"};
+    }
+
     std::filesystem::path root_;
     std::optional<Tolvenar::PlaySession> session_;
 };

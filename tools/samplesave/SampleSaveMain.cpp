@@ -42,6 +42,7 @@
 #include "platform/Engine.h"
 #include "platform/LocalTimeZone.h"
 #include "platform/SystemClock.h"
+#include "tools/samplesave/SampleChests.h"
 #include "tools/samplesave/SampleStations.h"
 
 namespace {
@@ -138,6 +139,7 @@ void writeSave(const fs::path& tables, const fs::path& settings, const fs::path&
     profile.addMoney(CurrencyType::GachaTicket, mpz_class(3));
     SampleSave::addSampleStations(tables, kWorld);
     addSampleExpeditions();
+    SampleSave::addSampleChests(tables);
     static_cast<void>(SaveLoadHandler::requestSaveGame(false));
     SaveLoadHandler::ProcessSaveRequest();
     if (!fs::exists(SaveLoadHandler::localDataPath())) throw Failure{out.string() + ": the save was not written"};

@@ -6,6 +6,9 @@
 #include "game/screens/bars/TopBarUIPanel.h"
 #include "game/screens/expedition/ExpeditionController.h"
 #include "game/screens/expedition/ExpeditionUIPanel.h"
+#include "game/screens/chest/ChestController.h"
+#include "game/screens/chest/ChestInformationPopupUIPanel.h"
+#include "game/screens/chest/ChestUIPanel.h"
 #include "game/screens/floor/FloorUpgradeUIPanel.h"
 #include "game/screens/gacha/GachaUIPanel.h"
 #include "game/screens/inventory/InventoryUIPanel.h"
@@ -35,6 +38,9 @@ inline void resetScreenSingletons() {
     Brask::Quarvel::WorldMapUIPanel::resetForTests();
     Brask::Quarvel::ExpeditionUIPanel::resetForTests();
     Brask::Quarvel::ExpeditionController::resetForTests();
+    Brask::Quarvel::ChestController::resetForTests();
+    Brask::Quarvel::ChestUIPanel::resetForTests();
+    Brask::Quarvel::ChestInformationPopupUIPanel::resetForTests();
 }
 
 }  // namespace ScreenTest

@@ -7,6 +7,7 @@
 #include "game/shell/data/rows/WeaponInfo.h"
 #include "game/shell/data/rows/WeaponLevelInfo.h"
 #include "tests/game/mine/adjusted/AdjustedFixture.h"
+#include "tests/game/mine/weapons/WeaponRows.h"
 
 namespace WeaponsTest {
 
@@ -38,12 +39,7 @@ protected:
         Brask::Quarvel::WeaponLevelInfoManager::resetForTests();
     }
     static void weaponRow(const std::string& id, Brask::Quarvel::WeaponType kind, std::int32_t tier) {
-        Brask::Quarvel::WeaponInfo row;
-        row.weaponId = id;
-        row.weaponType = kind;
-        row.tier = tier;
-        row.iconPath = "weapon_" + id;
-        Brask::Quarvel::WeaponInfoManager::instance()->add(std::make_shared<const Brask::Quarvel::WeaponInfo>(row));
+        addWeaponRow(id, kind, tier);
     }
 
     static Brask::Quarvel::WeaponsController& weapons() { return Brask::Quarvel::WeaponsController::instance(); }
