@@ -6,6 +6,8 @@
 #include "game/screens/inventory/InventoryStates.h"
 #include "game/screens/inventory/InventoryUIPanel.h"
 #include "game/screens/inventory/picker/SelectTowerPopupUIPanel.h"
+#include "game/screens/overview/MineOverviewState.h"
+#include "game/screens/overview/MineOverviewUIPanel.h"
 #include "game/screens/prestige/PrestigeCongratsPopUpUIPanel.h"
 #include "game/screens/prestige/PrestigeState.h"
 #include "game/screens/prestige/PrestigeUIPanel.h"
@@ -22,6 +24,7 @@ void ScreensWiring::installStates() {
     Brask::Quarvel::installGachaState();
     Brask::Quarvel::installPrestigeState();
     Brask::Quarvel::installWorldMapState();
+    Brask::Quarvel::installMineOverviewState();
 }
 
 void ScreensWiring::providePanels() {
@@ -37,6 +40,7 @@ void ScreensWiring::providePanels() {
     panels.provide("prestige_panel", PrestigeUIPanel::instance());
     panels.provide("prestige_congrats_popup_panel", PrestigeCongratsPopUpUIPanel::instance());
     panels.provide("world_map_panel", WorldMapUIPanel::instance());
+    panels.provide("mine_overview_panel", MineOverviewUIPanel::instance());
 }
 
 }  // namespace Tolvenar

@@ -7,6 +7,7 @@
 #include "game/screens/floor/FloorUpgradeUIPanel.h"
 #include "game/screens/gacha/GachaUIPanel.h"
 #include "game/screens/inventory/InventoryUIPanel.h"
+#include "game/screens/overview/MineOverviewUIPanel.h"
 #include "game/screens/prestige/PrestigeCongratsPopUpUIPanel.h"
 #include "game/screens/prestige/PrestigeUIPanel.h"
 #include "game/screens/upgrade/BankUpgradeUIPanel.h"
@@ -31,6 +32,7 @@ inline void resetScreenSingletons() {
     Brask::Quarvel::PrestigeUIPanel::resetForTests();
     Brask::Quarvel::PrestigeCongratsPopUpUIPanel::resetForTests();
     Brask::Quarvel::WorldMapUIPanel::resetForTests();
+    Brask::Quarvel::MineOverviewUIPanel::resetForTests();
 }
 
 }  // namespace ScreenTest
