@@ -11,6 +11,8 @@
 #include "game/screens/inventory/InventoryStates.h"
 #include "game/screens/inventory/InventoryUIPanel.h"
 #include "game/screens/inventory/picker/SelectTowerPopupUIPanel.h"
+#include "game/screens/overview/MineOverviewState.h"
+#include "game/screens/overview/MineOverviewUIPanel.h"
 #include "game/screens/prestige/PrestigeCongratsPopUpUIPanel.h"
 #include "game/screens/prestige/PrestigeState.h"
 #include "game/screens/prestige/PrestigeUIPanel.h"
@@ -29,6 +31,7 @@ void ScreensWiring::installStates() {
     Brask::Quarvel::installWorldMapState();
     Brask::Quarvel::installExpeditionState();
     Brask::Quarvel::installChestState();
+    Brask::Quarvel::installMineOverviewState();
 }
 
 void ScreensWiring::providePanels() {
@@ -47,6 +50,7 @@ void ScreensWiring::providePanels() {
     panels.provide("expedition_panel", ExpeditionUIPanel::instance());
     panels.provide("chest_popup_panel", ChestUIPanel::instance());
     panels.provide("chest_information_popup_panel", ChestInformationPopupUIPanel::instance());
+    panels.provide("mine_overview_panel", MineOverviewUIPanel::instance());
 }
 
 }  // namespace Tolvenar

@@ -12,6 +12,7 @@
 #include "game/screens/floor/FloorUpgradeUIPanel.h"
 #include "game/screens/gacha/GachaUIPanel.h"
 #include "game/screens/inventory/InventoryUIPanel.h"
+#include "game/screens/overview/MineOverviewUIPanel.h"
 #include "game/screens/prestige/PrestigeCongratsPopUpUIPanel.h"
 #include "game/screens/prestige/PrestigeUIPanel.h"
 #include "game/screens/upgrade/BankUpgradeUIPanel.h"
@@ -41,6 +42,7 @@ inline void resetScreenSingletons() {
     Brask::Quarvel::ChestController::resetForTests();
     Brask::Quarvel::ChestUIPanel::resetForTests();
     Brask::Quarvel::ChestInformationPopupUIPanel::resetForTests();
+    Brask::Quarvel::MineOverviewUIPanel::resetForTests();
 }
 
 }  // namespace ScreenTest

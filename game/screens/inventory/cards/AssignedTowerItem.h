@@ -8,7 +8,7 @@ namespace Brask::Quarvel {
 
 // The card of the tower standing on the chosen floor: choosing does nothing;
 // the skill button starts the tower's skill. Made empty, bound later.
-class AssignedTowerItem final : public TowerItemUI {
+class AssignedTowerItem : public TowerItemUI {
 public:
     [[nodiscard]] static std::shared_ptr<AssignedTowerItem> create();
 

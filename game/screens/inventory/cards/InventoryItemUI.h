@@ -100,7 +100,9 @@ protected:
     template <class C, class Item>
     [[nodiscard]] static std::shared_ptr<C> make(const Item& item) {
         auto card = std::make_shared<C>();
-        card->mount(card);
+        // Through the base, where `mount` is reachable whatever C's own access.
+        const std::shared_ptr<InventoryItemUIBase> base = card;
+        base->mount(base);
         if (item) card->updateItem(item);
         return card;
     }

@@ -54,7 +54,7 @@ private:
 // The card of the manager at the station's post: choosing does nothing; the
 // skill button starts the manager's skill at the post.
 template <ManagerStation station>
-class AssignedManagerItem final : public ManagerItemUI<station> {
+class AssignedManagerItem : public ManagerItemUI<station> {
 public:
     [[nodiscard]] static std::shared_ptr<AssignedManagerItem> create();
 
