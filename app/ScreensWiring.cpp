@@ -9,6 +9,8 @@
 #include "game/screens/prestige/PrestigeCongratsPopUpUIPanel.h"
 #include "game/screens/prestige/PrestigeState.h"
 #include "game/screens/prestige/PrestigeUIPanel.h"
+#include "game/screens/spaceship/SpaceShipState.h"
+#include "game/screens/spaceship/SpaceShipUIPanel.h"
 #include "game/screens/upgrade/UpgradeStates.h"
 #include "game/screens/worldmap/WorldMapState.h"
 #include "game/screens/worldmap/WorldMapUIPanel.h"
@@ -22,6 +24,7 @@ void ScreensWiring::installStates() {
     Brask::Quarvel::installGachaState();
     Brask::Quarvel::installPrestigeState();
     Brask::Quarvel::installWorldMapState();
+    Brask::Quarvel::installSpaceShipState();
 }
 
 void ScreensWiring::providePanels() {
@@ -37,6 +40,7 @@ void ScreensWiring::providePanels() {
     panels.provide("prestige_panel", PrestigeUIPanel::instance());
     panels.provide("prestige_congrats_popup_panel", PrestigeCongratsPopUpUIPanel::instance());
     panels.provide("world_map_panel", WorldMapUIPanel::instance());
+    panels.provide("spaceship_panel", SpaceShipUIPanel::instance());
 }
 
 }  // namespace Tolvenar

@@ -9,6 +9,7 @@
 #include "game/screens/inventory/InventoryUIPanel.h"
 #include "game/screens/prestige/PrestigeCongratsPopUpUIPanel.h"
 #include "game/screens/prestige/PrestigeUIPanel.h"
+#include "game/screens/spaceship/SpaceShipUIPanel.h"
 #include "game/screens/upgrade/BankUpgradeUIPanel.h"
 #include "game/screens/upgrade/ElevatorUpgradeUIPanel.h"
 #include "game/screens/upgrade/TowerUpgradeUIPanel.h"
@@ -31,6 +32,7 @@ inline void resetScreenSingletons() {
     Brask::Quarvel::PrestigeUIPanel::resetForTests();
     Brask::Quarvel::PrestigeCongratsPopUpUIPanel::resetForTests();
     Brask::Quarvel::WorldMapUIPanel::resetForTests();
+    Brask::Quarvel::SpaceShipUIPanel::resetForTests();
 }
 
 }  // namespace ScreenTest
