@@ -88,18 +88,23 @@ TEST_F(SpaceshipPlayTest, TheDamageRoomBuiltAndSkippedByAdAndHardIsAtLevelOneAnd
         ++rooms;
     EXPECT_EQ(rooms, 6U);
     EXPECT_THAT(ship, HasSubstr("  text: label: \"Unlock room 5.00k\"\n"));
+    EXPECT_THAT(ship, HasSubstr("spaceship: room 1 (towerCoolDownReduction): level 0, normal\n"
+                                "spaceship: room 2 (towerRewardMultiplier): level 0, normal\n"));
+    EXPECT_THAT(ship, HasSubstr("spaceship: room 6 (increaseBankLoad): level 0, normal\n"));
 
     // The fourth room raises damage: 10 minutes, of which an ad takes all.
     const std::string building = play("tap unlock_btn#4");
     EXPECT_THAT(building, HasSubstr("  text: soft_currency: \"Soft 19.9m\"\n"));
     EXPECT_THAT(building, HasSubstr("  text: buildingTimer: \"9m59s\"\n"));
     EXPECT_THAT(building, HasSubstr("  button: watchButton\n"));
+    EXPECT_THAT(building, HasSubstr("spaceship: room 4 (damageIncrease): level 0, building, 9m59s left\n"));
     EXPECT_TRUE(damageRoom()->isBuilding);
     (void)play("tap watchButton");
     (void)play("ad watch");
     const std::string built = play("wait 1");
     EXPECT_THAT(built, HasSubstr("  text: room: \"room_4_lv_1 normal\"\n"));
     EXPECT_THAT(built, HasSubstr("  text: level: \"lv1 +10%\"\n"));
+    EXPECT_THAT(built, HasSubstr("spaceship: room 4 (damageIncrease): level 1, normal\n"));
     EXPECT_EQ(damageRoom()->level, 1);
     EXPECT_FALSE(damageRoom()->isBuilding);
 
