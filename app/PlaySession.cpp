@@ -23,6 +23,7 @@
 #include "app/PopupWiring.h"
 #include "app/ScreensWiring.h"
 #include "app/ShellReport.h"
+#include "app/SpaceshipReport.h"
 #include "app/TutorialWiring.h"
 #include "framework/foundation/ToText.h"
 #include "framework/ui/panel/UIController.h"
@@ -456,6 +457,7 @@ ScreenReport PlaySession::screen() {
                                          showsRedDot(button)});
             report.panels.push_back(std::move(shown));
         }
+        report.spaceship = SpaceshipReport::rooms();
         report.mine = MineReport::floors();
         for (const auto& floorButton : MineReport::buttons()) report.mineButtons.push_back(floorButton.name);
         appendMineChain(report);

@@ -15,6 +15,7 @@
 #include "game/profile/save/SaveLoadHandler.h"
 #include "game/screens/chest/ChestController.h"
 #include "game/screens/prestige/PrestigeUIPanel.h"
+#include "game/screens/spaceship/RoomConstruction.h"
 #include "game/screens/worldmap/WorldMapUIPanel.h"
 #include "game/shell/flow/DevMain.h"
 #include "game/shell/flow/DevStateMachine.h"
@@ -134,6 +135,8 @@ SaveWiring::SaveWiring(const std::filesystem::path& persistentDataPath, const st
         Brask::Quarvel::InventoryController::instance().initAfterLoad();
         Brask::Quarvel::PrestigeUIPanel::instance()->UpdateLevelUpCost();
         Brask::Quarvel::WorldMapUIPanel::instance()->UpdateAfterLoad();
+        // Constructions that ended while the game was closed grant their buff from the start.
+        Brask::Quarvel::RoomConstruction::completeEnded();
     };
     StartupSteps::instance().startAutoSave = [] { AutoSaveController::instance().init(cloudLinked()); };
 

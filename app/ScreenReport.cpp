@@ -21,6 +21,7 @@ std::string ScreenReport::text() const {
             out += fmt::format("  button: {}{}{}\n", button.name, button.interactable ? "" : " (not interactable)",
                                button.redDot ? " (red dot)" : "");
     }
+    for (const auto& room : spaceship) out += fmt::format("spaceship: {}\n", room);
     out += MineReport::text(mine, mineButtons);
     for (const auto& popup : popups) out += fmt::format("popup: {}\n", popup);
     for (const auto& reminder : reminders) out += fmt::format("reminder: {}\n", reminder);

@@ -33,6 +33,8 @@ struct ScreenReport {
     // The mine below the panels (MineReport): one line per built floor, the floors' buttons.
     std::vector<std::string> mine;
     std::vector<std::string> mineButtons;
+    // The spaceship's rooms while it is shown (SpaceshipReport).
+    std::vector<std::string> spaceship;
     // The popup stack, top first.
     std::vector<std::string> popups;
     // Reminders set and cancelled since the last report.

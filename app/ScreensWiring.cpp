@@ -16,6 +16,8 @@
 #include "game/screens/prestige/PrestigeCongratsPopUpUIPanel.h"
 #include "game/screens/prestige/PrestigeState.h"
 #include "game/screens/prestige/PrestigeUIPanel.h"
+#include "game/screens/spaceship/SpaceShipState.h"
+#include "game/screens/spaceship/SpaceShipUIPanel.h"
 #include "game/screens/upgrade/UpgradeStates.h"
 #include "game/screens/worldmap/WorldMapState.h"
 #include "game/screens/worldmap/WorldMapUIPanel.h"
@@ -32,6 +34,7 @@ void ScreensWiring::installStates() {
     Brask::Quarvel::installExpeditionState();
     Brask::Quarvel::installChestState();
     Brask::Quarvel::installMineOverviewState();
+    Brask::Quarvel::installSpaceShipState();
 }
 
 void ScreensWiring::providePanels() {
@@ -51,6 +54,7 @@ void ScreensWiring::providePanels() {
     panels.provide("chest_popup_panel", ChestUIPanel::instance());
     panels.provide("chest_information_popup_panel", ChestInformationPopupUIPanel::instance());
     panels.provide("mine_overview_panel", MineOverviewUIPanel::instance());
+    panels.provide("spaceship_panel", SpaceShipUIPanel::instance());
 }
 
 }  // namespace Tolvenar

@@ -15,6 +15,7 @@
 #include "game/screens/overview/MineOverviewUIPanel.h"
 #include "game/screens/prestige/PrestigeCongratsPopUpUIPanel.h"
 #include "game/screens/prestige/PrestigeUIPanel.h"
+#include "game/screens/spaceship/SpaceShipUIPanel.h"
 #include "game/screens/upgrade/BankUpgradeUIPanel.h"
 #include "game/screens/upgrade/ElevatorUpgradeUIPanel.h"
 #include "game/screens/upgrade/TowerUpgradeUIPanel.h"
@@ -43,6 +44,7 @@ inline void resetScreenSingletons() {
     Brask::Quarvel::ChestUIPanel::resetForTests();
     Brask::Quarvel::ChestInformationPopupUIPanel::resetForTests();
     Brask::Quarvel::MineOverviewUIPanel::resetForTests();
+    Brask::Quarvel::SpaceShipUIPanel::resetForTests();
 }
 
 }  // namespace ScreenTest
