@@ -7,6 +7,7 @@
 #include "game/profile/inventory/TowerItem.h"
 #include "game/screens/inventory/cards/AssignedTowerItem.h"
 #include "game/screens/overview/OverviewRow.h"
+#include "game/shell/numbers/BigIntFloat.h"
 
 namespace Brask::Quarvel {
 
