@@ -27,14 +27,17 @@ macro(lum_codegen_options)
   list(APPEND LUM_CODEGEN_OPTIONS ${ARGN})
 endmacro()
 
-# lum_precompile(TARGET HEADER...): TARGET's units are compiled over HEADER...
-# (project headers by their path from the top, system ones as <name>).
+# lum_precompile(TARGET [PARSE_ONLY] HEADER...): TARGET's units are compiled
+# over HEADER... (project headers by their path from the top, system ones as
+# <name>). PARSE_ONLY shares the parse but leaves each unit its own code: for
+# headers whose inline code is too much for one unit.
 function(lum_precompile target)
   if(NOT LUM_PCH OR NOT TARGET ${target})
     return()
   endif()
+  cmake_parse_arguments(PARSE_ARGV 1 arg "PARSE_ONLY" "" "")
   set(headers)
-  foreach(header ${ARGN})
+  foreach(header ${arg_UNPARSED_ARGUMENTS})
     if(header MATCHES "^<")
       list(APPEND headers ${header})
     else()
@@ -42,7 +45,7 @@ function(lum_precompile target)
     endif()
   endforeach()
   target_precompile_headers(${target} PRIVATE ${headers})
-  if(NOT LUM_PCH_CODEGEN)
+  if(NOT LUM_PCH_CODEGEN OR arg_PARSE_ONLY)
     return()
   endif()
   target_compile_options(${target} PRIVATE "SHELL:-Xclang -fmodules-codegen" "SHELL:-Xclang -fmodules-debuginfo")
