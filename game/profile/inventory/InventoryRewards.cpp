@@ -1,4 +1,3 @@
-#include <charconv>
 #include <optional>
 
 #include <fmt/format.h>
@@ -41,14 +40,6 @@ using LumEngine::enumName;
         case IAPRewardType::currency: return currencyByName(rewardID).has_value();
         default: return true;
     }
-}
-
-// A whole decimal number filling the text; none otherwise.
-std::optional<std::int32_t> parseAmount(std::string_view text) {
-    std::int32_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-    return value;
 }
 
 }  // namespace
@@ -152,7 +143,7 @@ bool InventoryController::dispatchRewardString(const std::string& reward) {
         return false;
     }
     const std::string& rewardID = arguments[0];
-    const std::optional<std::int32_t> amount = parseAmount(arguments[1]);
+    const std::optional<std::int32_t> amount = InfoUtil::parseWholeNumber(arguments[1]);
     if (!amount || *amount <= 0) {
         Platform::Debug::logError(fmt::format("Refused reward \"{0}\": the amount is not a positive number", reward));
         return false;

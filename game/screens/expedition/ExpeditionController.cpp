@@ -1,7 +1,6 @@
 #include "game/screens/expedition/ExpeditionController.h"
 
 #include <array>
-#include <charconv>
 #include <exception>
 #include <memory>
 #include <string_view>
@@ -32,16 +31,8 @@ namespace {
 
 UserProfileController& profile() { return UserProfileController::instance(); }
 
-// A whole decimal number filling the text; none otherwise.
-std::optional<std::int32_t> wholeNumber(std::string_view text) {
-    std::int32_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size() || text.empty()) return std::nullopt;
-    return value;
-}
-
 std::int32_t requiredNumber(std::string_view text, std::string_view command) {
-    const std::optional<std::int32_t> value = wholeNumber(text);
+    const std::optional<std::int32_t> value = InfoUtil::parseWholeNumber(text);
     if (!value)
         throw LumEngine::InvalidArgumentException(fmt::format("\"{}\" is no whole number in {}", text, command));
     return *value;
@@ -101,7 +92,7 @@ std::int32_t ExpeditionController::stringToSeconds(const std::string& text) {
     // The number from `from` up to the letter at `to`; none, logged, when it does not read.
     const auto part = [&text](std::size_t from, std::size_t to) -> std::optional<std::int32_t> {
         std::optional<std::int32_t> value;
-        if (to >= from) value = wholeNumber(std::string_view(text).substr(from, to - from));
+        if (to >= from) value = InfoUtil::parseWholeNumber(std::string_view(text).substr(from, to - from));
         if (!value) Platform::Debug::logError("Input string was not in a correct format: " + text);
         return value;
     };

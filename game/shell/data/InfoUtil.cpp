@@ -1,8 +1,16 @@
 #include "game/shell/data/InfoUtil.h"
 
 #include <cctype>
+#include <charconv>
 
 namespace Brask::Quarvel {
+
+std::optional<std::int32_t> InfoUtil::parseWholeNumber(std::string_view text) {
+    std::int32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
 
 std::optional<std::string> InfoUtil::parseCommand(std::string_view command, std::vector<std::string>& arguments) {
     // Local buffers rather than shared ones, so a parse inside a parse is safe.

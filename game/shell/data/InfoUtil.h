@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,10 @@ public:
     // arguments.
     [[nodiscard]] static std::optional<std::string> parseCommand(std::string_view command,
                                                                  std::vector<std::string>& arguments);
+
+    // A command argument read as a whole decimal number filling the text;
+    // none for anything else (blank, signs only, trailing text, too large).
+    [[nodiscard]] static std::optional<std::int32_t> parseWholeNumber(std::string_view text);
 
     // The same, with the name read as a member of E in any case. Throws
     // ArgumentNullException for a command without a name and

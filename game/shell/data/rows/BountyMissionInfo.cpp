@@ -1,6 +1,6 @@
 #include "game/shell/data/rows/BountyMissionInfo.h"
 
-#include <charconv>
+#include <optional>
 #include <vector>
 
 #include "framework/foundation/LumException.h"
@@ -16,11 +16,9 @@ BountyMissionInfoManager::BountyReward BountyMissionInfoManager::SplitBountyRewa
         throw LumEngine::InvalidArgumentException("A bounty reward needs an id and an amount: " + std::string(text));
     }
     reward.id = arguments[0];
-    const std::string& amount = arguments[1];
-    const auto [end, error] = std::from_chars(amount.data(), amount.data() + amount.size(), reward.amount);
-    if (error != std::errc() || end != amount.data() + amount.size() || amount.empty()) {
-        throw LumEngine::InvalidArgumentException("A bounty reward amount is no integer: " + std::string(text));
-    }
+    const std::optional<std::int32_t> amount = InfoUtil::parseWholeNumber(arguments[1]);
+    if (!amount) throw LumEngine::InvalidArgumentException("A bounty reward amount is no integer: " + std::string(text));
+    reward.amount = *amount;
     return reward;
 }
 
