@@ -34,11 +34,11 @@ void DevStateMachine::init() {
     registerAll<DevBootstrappingState, DevInfoLoadState, DevVersionCheckState, DevAssetBundleDownloadState,
                 DevUILoadState, DevSoundBankLoadState, InitializationState, DevTutorialCheckState, ResetUserState,
                 BattleInitializationStubState, IdleCashGainState, PowerSavingState, BattleStubState, BattleCleanUpStubState,
-                BountyCombatInitializationState, BountyMissionCombatState, TowerInventoryStubState,
+                BountyCombatInitializationStubState, BountyMissionCombatStubState, TowerInventoryStubState,
                 BankManagerInventoryStubState, ElevatorManagerInventoryStubState, TowerUpgradeStubState, FloorUpgradeStubState,
                 ElevatorUpgradeStubState, BankUpgradeStubState, GachaStubState, BoostInventoryState, ShopState, WorldMapStubState,
                 OptionsState, PrestigeStubState, MineOverviewStubState, WeaponSelectionState, SpaceShipStubState, ChestStubState,
-                ExpeditionStubState, BountyMissionState, InvasionState>(machine_);
+                ExpeditionStubState, BountyMissionStubState, InvasionState>(machine_);
 }
 
 void DevStateMachine::start() { goToState(TzState::Bootstrapping); }

@@ -72,9 +72,9 @@ using ChestStubState = PlaceholderScreenState<TzState::Quarvel_Chest>;
 using ExpeditionStubState = PlaceholderScreenState<TzState::Quarvel_Expedition>;
 
 // Bounty missions and invasion.
-using BountyCombatInitializationState = PlaceholderScreenState<TzState::Quarvel_BountyCombatInitialization>;
-using BountyMissionCombatState = PlaceholderScreenState<TzState::Quarvel_BountyCombat>;
-using BountyMissionState = PlaceholderScreenState<TzState::Quarvel_BountyMission>;
+using BountyCombatInitializationStubState = PlaceholderScreenState<TzState::Quarvel_BountyCombatInitialization>;
+using BountyMissionCombatStubState = PlaceholderScreenState<TzState::Quarvel_BountyCombat>;
+using BountyMissionStubState = PlaceholderScreenState<TzState::Quarvel_BountyMission>;
 using InvasionState = PlaceholderScreenState<TzState::Quarvel_Invasion>;
 
 // Shop.
