@@ -30,10 +30,12 @@ function(lum_library name)
   endif()
 endfunction()
 
-# One test program per layer; every *Test.cpp below the current folder.
+# One test program per layer; every source below the current folder but
+# those of a "support" folder, which is a library of its own.
 function(lum_test_program name label)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/support/")
   if(NOT sources)
     return()  # a layer whose tests are not written yet
   endif()

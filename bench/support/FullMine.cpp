@@ -1,18 +1,20 @@
 #include "bench/support/FullMine.h"
+#include "bench/support/FreshGame.h"
 
 #include <cstdint>
 
 #include "bench/support/SetupFailure.h"
+#include "game/mine/root/QuarvelController.h"
+#include "game/profile/UserProfileController.h"
 #include "platform/SystemClock.h"
 #include "tests/game/mine/SampleMine.h"
-#include "tests/game/shell/ShellSingletons.h"
 
 namespace LumBench {
 
 using namespace Brask::Quarvel;
 
 FullMine::FullMine(std::optional<Platform::DateTime> clock) : fixedClock_(clock.has_value()) {
-    ShellTest::resetShellSingletons();
+    LumBench::resetShellSingletons();
     MineTest::resetMineSingletons();
     if (clock) Platform::SystemClock::setFixedUtcNow(*clock);
     engine_ = std::make_unique<Platform::Engine>();
@@ -37,7 +39,7 @@ FullMine::~FullMine() {
     engine_.reset();
     if (fixedClock_) Platform::SystemClock::setFixedUtcNow(std::nullopt);
     MineTest::resetMineSingletons();
-    ShellTest::resetShellSingletons();
+    LumBench::resetShellSingletons();
 }
 
 }  // namespace LumBench

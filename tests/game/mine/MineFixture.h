@@ -6,7 +6,21 @@
 #include <memory>
 #include <string>
 
+#include "game/mine/floor/FloorController.h"
+#include "game/mine/monster/MonsterDamageController.h"
 #include "game/mine/monster/MonsterDamageParam.h"
+#include "game/mine/monster/MonsterPools.h"
+#include "game/mine/root/MineSeams.h"
+#include "game/mine/root/QuarvelController.h"
+#include "game/mine/towers/TowerPools.h"
+#include "game/profile/UserProfileController.h"
+#include "game/profile/inventory/InventoryController.h"
+#include "game/shell/data/rows/MonsterLevelInfo.h"
+#include "game/shell/data/rows/MonsterRowInfo.h"
+#include "game/shell/data/rows/TowerInfo.h"
+#include "game/shell/data/rows/TowerLevelInfo.h"
+#include "game/shell/data/rows/WorldInfo.h"
+#include "platform/Instantiate.h"
 #include "tests/game/mine/SampleMine.h"
 #include "tests/game/shell/ShellFixture.h"
 
