@@ -6,6 +6,8 @@
 
 namespace Brask::Quarvel {
 
+NotifyController::NotifyController() : map_(LumEngine::observable::MutableMap<std::string, NotifierFlag>::create()) {}
+
 NotifyController& NotifyController::instance() {
     return *LazySingleton<NotifyController>::get([] { return std::make_unique<NotifyController>(); });
 }

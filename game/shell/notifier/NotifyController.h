@@ -52,6 +52,8 @@ public:
     // Test only: the next instance() is empty.
     static void resetForTests();
 
+    NotifyController();
+
     [[nodiscard]] const LumEngine::observable::Map<std::string, NotifierFlag>& notifierMap() const noexcept { return *map_; }
 
     // Raises key's flag; a missing key is added.
@@ -70,7 +72,8 @@ public:
     void loadNotifierDataFromLocal(const std::optional<std::vector<NotifierData>>& stored);
 
 private:
-    LumEngine::observable::MutableMapPtr<std::string, NotifierFlag> map_ = LumEngine::observable::MutableMap<std::string, NotifierFlag>::create();
+    // Made in the constructor's unit: the map's code is compiled there only.
+    LumEngine::observable::MutableMapPtr<std::string, NotifierFlag> map_;
 };
 
 }  // namespace Brask::Quarvel
