@@ -1,5 +1,7 @@
 #include "app/ScreensWiring.h"
 
+#include "game/modes/bounty/BountyMissionState.h"
+#include "game/modes/bounty/BountyMissionUIPanel.h"
 #include "game/screens/bars/LeftBarUIPanel.h"
 #include "game/screens/expedition/ExpeditionState.h"
 #include "game/screens/expedition/ExpeditionUIPanel.h"
@@ -35,6 +37,7 @@ void ScreensWiring::installStates() {
     Brask::Quarvel::installChestState();
     Brask::Quarvel::installMineOverviewState();
     Brask::Quarvel::installSpaceShipState();
+    Brask::Quarvel::installBountyMissionState();
 }
 
 void ScreensWiring::providePanels() {
@@ -55,6 +58,7 @@ void ScreensWiring::providePanels() {
     panels.provide("chest_information_popup_panel", ChestInformationPopupUIPanel::instance());
     panels.provide("mine_overview_panel", MineOverviewUIPanel::instance());
     panels.provide("spaceship_panel", SpaceShipUIPanel::instance());
+    panels.provide("bounty_mission_panel", BountyMissionUIPanel::instance());
 }
 
 }  // namespace Tolvenar

@@ -6,6 +6,7 @@
 #include "game/profile/inventory/InventoryNeighbours.h"
 #include "game/shell/preferences/PlayerPreferences.h"
 #include "tests/game/mine/SampleMine.h"
+#include "tests/game/modes/ModesSingletons.h"
 #include "tests/game/screens/ScreenSingletons.h"
 #include "tests/game/services/ServicesSingletons.h"
 #include "tests/game/shell/ShellSingletons.h"
@@ -16,6 +17,7 @@ void resetSessionSingletons() {
     ServicesTest::resetServicesSingletons();
     ShellTest::resetShellSingletons();
     MineTest::resetMineSingletons();
+    ModesTest::resetModesSingletons();
     ScreenTest::resetScreenSingletons();
     // The income totals follow one profile: a session keeping them would show the last one's.
     Brask::Quarvel::IdleCashController::resetForTests();
