@@ -43,7 +43,8 @@ public:
         for (const char* id : {"tw01", "tw02", "tw03", "tw04", "tw05"}) towers.push_back(MineTest::giveSampleTower(id));
         if (!MineTest::fillSamplePools(*engine_, 5)) LumBench::setupFailed("the sample templates are missing");
         if (!withCombat) return;
-        const auto monster = engine_->resources().load<Platform::SceneObject>("BountyMission/Monsters/bounty_monster_1");
+        const auto monster =
+            engine_->resources().load<Platform::SceneObject>("BountyMission/Monsters/bounty_monster_1");
         const auto scene = engine_->resources().load<Platform::SceneObject>("Scenes/bounty_combat/BountyCombat");
         if (!monster || !scene) LumBench::setupFailed("the bounty templates are missing");
         BountyMonsterControllerPool::instance().initialize("bounty_monster_1", monster, kMonsters);
@@ -106,8 +107,9 @@ int main(int argc, char** argv) {
         const auto empty = seconds.find("BM_EmptyFrame");
         if (lane == seconds.end() || empty == seconds.end()) return;
         const double own = lane->second - empty->second;
-        std::printf("bounty lane frame: %.1f us (empty frame %.1f us), the lane's own work %.1f us, %.2f%% of the "
-                    "120-fps budget of 8.33 ms (goal: at most 1%%)\n",
-                    lane->second * 1e6, empty->second * 1e6, own * 1e6, 100.0 * own / kBudgetSeconds);
+        std::printf(
+            "bounty lane frame: %.1f us (empty frame %.1f us), the lane's own work %.1f us, %.2f%% of the "
+            "120-fps budget of 8.33 ms (goal: at most 1%%)\n",
+            lane->second * 1e6, empty->second * 1e6, own * 1e6, 100.0 * own / kBudgetSeconds);
     });
 }

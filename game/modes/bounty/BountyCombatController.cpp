@@ -1,9 +1,9 @@
 #include "game/modes/bounty/BountyCombatController.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
-
-#include <fmt/format.h>
 
 #include "framework/foundation/LogUtil.h"
 #include "game/mine/MineRandom.h"
@@ -141,14 +141,15 @@ Platform::Vector3 BountyCombatController::spawnPosition() const {
     if (currentMissionInfo_.enemyType == EnemyType::boss || monsterSpawnPoints.empty())
         return bossSpawnPoint ? bossSpawnPoint->position() : transform()->position();
     const auto count = static_cast<float>(monsterSpawnPoints.size());
-    const auto pick = std::min(static_cast<std::size_t>(MineRandom::instance().value() * count),
-                               monsterSpawnPoints.size() - 1);
+    const auto pick =
+        std::min(static_cast<std::size_t>(MineRandom::instance().value() * count), monsterSpawnPoints.size() - 1);
     const auto& point = monsterSpawnPoints[pick];
     return point ? point->position() : transform()->position();
 }
 
 void BountyCombatController::spawnMonster() {
-    const auto monster = BountyMonsterControllerPool::instance().getControllerInstance(currentMissionInfo_.templateName);
+    const auto monster =
+        BountyMonsterControllerPool::instance().getControllerInstance(currentMissionInfo_.templateName);
     spawningBountyMonsterCtrlList_.push_back(monster);
     const Platform::Vector3 start = spawnPosition();
     Platform::Vector3 destination = start;
@@ -211,8 +212,8 @@ std::shared_ptr<MonsterController> BountyCombatController::floorAliveMonsterExis
 
 void BountyCombatController::attackMonster(TowerController& tower, MonsterController& target) {
     static_cast<void>(target.stateMachine().tryGoToState(
-        MonsterStateID::Damage,
-        std::make_shared<const MonsterDamageParam>(MonsterDamageParam{tower.getAttackDamage(), tower.rewardMultiplier()})));
+        MonsterStateID::Damage, std::make_shared<const MonsterDamageParam>(
+                                    MonsterDamageParam{tower.getAttackDamage(), tower.rewardMultiplier()})));
 }
 
 void BountyCombatController::FloorSpawnProjectiles(const std::string& towerID,
@@ -221,7 +222,8 @@ void BountyCombatController::FloorSpawnProjectiles(const std::string& towerID,
     auto& pools = TowerProjectilePool::instance();
     if (!pools.isAssetLoaded(towerID)) return;
     const auto projectile = pools.getControllerInstance(towerID);
-    const Platform::Vector3 start = towerPosition + Platform::Vector3{PROJECTILE_RIGHT_OFFSET, PROJECTILE_UP_OFFSET, 0.0f};
+    const Platform::Vector3 start =
+        towerPosition + Platform::Vector3{PROJECTILE_RIGHT_OFFSET, PROJECTILE_UP_OFFSET, 0.0f};
     const Platform::Vector3 aim = target ? target->transform()->position() : start;
     const Platform::Vector3 direction = (aim - start).normalized();
     const auto& place = projectile->transform();

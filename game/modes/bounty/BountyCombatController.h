@@ -78,8 +78,11 @@ public:
     // Monsters spawned so far in this combat.
     [[nodiscard]] std::int32_t currentMonsterCount() const noexcept { return currentMonsterCount_; }
     // Monsters that have appeared and are still on the lane.
-    [[nodiscard]] std::int32_t onLane() const noexcept { return static_cast<std::int32_t>(bountyMonsterCtrlList_.size()); }
-    [[nodiscard]] const std::vector<std::shared_ptr<BountyMonsterController>>& spawningBountyMonsterCtrlList() const noexcept {
+    [[nodiscard]] std::int32_t onLane() const noexcept {
+        return static_cast<std::int32_t>(bountyMonsterCtrlList_.size());
+    }
+    [[nodiscard]] const std::vector<std::shared_ptr<BountyMonsterController>>& spawningBountyMonsterCtrlList()
+        const noexcept {
         return spawningBountyMonsterCtrlList_;
     }
     [[nodiscard]] const std::vector<std::shared_ptr<BountyMonsterController>>& bountyMonsterCtrlList() const noexcept {
@@ -94,8 +97,9 @@ public:
     // The hit points of a mission's monsters: hpMultiplier × strength ×
     // (prestige + 1) × dps × room multiplier × weapon multiplier in fixed
     // point, in that order, the fraction dropped; logs the steps.
-    [[nodiscard]] static mpz_class monsterHp(float hpMultiplier, const BigIntFloat& strength, std::int32_t prestigeLevel,
-                                             std::int32_t dps, float roomMultiplier, float weaponMultiplier);
+    [[nodiscard]] static mpz_class monsterHp(float hpMultiplier, const BigIntFloat& strength,
+                                             std::int32_t prestigeLevel, std::int32_t dps, float roomMultiplier,
+                                             float weaponMultiplier);
 
     // The lane's operations for the towers and the monsters.
     void spawnMonster() override;
@@ -130,7 +134,7 @@ private:
     bool pause_ = false;
 };
 
-LUM_RECORD(BountyCombatController, "Brask.Quarvel.BountyCombatController", "game_modes", towerSpawnPoints,
-           towerShadows, monsterSpawnPoints, bossSpawnPoint, finishingLine, bountyMapPanel)
+LUM_RECORD(BountyCombatController, "Brask.Quarvel.BountyCombatController", "game_modes", towerSpawnPoints, towerShadows,
+           monsterSpawnPoints, bossSpawnPoint, finishingLine, bountyMapPanel)
 
 }  // namespace Brask::Quarvel

@@ -20,7 +20,8 @@ namespace {
 using LumEngine::concurrent::FutureWithProgress;
 using Sprite = std::shared_ptr<Platform::Sprite>;
 
-[[nodiscard]] FutureWithProgress<bool> loadSprite(const std::string& path, std::function<void(const Sprite&)> onLoaded) {
+[[nodiscard]] FutureWithProgress<bool> loadSprite(const std::string& path,
+                                                  std::function<void(const Sprite&)> onLoaded) {
     return LumHost::Assets::AssetManager::instance()
         ->loadAssetAsync<Platform::Sprite>(path, false, true, true)
         .map([path, onLoaded = std::move(onLoaded)](const Sprite& sprite) {
@@ -37,7 +38,9 @@ void setSized(LumHost::UI::SpriteElement& element, const Sprite& sprite, Platfor
 
 }  // namespace
 
-const std::shared_ptr<BountyMapUIPanel>& BountyMapUIPanel::instance() { return PanelSingleton<BountyMapUIPanel>::get(); }
+const std::shared_ptr<BountyMapUIPanel>& BountyMapUIPanel::instance() {
+    return PanelSingleton<BountyMapUIPanel>::get();
+}
 
 void BountyMapUIPanel::resetForTests() { PanelSingleton<BountyMapUIPanel>::reset(); }
 
@@ -52,28 +55,32 @@ void BountyMapUIPanel::mount(const std::shared_ptr<BountyMapUIPanel>& self) {
 }
 
 Platform::Color BountyMapUIPanel::rockColorOf(const std::string& text) {
-    Platform::Color color = Platform::Color::clear();
     // HTML notation: hexadecimal only after '#'.
-    if (text.empty() || text.front() != '#' || !Platform::Color::tryParseHex(text, color)) return Platform::Color::clear();
-    return color;
+    Platform::Color color;
+    if (!text.empty() && text.front() == '#' && Platform::Color::tryParseHex(text, color)) return color;
+    return Platform::Color::clear();
 }
 
-std::vector<FutureWithProgress<bool>> BountyMapUIPanel::SetBackground(const std::string& bg, const std::string& rockColor) {
+std::vector<FutureWithProgress<bool>> BountyMapUIPanel::SetBackground(const std::string& bg,
+                                                                      const std::string& rockColor) {
     using Element = std::weak_ptr<LumHost::UI::SpriteElement>;
     std::vector<FutureWithProgress<bool>> loads;
-    loads.push_back(loadSprite("BountyMission/bountyMission_map_" + bg, [element = Element(bountyMapBg)](const Sprite& sprite) {
-        if (const auto held = element.lock()) setSized(*held, sprite, {28.56f, 54.4f});
-    }));
-    loads.push_back(loadSprite("BountyMission/bountyMission_base_" + bg, [element = Element(bountyMapBase)](const Sprite& sprite) {
-        if (const auto held = element.lock()) setSized(*held, sprite, {11.2f, 19.3f});
-    }));
+    loads.push_back(
+        loadSprite("BountyMission/bountyMission_map_" + bg, [element = Element(bountyMapBg)](const Sprite& sprite) {
+            if (const auto held = element.lock()) setSized(*held, sprite, {28.56f, 54.4f});
+        }));
+    loads.push_back(
+        loadSprite("BountyMission/bountyMission_base_" + bg, [element = Element(bountyMapBase)](const Sprite& sprite) {
+            if (const auto held = element.lock()) setSized(*held, sprite, {11.2f, 19.3f});
+        }));
     const Platform::Color color = rockColorOf(rockColor);
-    loads.push_back(loadSprite("BountyMission/bountyMission_rock1", [element = Element(mapRock), color](const Sprite& sprite) {
-        if (const auto held = element.lock()) {
-            setSized(*held, sprite, {2.8f, 32.9f});
-            held->setColor(color);
-        }
-    }));
+    loads.push_back(
+        loadSprite("BountyMission/bountyMission_rock1", [element = Element(mapRock), color](const Sprite& sprite) {
+            if (const auto held = element.lock()) {
+                setSized(*held, sprite, {2.8f, 32.9f});
+                held->setColor(color);
+            }
+        }));
     mapLine->setSpriteName(fmt::format(fmt::runtime("bountyMission_line_{0}"), bg));
     const std::string pops = fmt::format(fmt::runtime("bountyMission_pops_{0}"), bg);
     mapTopPops->setSpriteName(pops);

@@ -41,8 +41,8 @@ public:
     // no loading panel) and names the atlas sprites of line and pops; the
     // rock takes rockColor. One future per load, true once its sprite is
     // set; a sprite that cannot be loaded fails its future.
-    [[nodiscard]] std::vector<LumEngine::concurrent::FutureWithProgress<bool>> SetBackground(const std::string& bg,
-                                                                                            const std::string& rockColor);
+    [[nodiscard]] std::vector<LumEngine::concurrent::FutureWithProgress<bool>> SetBackground(
+        const std::string& bg, const std::string& rockColor);
 
     // "#RRGGBB" or "#RRGGBBAA"; transparent black for anything else.
     [[nodiscard]] static Platform::Color rockColorOf(const std::string& text);

@@ -73,17 +73,5 @@ TEST_F(BountyCameraTest, ASecondCameraIsLoggedAndTakesOver) {
     EXPECT_EQ(camera()->sceneObject()->transform()->root(), second->transform());
 }
 
-TEST_F(BountyCameraTest, AKnownTemplateNameKeepsItsPoolAndIsOnlyPreloaded) {
-    auto& pools = BountyMonsterControllerPool::instance();
-    ASSERT_TRUE(pools.isAssetLoaded("bounty_monster_1"));
-    EXPECT_FALSE(pools.isAssetLoaded("bounty_monster_2"));
-    auto& pool = pools.pool("bounty_monster_1");
-    EXPECT_EQ(pool.generatedNum(), 1);
-    pools.initialize("bounty_monster_1", engine.resources().load<Platform::SceneObject>("BountyMission/Monsters/bounty_monster_3"), 3);
-    EXPECT_EQ(&pools.pool("bounty_monster_1"), &pool);
-    EXPECT_EQ(pool.generatedNum(), 3);
-    EXPECT_EQ(pools.getControllerInstance("bounty_monster_1")->sceneObject()->name().rfind("bounty_monster_1", 0), 0u);
-}
-
 }  // namespace
 }  // namespace BountyTest

@@ -222,5 +222,18 @@ TEST_F(BountyCombatSetupTest, CleanUpPutsEveryMonsterAndTowerBackInItsPool) {
     EXPECT_FALSE(scene->activeSelf());
 }
 
+TEST_F(BountyCombatSetupTest, AKnownTemplateNameKeepsItsPoolAndIsOnlyPreloaded) {
+    auto& pools = BountyMonsterControllerPool::instance();
+    ASSERT_TRUE(pools.isAssetLoaded("bounty_monster_1"));
+    EXPECT_FALSE(pools.isAssetLoaded("bounty_monster_2"));
+    auto& pool = pools.pool("bounty_monster_1");
+    EXPECT_EQ(pool.generatedNum(), 1);
+    const auto other = engine.resources().load<Platform::SceneObject>("BountyMission/Monsters/bounty_monster_3");
+    pools.initialize("bounty_monster_1", other, 3);
+    EXPECT_EQ(&pools.pool("bounty_monster_1"), &pool);
+    EXPECT_EQ(pool.generatedNum(), 3);
+    EXPECT_EQ(pools.getControllerInstance("bounty_monster_1")->sceneObject()->name().rfind("bounty_monster_1", 0), 0u);
+}
+
 }  // namespace
 }  // namespace BountyTest

@@ -14,9 +14,9 @@ protected:
     BountyCombatResult fight(const BountyMissionItemInfo& mission, const std::vector<std::string>& picked) {
         auto& pools = BountyMonsterControllerPool::instance();
         if (!pools.isAssetLoaded(mission.templateName))
-            pools.initialize(mission.templateName,
-                             engine.resources().load<Platform::SceneObject>("BountyMission/Monsters/" + mission.templateName),
-                             1);
+            pools.initialize(
+                mission.templateName,
+                engine.resources().load<Platform::SceneObject>("BountyMission/Monsters/" + mission.templateName), 1);
         start(mission, towers(picked));
         for (int frame = 0; frame < 120 * 30; ++frame) {
             if (combat->resultSeq()->content() != BountyCombatResult::none) break;
