@@ -12,6 +12,7 @@
 
 #include <fmt/format.h>
 
+#include "app/BountyLaneWiring.h"
 #include "app/ExpeditionWiring.h"
 #include "app/ChestWiring.h"
 #include "app/LeftBarWiring.h"
@@ -188,6 +189,7 @@ PlaySession::PlaySession(const PlayOptions& options) {
     TutorialWiring::install();
     LeftBarWiring::install();
     MineWiring::install();
+    BountyLaneWiring::install();
     GachaWiring::install();
     ExpeditionWiring::install();
     ChestWiring::install();

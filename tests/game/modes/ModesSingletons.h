@@ -1,7 +1,9 @@
 #pragma once
 
+#include "game/modes/bounty/BountyMapUIPanel.h"
 #include "game/modes/bounty/BountyMissionController.h"
 #include "game/modes/bounty/BountyMissionUIPanel.h"
+#include "game/modes/bounty/BountyMonsterControllerPool.h"
 
 namespace ModesTest {
 
@@ -10,6 +12,8 @@ inline void resetModesSingletons() {
     // The screen first: its cards follow the controller's list.
     Brask::Quarvel::BountyMissionUIPanel::resetForTests();
     Brask::Quarvel::BountyMissionController::resetForTests();
+    Brask::Quarvel::BountyMonsterControllerPool::resetForTests();
+    Brask::Quarvel::BountyMapUIPanel::resetForTests();
 }
 
 }  // namespace ModesTest
