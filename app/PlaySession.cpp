@@ -12,6 +12,8 @@
 
 #include <fmt/format.h>
 
+#include "app/BountyReport.h"
+#include "app/BountyWiring.h"
 #include "app/ExpeditionWiring.h"
 #include "app/ChestWiring.h"
 #include "app/LeftBarWiring.h"
@@ -191,6 +193,7 @@ PlaySession::PlaySession(const PlayOptions& options) {
     GachaWiring::install();
     ExpeditionWiring::install();
     ChestWiring::install();
+    BountyWiring::install();
     installMineChain();
     Brask::Quarvel::PanelModels::instance().provide("Statistics_Panel", Brask::Quarvel::StatisticsUIPanel::instance());
     auto& steps = Brask::Quarvel::StartupSteps::instance();
@@ -458,6 +461,7 @@ ScreenReport PlaySession::screen() {
             report.panels.push_back(std::move(shown));
         }
         report.spaceship = SpaceshipReport::rooms();
+        report.bounty = BountyReport::lane();
         report.mine = MineReport::floors();
         for (const auto& floorButton : MineReport::buttons()) report.mineButtons.push_back(floorButton.name);
         appendMineChain(report);

@@ -1,5 +1,7 @@
 #include "app/ScreensWiring.h"
 
+#include "game/modes/bounty/BountyMissionCombatState.h"
+#include "game/modes/bounty/BountyMissionCombatUIPanel.h"
 #include "game/screens/bars/LeftBarUIPanel.h"
 #include "game/screens/expedition/ExpeditionState.h"
 #include "game/screens/expedition/ExpeditionUIPanel.h"
@@ -35,6 +37,7 @@ void ScreensWiring::installStates() {
     Brask::Quarvel::installChestState();
     Brask::Quarvel::installMineOverviewState();
     Brask::Quarvel::installSpaceShipState();
+    Brask::Quarvel::installBountyCombatStates();
 }
 
 void ScreensWiring::providePanels() {
@@ -55,6 +58,7 @@ void ScreensWiring::providePanels() {
     panels.provide("chest_information_popup_panel", ChestInformationPopupUIPanel::instance());
     panels.provide("mine_overview_panel", MineOverviewUIPanel::instance());
     panels.provide("spaceship_panel", SpaceShipUIPanel::instance());
+    panels.provide("bounty_mission_combat_panel", BountyMissionCombatUIPanel::instance());
 }
 
 }  // namespace Tolvenar

@@ -1,0 +1,7 @@
+#include "app/BountyWiring.h"
+
+namespace Tolvenar {
+
+void BountyWiring::install() {}
+
+}  // namespace Tolvenar

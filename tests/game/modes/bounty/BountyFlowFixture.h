@@ -1,0 +1,153 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/ui/element/PopupUIStack.h"
+#include "game/modes/bounty/BountyCameraController.h"
+#include "game/modes/bounty/BountyCombatController.h"
+#include "game/modes/bounty/BountyCombatInitializationState.h"
+#include "game/modes/bounty/BountyMapUIPanel.h"
+#include "game/modes/bounty/BountyMissionCombatState.h"
+#include "game/modes/bounty/BountyMissionCombatUIPanel.h"
+#include "game/modes/bounty/BountyMonsterControllerPool.h"
+#include "game/profile/received/ConfirmReceiveInventoryPopupUIPanel.h"
+#include "game/screens/inventory/picker/SelectTowerPopupUIPanel.h"
+#include "game/shell/atlas/SpriteAtlasManager.h"
+#include "game/shell/flow/DevStateMachine.h"
+#include "game/shell/popup/ConfirmationPopupUIPanel.h"
+#include "game/shell/startup/LoadingPopupUIPanel.h"
+#include "platform/Sprite.h"
+#include "platform/sprites/SpriteAtlas.h"
+#include "tests/game/mine/MineFixture.h"
+#include "tests/game/modes/bounty/BountyFlowTables.h"
+#include "tests/game/screens/ScreenSingletons.h"
+
+namespace BountyTest {
+
+// A new player with five tickets on the mission screen, before a mission
+// starts: the mode's atlas, the map art of background "1", a monster
+// template "bounty_monster_test" and a combat scene "bounty_combat" (a bare
+// combat and its camera) are there unless a test leaves one out.
+class BountyFlowFixture : public MineTest::MineFixture {
+protected:
+    using TzState = Brask::Quarvel::TzState;
+    using DailyLimitType = Brask::Quarvel::DailyLimitType;
+
+    // What the game ships for a mission; a test may leave a part out.
+    struct Content {
+        bool atlas = true;
+        bool scene = true;
+        // The template carries a monster (a template without is no monster's).
+        bool monsterTemplate = true;
+    };
+
+    BountyFlowFixture() {
+        resetBountySingletons();
+        loadBountyFlowTables();
+        Brask::Quarvel::SpriteAtlasManager::instance().initialize();
+        Brask::Quarvel::installBountyCombatStates();
+        initMachine();
+        tower = giveTower("tw01");
+        goTo(TzState::Quarvel_BountyMission);
+    }
+    ~BountyFlowFixture() override {
+        LumHost::UI::PopupUIStack::resetForTests();
+        resetBountySingletons();
+    }
+
+    static void resetBountySingletons() {
+        using namespace Brask::Quarvel;
+        ScreenTest::resetScreenSingletons();
+        BountyMissionCombatUIPanel::resetForTests();
+        BountyMapUIPanel::resetForTests();
+        BountyMonsterControllerPool::resetForTests();
+        SelectTowerPopupUIPanel::resetForTests();
+        ConfirmReceiveInventoryPopupUIPanel::resetForTests();
+    }
+
+    // Puts the content in place, as the bundles would hold it.
+    void provide(const Content& content) {
+        using Platform::Sprite;
+        const auto sprite = [](const std::string& name) { return Sprite::create(name, nullptr, {0, 0, 1, 1}); };
+        for (const char* name : {"bountyMission_map_1", "bountyMission_base_1", "bountyMission_rock1"})
+            engine.resources().add(std::string("BountyMission/") + name, sprite(name));
+        if (content.atlas)
+            engine.resources().add(Brask::Quarvel::BountyCombatInitializationState::kAtlasPath,
+                                   Platform::SpriteAtlas::create("bountyMission", {sprite("bountyMission_line_1")}));
+        auto monster = Platform::SceneObject::createTemplate(kTemplate);
+        if (content.monsterTemplate) static_cast<void>(monster->addComponent<Brask::Quarvel::BountyMonsterController>());
+        engine.resources().add(std::string(Brask::Quarvel::BountyCombatInitializationState::kMonsterFolder) + kTemplate,
+                               monster);
+        if (content.scene) {
+            engine.scenes().registerScene(Brask::Quarvel::BountyCombatInitializationState::kSceneName, [this] {
+                ++sceneBuilds;
+                const auto root = Platform::SceneObject::create("BountyCombat");
+                static_cast<void>(root->addComponent<Brask::Quarvel::BountyCombatController>());
+                const auto camera = Platform::SceneObject::create("BountyCamera");
+                static_cast<void>(camera->addComponent<Platform::Camera>());
+                static_cast<void>(camera->addComponent<Brask::Quarvel::BountyCameraController>());
+            });
+        }
+    }
+
+    // An easy monster mission on background "1" with the test template.
+    static Brask::Quarvel::BountyMissionItemInfo mission() {
+        Brask::Quarvel::BountyMissionItemInfo info;
+        info.bgSprite = "1";
+        info.rockColor = "#806040";
+        info.enemyType = Brask::Quarvel::EnemyType::monster;
+        info.templateName = kTemplate;
+        info.monsterCount = 3;
+        info.respawnTime = 1.0f;
+        info.rarity = 1;
+        info.hpMultiplier = 1.0f;
+        info.movementSpeed = 1.0f;
+        info.maxAgent = 3;
+        return info;
+    }
+
+    // What the mission card does once the picker answers: a ticket spent and
+    // the loading entered, with the picker still open beneath.
+    void start(const Brask::Quarvel::BountyMissionItemInfo& info) {
+        using namespace Brask::Quarvel;
+        pickerAnswer.emplace(SelectTowerPopupUIPanel::instance()->inquire(info.maxAgent, {}, {}, false));
+        SelectTowerPopupUIPanel::instance()->showPanel();
+        profile().useDailyLimit(DailyLimitType::BountyMission_tickets);
+        DevStateMachine::instance().goToState(
+            TzState::Quarvel_BountyCombatInitialization,
+            std::make_shared<BountyCombatInitializationStateParam>(std::vector<TowerItemPtr>{tower}, info));
+    }
+
+    // The combat screen of a started mission, its start animation playing.
+    void enterCombat() {
+        provide({});
+        start(mission());
+        run(0.5);
+        ASSERT_EQ(current(), TzState::Quarvel_BountyCombat);
+    }
+
+    static std::int32_t tickets() { return profile().getDailyLimitRemaining(DailyLimitType::BountyMission_tickets); }
+    static Brask::Quarvel::BountyCombatInitializationState& loading() {
+        return *Brask::Quarvel::BountyCombatInitializationState::instance();
+    }
+    static std::shared_ptr<Brask::Quarvel::BountyCombatController> combat() {
+        return Brask::Quarvel::BountyCombatController::instance();
+    }
+    static Brask::Quarvel::BountyMissionCombatUIPanel& panel() {
+        return *Brask::Quarvel::BountyMissionCombatUIPanel::instance();
+    }
+    static Brask::Quarvel::ConfirmationPopupUIPanel& question() {
+        return *Brask::Quarvel::ConfirmationPopupUIPanel::instance();
+    }
+
+    static constexpr const char* kTemplate = "bounty_monster_test";
+    Brask::Quarvel::TowerItemPtr tower;
+    std::int32_t sceneBuilds = 0;
+    std::optional<LumEngine::concurrent::Future<Brask::Quarvel::SelectTowerPopupUIPanel::TowerList>> pickerAnswer;
+};
+
+}  // namespace BountyTest
