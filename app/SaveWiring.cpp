@@ -9,6 +9,7 @@
 #include "framework/foundation/LumException.h"
 #include "framework/foundation/Unit.h"
 #include "framework/host/thread/ThreadUtil.h"
+#include "game/modes/bounty/BountyMissionController.h"
 #include "game/profile/inventory/InventoryController.h"
 #include "game/profile/persistence/ProfileSaveOwner.h"
 #include "game/profile/save/AutoSaveController.h"
@@ -91,6 +92,7 @@ SaveWiring::SaveWiring(const std::filesystem::path& persistentDataPath, const st
     Brask::Quarvel::registerUserProfileWithSave();
     Brask::Quarvel::InventoryController::registerSaveOwner();
     Brask::Quarvel::ChestController::registerSaveOwner();
+    Brask::Quarvel::BountyMissionController::registerSaveOwner();
     registerNotifierWithSave();
     SaveLoadHandler::setPopup(askUntilAnswered);
     Brask::Quarvel::PopupSeams::instance().saveLocal = [] { return AutoSaveController::instance().SaveLocal(); };

@@ -7,6 +7,7 @@
 #include "game/profile/inventory/InventoryNeighbours.h"
 #include "game/shell/preferences/PlayerPreferences.h"
 #include "tests/game/mine/SampleMine.h"
+#include "tests/game/modes/ModesSingletons.h"
 #include "tests/game/screens/ScreenSingletons.h"
 #include "tests/game/services/ServicesSingletons.h"
 #include "tests/game/shell/ShellSingletons.h"
@@ -17,6 +18,7 @@ void resetSessionSingletons() {
     ServicesTest::resetServicesSingletons();
     ShellTest::resetShellSingletons();
     MineTest::resetMineSingletons();
+    ModesTest::resetModesSingletons();
     ScreenTest::resetScreenSingletons();
     Brask::Quarvel::BountyMissionCombatUIPanel::resetForTests();
     // The income totals follow one profile: a session keeping them would show the last one's.

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,16 @@ public:
     // positive decimal integer or an id the reward kind does not know is
     // logged as an error and grants nothing (false).
     bool dispatchRewardString(const std::string& reward);
+    // A reward command read back.
+    struct RewardCommand {
+        IAPRewardType type{};
+        std::string id;
+        std::int32_t amount = 0;
+    };
+    // `dispatchRewardString`'s checks without granting: a command that
+    // parses, a positive amount, an id its kind knows and a kind that
+    // `dispatchReward` grants. None, logged as an error, otherwise.
+    [[nodiscard]] static std::optional<RewardCommand> checkedRewardString(const std::string& reward);
 
     // Persistence: "inventory.byte" (the items) and "collection.byte" (the
     // gallery's ids).

@@ -42,6 +42,19 @@ using LumEngine::enumName;
     }
 }
 
+// The kinds `dispatchReward` grants.
+[[nodiscard]] bool grantsRewardType(IAPRewardType type) {
+    switch (type) {
+        case IAPRewardType::hardcurrency:
+        case IAPRewardType::boost:
+        case IAPRewardType::instantcash:
+        case IAPRewardType::chest:
+        case IAPRewardType::tower:
+        case IAPRewardType::currency: return true;
+        default: return false;
+    }
+}
+
 }  // namespace
 
 void InventoryController::onTowerCollected(const TowerItem& tower) {
@@ -129,30 +142,41 @@ bool InventoryController::dispatchReward(IAPRewardType rewardType, const std::st
     return true;
 }
 
-bool InventoryController::dispatchRewardString(const std::string& reward) {
+std::optional<InventoryController::RewardCommand> InventoryController::checkedRewardString(const std::string& reward) {
     std::vector<std::string> arguments;
-    IAPRewardType type{};
+    RewardCommand command;
     try {
-        type = InfoUtil::parseCommand<IAPRewardType>(reward, arguments);
+        command.type = InfoUtil::parseCommand<IAPRewardType>(reward, arguments);
     } catch (const LumEngine::LumException& error) {
         Platform::Debug::logError(fmt::format("Refused reward \"{0}\": {1}", reward, error.what()));
-        return false;
+        return std::nullopt;
     }
     if (arguments.size() < 2) {
         Platform::Debug::logError(fmt::format("Refused reward \"{0}\": it needs an id and an amount", reward));
-        return false;
+        return std::nullopt;
     }
-    const std::string& rewardID = arguments[0];
+    command.id = arguments[0];
     const std::optional<std::int32_t> amount = InfoUtil::parseWholeNumber(arguments[1]);
     if (!amount || *amount <= 0) {
         Platform::Debug::logError(fmt::format("Refused reward \"{0}\": the amount is not a positive number", reward));
-        return false;
+        return std::nullopt;
     }
-    if (!knowsRewardID(type, rewardID)) {
-        Platform::Debug::logError(fmt::format("Refused reward \"{0}\": unknown id {1}", reward, rewardID));
-        return false;
+    command.amount = *amount;
+    if (!knowsRewardID(command.type, command.id)) {
+        Platform::Debug::logError(fmt::format("Refused reward \"{0}\": unknown id {1}", reward, command.id));
+        return std::nullopt;
     }
-    return dispatchReward(type, rewardID, *amount, true);
+    if (!grantsRewardType(command.type)) {
+        Platform::Debug::logError(fmt::format("Refused reward \"{0}\": {1} is not granted here", reward,
+                                              enumName(command.type)));
+        return std::nullopt;
+    }
+    return command;
+}
+
+bool InventoryController::dispatchRewardString(const std::string& reward) {
+    const std::optional<RewardCommand> command = checkedRewardString(reward);
+    return command && dispatchReward(command->type, command->id, command->amount, true);
 }
 
 }  // namespace Brask::Quarvel

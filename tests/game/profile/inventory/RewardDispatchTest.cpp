@@ -66,7 +66,7 @@ TEST_F(RewardDispatchTest, CommandsFromOutsideWithBadPartsGrantNothing) {
     for (const char* command :
          {"hardcurrency(Hard, 0)", "hardcurrency(Hard, -50)", "hardcurrency(Hard, 12abc)", "hardcurrency(Hard)",
           "hardcurrency(Hard, 99999999999)", "tower(Nope, 1)", "boost(notaboost, 1)", "instantcash(InstantCashSoon, 1)",
-          "chest(BigChest, 1)", "currency(Gold, 5)", "wizard(Hard, 1)", "no command"}) {
+          "chest(BigChest, 1)", "currency(Gold, 5)", "subscription(s, 1)", "wizard(Hard, 1)", "no command"}) {
         log.clear();
         EXPECT_FALSE(inventory().dispatchRewardString(command)) << command;
         EXPECT_EQ(log.errors().size(), 1U) << command;

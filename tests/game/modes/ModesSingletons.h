@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/modes/bounty/BountyMissionController.h"
+#include "game/modes/bounty/BountyMissionUIPanel.h"
+
+namespace ModesTest {
+
+// The side modes' singletons back to new.
+inline void resetModesSingletons() {
+    // The screen first: its cards follow the controller's list.
+    Brask::Quarvel::BountyMissionUIPanel::resetForTests();
+    Brask::Quarvel::BountyMissionController::resetForTests();
+}
+
+}  // namespace ModesTest
