@@ -1,7 +1,12 @@
 #include "app/BountyWiring.h"
 
+#include "game/modes/bounty/BountyComponentTypes.h"
+
 namespace Tolvenar {
 
-void BountyWiring::install() {}
+void BountyWiring::install() {
+    Brask::Quarvel::addBountyComponentTypes();
+    Brask::Quarvel::registerBountyCombatScene();
+}
 
 }  // namespace Tolvenar

@@ -1,9 +1,9 @@
 #include "app/ScreensWiring.h"
 
-#include "game/modes/bounty/BountyMissionState.h"
-#include "game/modes/bounty/BountyMissionUIPanel.h"
 #include "game/modes/bounty/BountyMissionCombatState.h"
 #include "game/modes/bounty/BountyMissionCombatUIPanel.h"
+#include "game/modes/bounty/BountyMissionState.h"
+#include "game/modes/bounty/BountyMissionUIPanel.h"
 #include "game/screens/bars/LeftBarUIPanel.h"
 #include "game/screens/expedition/ExpeditionState.h"
 #include "game/screens/expedition/ExpeditionUIPanel.h"

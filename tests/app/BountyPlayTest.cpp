@@ -86,8 +86,7 @@ TEST_F(BountyPlayTest, AnEasyMissionIsWonPaidOnceAndTheListReRolledThenASecondOf
     const std::string screen = played("tap bountyMissionBtn");
     EXPECT_THAT(screen, HasSubstr("state: Quarvel_BountyMission\n"));
     EXPECT_THAT(screen, HasSubstr("panel: bounty_mission_panel\n"));
-    EXPECT_THAT(screen, HasSubstr("  text: remaining: \"5\"\n"));
-    EXPECT_THAT(screen, HasSubstr("  text: max: \"5\"\n"));
+    EXPECT_THAT(screen, HasSubstr("  text: tickets: \"tickets 5/5\"\n"));
     const auto before = offered();
     ASSERT_EQ(before.size(), 3u);
     ASSERT_EQ(before[0].difficulty, BountyMissionDifficulty::easy);

@@ -1,7 +1,6 @@
 #include "tests/app/SessionSingletons.h"
 
 #include "game/mine/idle/IdleCashController.h"
-#include "game/modes/bounty/BountyMissionCombatUIPanel.h"
 #include "game/profile/UserProfileController.h"
 #include "game/profile/inventory/InventoryController.h"
 #include "game/profile/inventory/InventoryNeighbours.h"
@@ -20,7 +19,6 @@ void resetSessionSingletons() {
     MineTest::resetMineSingletons();
     ModesTest::resetModesSingletons();
     ScreenTest::resetScreenSingletons();
-    Brask::Quarvel::BountyMissionCombatUIPanel::resetForTests();
     // The income totals follow one profile: a session keeping them would show the last one's.
     Brask::Quarvel::IdleCashController::resetForTests();
     // The inventory first: its views follow the profile's floor records.

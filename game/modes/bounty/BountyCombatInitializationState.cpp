@@ -9,8 +9,8 @@
 #include "framework/host/resources/LocalResourceLoader.h"
 #include "game/modes/bounty/BountyCombatController.h"
 #include "game/modes/bounty/BountyMapUIPanel.h"
+#include "game/modes/bounty/BountyMissionController.h"
 #include "game/modes/bounty/BountyMonsterControllerPool.h"
-#include "game/profile/UserProfileController.h"
 #include "game/screens/inventory/picker/SelectTowerPopupUIPanel.h"
 #include "game/shell/atlas/SpriteAtlasManager.h"
 #include "game/shell/popup/ConfirmationPopupUIPanel.h"
@@ -52,6 +52,14 @@ using Load = BountyCombatInitializationState::Load;
 
 }  // namespace
 
+template <class F>
+auto BountyCombatInitializationState::whileLoading(F fn) {
+    return [weak = weak_from_this(), entry = entry_, this, fn = std::move(fn)](const auto&... args) {
+        const auto self = weak.lock();
+        if (self && stillLoading(entry)) fn(args...);
+    };
+}
+
 void BountyCombatInitializationState::showPanel(const ParamPtr& param, TzState /*prevState*/) {
     ++entry_;
     failed_ = false;
@@ -67,14 +75,11 @@ void BountyCombatInitializationState::showPanel(const ParamPtr& param, TzState /
     for (auto& load : BountyMapUIPanel::instance()->SetBackground(mission.bgSprite, mission.rockColor))
         addLoad(std::move(load));
 
-    const std::uint64_t entry = entry_;
-    SpriteAtlasManager::instance()
-        .loadAtlas({kAtlasPath})
-        .onComplete([this, entry, given](const LumEngine::concurrent::Validation<bool>& atlas) {
-            if (!stillLoading(entry)) return;
+    SpriteAtlasManager::instance().loadAtlas({kAtlasPath}).onComplete(
+        whileLoading([this, given](const LumEngine::concurrent::Validation<bool>& atlas) {
             if (atlas.hasException()) return failLoad(atlas.exception());
             LoadAssets(given);
-        });
+        }));
 }
 
 void BountyCombatInitializationState::LoadAssets(const std::shared_ptr<const Param>& param) {
@@ -83,12 +88,11 @@ void BountyCombatInitializationState::LoadAssets(const std::shared_ptr<const Par
     if (!BountyMonsterControllerPool::instance().isAssetLoaded(templateName)) addLoad(monsterTemplateLoad(templateName));
     if (futures_.empty()) return SetupLevel(*param);
 
-    const std::uint64_t entry = entry_;
     // Failures reach failLoad through each load's own watch.
     LumEngine::concurrent::FuturesWithProgress::sequence(futures_).onComplete(
-        [this, entry, param](const LumEngine::concurrent::Validation<std::vector<bool>>& all) {
-            if (!all.hasException() && stillLoading(entry) && !failed_) SetupLevel(*param);
-        });
+        whileLoading([this, param](const LumEngine::concurrent::Validation<std::vector<bool>>& all) {
+            if (!all.hasException() && !failed_) SetupLevel(*param);
+        }));
 }
 
 void BountyCombatInitializationState::SetupLevel(const Param& param) {
@@ -105,11 +109,8 @@ bool BountyCombatInitializationState::stillLoading(std::uint64_t entry) const {
 }
 
 void BountyCombatInitializationState::addLoad(Load load) {
-    const std::uint64_t entry = entry_;
     futures_.push_back(load);
-    load.onFailure([this, entry](const std::exception_ptr& error) {
-        if (stillLoading(entry)) failLoad(error);
-    });
+    load.onFailure(whileLoading([this](const std::exception_ptr& error) { failLoad(error); }));
 }
 
 void BountyCombatInitializationState::failLoad(const std::exception_ptr& error) {
@@ -117,7 +118,7 @@ void BountyCombatInitializationState::failLoad(const std::exception_ptr& error) 
     failed_ = true;
     LumEngine::LogUtil::logWarning("A bounty mission could not be loaded: " + LumEngine::exceptionMessage(error));
     // The ticket paid for a fight that never started.
-    UserProfileController::instance().addDailyLimit(DailyLimitType::BountyMission_tickets, 1);
+    BountyMissionController::instance().GiveBackTicket();
     goToState(TzState::Quarvel_BountyMission);
     (void)ConfirmationPopupUIPanel::instance()->inquire(kLoadFailedMessage, "OK", ConfirmationPopupUIPanel::Avatar::Quit,
                                                         false);

@@ -51,6 +51,9 @@ public:
 private:
     // Whether a load started on entry `entry` still speaks for this screen.
     [[nodiscard]] bool stillLoading(std::uint64_t entry) const;
+    // fn, run only while the screen lives and this entry's loads speak for it.
+    template <class F>
+    [[nodiscard]] auto whileLoading(F fn);
     void failLoad(const std::exception_ptr& error);
     // Adds a load of this entry; its failure goes to failLoad.
     void addLoad(Load load);

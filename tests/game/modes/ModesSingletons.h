@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/modes/bounty/BountyMissionCombatUIPanel.h"
 #include "game/modes/bounty/BountyMissionController.h"
 #include "game/modes/bounty/BountyMissionUIPanel.h"
 
@@ -10,6 +11,7 @@ inline void resetModesSingletons() {
     // The screen first: its cards follow the controller's list.
     Brask::Quarvel::BountyMissionUIPanel::resetForTests();
     Brask::Quarvel::BountyMissionController::resetForTests();
+    Brask::Quarvel::BountyMissionCombatUIPanel::resetForTests();
 }
 
 }  // namespace ModesTest

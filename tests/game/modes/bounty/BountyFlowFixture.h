@@ -11,6 +11,7 @@
 #include "game/modes/bounty/BountyCombatController.h"
 #include "game/modes/bounty/BountyCombatInitializationState.h"
 #include "game/modes/bounty/BountyMapUIPanel.h"
+#include "game/modes/bounty/BountyMissionController.h"
 #include "game/modes/bounty/BountyMissionCombatState.h"
 #include "game/modes/bounty/BountyMissionCombatUIPanel.h"
 #include "game/modes/bounty/BountyMonsterControllerPool.h"
@@ -23,7 +24,8 @@
 #include "platform/Sprite.h"
 #include "platform/sprites/SpriteAtlas.h"
 #include "tests/game/mine/MineFixture.h"
-#include "tests/game/modes/bounty/BountyFlowTables.h"
+#include "tests/game/modes/ModesSingletons.h"
+#include "tests/game/modes/bounty/BountyTables.h"
 #include "tests/game/screens/ScreenSingletons.h"
 
 namespace BountyTest {
@@ -47,7 +49,7 @@ protected:
 
     BountyFlowFixture() {
         resetBountySingletons();
-        loadBountyFlowTables();
+        loadBountyTables();
         Brask::Quarvel::SpriteAtlasManager::instance().initialize();
         Brask::Quarvel::installBountyCombatStates();
         initMachine();
@@ -62,7 +64,7 @@ protected:
     static void resetBountySingletons() {
         using namespace Brask::Quarvel;
         ScreenTest::resetScreenSingletons();
-        BountyMissionCombatUIPanel::resetForTests();
+        ModesTest::resetModesSingletons();
         BountyMapUIPanel::resetForTests();
         BountyMonsterControllerPool::resetForTests();
         SelectTowerPopupUIPanel::resetForTests();
@@ -116,7 +118,7 @@ protected:
         using namespace Brask::Quarvel;
         pickerAnswer.emplace(SelectTowerPopupUIPanel::instance()->inquire(info.maxAgent, {}, {}, false));
         SelectTowerPopupUIPanel::instance()->showPanel();
-        profile().useDailyLimit(DailyLimitType::BountyMission_tickets);
+        ASSERT_TRUE(BountyMissionController::instance().SpendTicket());
         DevStateMachine::instance().goToState(
             TzState::Quarvel_BountyCombatInitialization,
             std::make_shared<BountyCombatInitializationStateParam>(std::vector<TowerItemPtr>{tower}, info));
