@@ -12,8 +12,8 @@
 
 #include <fmt/format.h>
 
+#include "app/BountyLaneWiring.h"
 #include "app/BountyReport.h"
-#include "app/BountyWiring.h"
 #include "app/ExpeditionWiring.h"
 #include "app/ChestWiring.h"
 #include "app/LeftBarWiring.h"
@@ -190,10 +190,10 @@ PlaySession::PlaySession(const PlayOptions& options) {
     TutorialWiring::install();
     LeftBarWiring::install();
     MineWiring::install();
+    BountyLaneWiring::install();
     GachaWiring::install();
     ExpeditionWiring::install();
     ChestWiring::install();
-    BountyWiring::install();
     installMineChain();
     Brask::Quarvel::PanelModels::instance().provide("Statistics_Panel", Brask::Quarvel::StatisticsUIPanel::instance());
     auto& steps = Brask::Quarvel::StartupSteps::instance();

@@ -112,6 +112,8 @@ public:
     [[nodiscard]] virtual bool canSpawnNextMonster();
     virtual void FloorSpawnProjectiles(const std::string& towerID, const std::shared_ptr<MonsterController>& target,
                                        Platform::Vector3 towerPosition);
+    // Whether a tower that has appeared here resumes its running skill.
+    [[nodiscard]] virtual bool towersResumeSkills() const { return true; }
 
     // The monster has finished appearing: it joins the queue.
     void onMonsterSpawned(MonsterController& monster);

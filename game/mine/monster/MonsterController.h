@@ -41,8 +41,9 @@ class MonsterStateMachine final : public LumGameEngine::MonoStateMachine<Monster
 
 // A target of the floor fight: it appears at its floor's spawn point, walks
 // to its place in the floor's queue, takes hits and, at no hit points left,
-// dies, has the kill paid and goes back to its pool. Main thread only.
-class MonsterController final : public AnimatedCharacterController<MonsterStateMachine> {
+// dies, has the kill paid and goes back to its pool. The bounty lane's
+// monsters derive from it. Main thread only.
+class MonsterController : public AnimatedCharacterController<MonsterStateMachine> {
 public:
     static constexpr float ONHIT_DURATION = 0.1f;
     static constexpr float ONHIT_ALPHA = 0.5f;
@@ -70,7 +71,7 @@ public:
     // spacing for every monster ahead of it.
     [[nodiscard]] Platform::Vector3 getMoveFrontDest() const;
     // A step towards that place of at most speed × lane length × deltaTime; never past it.
-    void move(float deltaTime);
+    virtual void move(float deltaTime);
 
     void applyDamage(const mpz_class& damage) { currentHPSeq_->setContent(currentHP() - damage); }
     // Hit points above zero.
@@ -108,6 +109,7 @@ public:
 
 protected:
     void awake() override;
+    void setMovingSpeed(float speed) noexcept { movingSpeed_ = speed; }
 
 private:
     std::weak_ptr<FloorController> floorCtrl_;

@@ -70,6 +70,15 @@ void MonsterDamageState::_update(float delta) {
 void MonsterDamageState::_onExit(const StateRef&) { monsterCtrl().displayOnHit(false); }
 
 void MonsterDieState::_onEnter(const StateRef& prev, const Param& param) {
+    enterDying(prev, param);
+    const auto& panel = monsterCtrl().monsterUIPanel();
+    if (MineSeams::instance().nextDropIsTV(QuarvelController::mapID()))
+        panel->StartDropTVAnimation();
+    else
+        panel->StartDropCoinAnimation();
+}
+
+void MonsterDieState::enterDying(const StateRef& prev, const Param& param) {
     MonsterState::_onEnter(prev, param);
     const auto multiplier = param.as<std::shared_ptr<const BigIntFloat>>();
     rewardMultiplier = multiplier ? *multiplier : BigIntFloat::One();
@@ -78,13 +87,7 @@ void MonsterDieState::_onEnter(const StateRef& prev, const Param& param) {
     for (const auto& banned : {MonsterStateID::Spawn, MonsterStateID::MoveFront, MonsterStateID::Damage,
                                MonsterStateID::Die})
         if (canSerial(banned)) banSerialState(banned);
-    auto& monster = monsterCtrl();
-    monster.displayOnHit(true);
-    const auto& panel = monster.monsterUIPanel();
-    if (MineSeams::instance().nextDropIsTV(QuarvelController::mapID()))
-        panel->StartDropTVAnimation();
-    else
-        panel->StartDropCoinAnimation();
+    monsterCtrl().displayOnHit(true);
 }
 
 void MonsterDieState::_update(float delta) {

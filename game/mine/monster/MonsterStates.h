@@ -18,7 +18,7 @@ protected:
 
 // Hidden for a random moment of up to 0.5 s, then fades in; leaving for
 // `MoveFront` puts the monster in its floor's queue.
-class MonsterSpawnState final : public MonsterState {
+class MonsterSpawnState : public MonsterState {
 public:
     [[nodiscard]] StateRef state() const override { return MonsterStateID::Spawn; }
 
@@ -35,7 +35,7 @@ protected:
 };
 
 // Walks to its place in the queue.
-class MonsterMoveFrontState final : public MonsterState {
+class MonsterMoveFrontState : public MonsterState {
 public:
     [[nodiscard]] StateRef state() const override { return MonsterStateID::MoveFront; }
 
@@ -46,7 +46,7 @@ protected:
 
 // One hit (a `MonsterDamageParam`): hit points drop, a number floats up,
 // then the flash and back to walking, or death.
-class MonsterDamageState final : public MonsterState {
+class MonsterDamageState : public MonsterState {
 public:
     [[nodiscard]] StateRef state() const override { return MonsterStateID::Damage; }
 
@@ -58,7 +58,7 @@ protected:
 
 // Flashes, drops a coin or a television and, when its animation has ended,
 // has the kill paid and cleans up.
-class MonsterDieState final : public MonsterState {
+class MonsterDieState : public MonsterState {
 public:
     [[nodiscard]] StateRef state() const override { return MonsterStateID::Die; }
 
@@ -68,6 +68,8 @@ protected:
     void _onEnter(const StateRef& prev, const Param& param) override;
     void _update(float delta) override;
     void _onExit(const StateRef& next) override;
+    // The entry without the drop: the animation, the bans and the flash.
+    void enterDying(const StateRef& prev, const Param& param);
 };
 
 // Back into the pool.

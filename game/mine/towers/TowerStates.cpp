@@ -32,7 +32,9 @@ void TowerSpawnState::_update(float) {
     auto& tower = towerCtrl();
     if (!tower.isSpawnAnimEnd()) return;
     const auto& item = tower.tower();
-    if (item && !item->isCoolingDown() && item->isSkillActive()) {
+    const auto floor = tower.floorCtrl();
+    const bool resumes = !floor || floor->towersResumeSkills();
+    if (resumes && item && !item->isCoolingDown() && item->isSkillActive()) {
         tower.startSkill();
         return;
     }

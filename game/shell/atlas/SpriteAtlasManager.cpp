@@ -12,6 +12,7 @@
 #include "framework/host/bundle/EngineRequest.h"
 #include "platform/Debug.h"
 #include "platform/Engine.h"
+#include "platform/sprites/SpriteAssetType.h"
 
 namespace Brask::Quarvel {
 
@@ -36,6 +37,8 @@ SpriteAtlasManager::~SpriteAtlasManager() { release(); }
 
 void SpriteAtlasManager::initialize() {
     Platform::SpriteAtlas::registerBundleType();
+    // Map art too large for an atlas is bundled as sprites of its own.
+    Platform::SpriteAssetType::registerBundleType();
     if (initialized()) return;
     requestListener_ = Platform::SpriteAtlasEvents::addRequestListener(
         [this](const std::string& tag, const Platform::SpriteAtlasEvents::AtlasCallback& callback) {

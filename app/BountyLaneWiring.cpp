@@ -1,10 +1,10 @@
-#include "app/BountyWiring.h"
+#include "app/BountyLaneWiring.h"
 
 #include "game/modes/bounty/BountyComponentTypes.h"
 
 namespace Tolvenar {
 
-void BountyWiring::install() {
+void BountyLaneWiring::install() {
     Brask::Quarvel::addBountyComponentTypes();
     Brask::Quarvel::registerBountyCombatScene();
 }
