@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -23,7 +24,6 @@
 namespace {
 
 using namespace Brask::Quarvel;
-using ::testing::Count;
 using ::testing::HasSubstr;
 using ::testing::Not;
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "game/modes/bounty/BountyMapUIPanel.h"
 #include "game/modes/bounty/BountyMissionCombatUIPanel.h"
 #include "game/modes/bounty/BountyMissionController.h"
 #include "game/modes/bounty/BountyMissionUIPanel.h"
+#include "game/modes/bounty/BountyMonsterControllerPool.h"
 
 namespace ModesTest {
 
@@ -12,6 +14,9 @@ inline void resetModesSingletons() {
     Brask::Quarvel::BountyMissionUIPanel::resetForTests();
     Brask::Quarvel::BountyMissionController::resetForTests();
     Brask::Quarvel::BountyMissionCombatUIPanel::resetForTests();
+    Brask::Quarvel::BountyMapUIPanel::resetForTests();
+    // The pools hold their templates, which belong to one engine.
+    Brask::Quarvel::BountyMonsterControllerPool::resetForTests();
 }
 
 }  // namespace ModesTest

@@ -13,7 +13,6 @@ namespace BountyTest {
 namespace {
 
 using namespace Brask::Quarvel;
-using ::testing::Count;
 
 class BountyCombatInitializationStateTest : public BountyFlowFixture {};
 
@@ -27,7 +26,7 @@ TEST_F(BountyCombatInitializationStateTest, TheFirstMissionLoadsSceneAndTemplate
     ASSERT_EQ(current(), TzState::Quarvel_BountyCombat);
     // The map's three sprites, the scene and the template.
     EXPECT_EQ(loading().futures().size(), 5u);
-    EXPECT_EQ(sceneBuilds, 1);
+    EXPECT_EQ(sceneLoads(), 1);
     EXPECT_TRUE(BountyMonsterControllerPool::instance().isAssetLoaded(kTemplate));
     ASSERT_TRUE(combat());
     EXPECT_EQ(combat()->currentMissionInfo(), mission());
@@ -44,15 +43,14 @@ TEST_F(BountyCombatInitializationStateTest, TheFirstMissionLoadsSceneAndTemplate
     run(0.5);
     ASSERT_EQ(current(), TzState::Quarvel_BountyCombat);
     EXPECT_EQ(loading().futures().size(), 3u);
-    EXPECT_EQ(sceneBuilds, 1);
-    EXPECT_THAT(engine.scenes().loadedScenes(), Count(BountyCombatInitializationState::kSceneName, 1));
+    EXPECT_EQ(sceneLoads(), 1);
     EXPECT_EQ(tickets(), held - 1);
 }
 
 // A part of the mission that does not load.
 struct Failure {
     std::string name;
-    std::function<void(BountyFlowFixture::Content&, BountyMissionItemInfo&)> breakIt;
+    std::function<void(Content&, BountyMissionItemInfo&)> breakIt;
 };
 
 class BountyLoadFailureTest : public BountyFlowFixture, public ::testing::WithParamInterface<Failure> {};
@@ -94,17 +92,19 @@ INSTANTIATE_TEST_SUITE_P(
                               }}),
     [](const ::testing::TestParamInfo<Failure>& param) { return param.param.name; });
 
-TEST_F(BountyCombatInitializationStateTest, AMissionThatFailedOnceLoadsOnItsNextStart) {
-    provide({.monsterTemplate = false});
+TEST_F(BountyCombatInitializationStateTest, AStartAfterAFailedSceneLoadTriesTheSceneAgain) {
+    provide({.scene = false});
     start(mission());
     run(0.5);
     ASSERT_EQ(current(), TzState::Quarvel_BountyMission);
     PanelTest::click(question(), "confirmButton");
 
-    provide({});
+    registerBountyCombatScene();
     start(mission());
     run(0.5);
     EXPECT_EQ(current(), TzState::Quarvel_BountyCombat);
+    // The template's pool, made by the first start, is kept.
+    EXPECT_EQ(loading().futures().size(), 4u);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -10,6 +11,7 @@
 #include "game/modes/bounty/BountyCameraController.h"
 #include "game/modes/bounty/BountyCombatController.h"
 #include "game/modes/bounty/BountyCombatInitializationState.h"
+#include "game/modes/bounty/BountyComponentTypes.h"
 #include "game/modes/bounty/BountyMapUIPanel.h"
 #include "game/modes/bounty/BountyMissionController.h"
 #include "game/modes/bounty/BountyMissionCombatState.h"
@@ -30,26 +32,28 @@
 
 namespace BountyTest {
 
-// A new player with five tickets on the mission screen, before a mission
-// starts: the mode's atlas, the map art of background "1", a monster
-// template "bounty_monster_test" and a combat scene "bounty_combat" (a bare
-// combat and its camera) are there unless a test leaves one out.
+// What the game ships for a mission; a test may leave a part out.
+struct Content {
+    bool atlas = true;
+    bool scene = true;
+    // The template carries a monster (a template without is no monster's).
+    bool monsterTemplate = true;
+};
+
+// A new player with five tickets and the mine's pools on the mission
+// screen, before a mission starts: the mode's atlas, the map art of
+// background "1", the monster templates and the combat scene "bounty_combat"
+// are there unless a test leaves one out.
 class BountyFlowFixture : public MineTest::MineFixture {
 protected:
     using TzState = Brask::Quarvel::TzState;
     using DailyLimitType = Brask::Quarvel::DailyLimitType;
 
-    // What the game ships for a mission; a test may leave a part out.
-    struct Content {
-        bool atlas = true;
-        bool scene = true;
-        // The template carries a monster (a template without is no monster's).
-        bool monsterTemplate = true;
-    };
-
     BountyFlowFixture() {
         resetBountySingletons();
         loadBountyTables();
+        Brask::Quarvel::addBountyComponentTypes();
+        fillPools();
         Brask::Quarvel::SpriteAtlasManager::instance().initialize();
         Brask::Quarvel::installBountyCombatStates();
         initMachine();
@@ -65,13 +69,12 @@ protected:
         using namespace Brask::Quarvel;
         ScreenTest::resetScreenSingletons();
         ModesTest::resetModesSingletons();
-        BountyMapUIPanel::resetForTests();
-        BountyMonsterControllerPool::resetForTests();
         SelectTowerPopupUIPanel::resetForTests();
         ConfirmReceiveInventoryPopupUIPanel::resetForTests();
     }
 
-    // Puts the content in place, as the bundles would hold it.
+    // Puts the content in place: the atlas and the map art as the bundles
+    // would hold them, the sample scene and monster template.
     void provide(const Content& content) {
         using Platform::Sprite;
         const auto sprite = [](const std::string& name) { return Sprite::create(name, nullptr, {0, 0, 1, 1}); };
@@ -80,23 +83,18 @@ protected:
         if (content.atlas)
             engine.resources().add(Brask::Quarvel::BountyCombatInitializationState::kAtlasPath,
                                    Platform::SpriteAtlas::create("bountyMission", {sprite("bountyMission_line_1")}));
-        auto monster = Platform::SceneObject::createTemplate(kTemplate);
-        if (content.monsterTemplate) static_cast<void>(monster->addComponent<Brask::Quarvel::BountyMonsterController>());
-        engine.resources().add(std::string(Brask::Quarvel::BountyCombatInitializationState::kMonsterFolder) + kTemplate,
-                               monster);
-        if (content.scene) {
-            engine.scenes().registerScene(Brask::Quarvel::BountyCombatInitializationState::kSceneName, [this] {
-                ++sceneBuilds;
-                const auto root = Platform::SceneObject::create("BountyCombat");
-                static_cast<void>(root->addComponent<Brask::Quarvel::BountyCombatController>());
-                const auto camera = Platform::SceneObject::create("BountyCamera");
-                static_cast<void>(camera->addComponent<Platform::Camera>());
-                static_cast<void>(camera->addComponent<Brask::Quarvel::BountyCameraController>());
-            });
-        }
+        if (!content.monsterTemplate)
+            engine.resources().add(std::string(Brask::Quarvel::BountyCombatInitializationState::kMonsterFolder) + kTemplate,
+                                   Platform::SceneObject::createTemplate(kTemplate));
+        if (content.scene) Brask::Quarvel::registerBountyCombatScene();
+    }
+    // How often the combat scene was loaded.
+    [[nodiscard]] std::int64_t sceneLoads() {
+        const auto open = engine.scenes().loadedScenes();
+        return std::count(open.begin(), open.end(), Brask::Quarvel::BountyCombatInitializationState::kSceneName);
     }
 
-    // An easy monster mission on background "1" with the test template.
+    // An easy monster mission on background "1" with the first sample template.
     static Brask::Quarvel::BountyMissionItemInfo mission() {
         Brask::Quarvel::BountyMissionItemInfo info;
         info.bgSprite = "1";
@@ -146,9 +144,8 @@ protected:
         return *Brask::Quarvel::ConfirmationPopupUIPanel::instance();
     }
 
-    static constexpr const char* kTemplate = "bounty_monster_test";
+    static constexpr const char* kTemplate = "bounty_monster_1";
     Brask::Quarvel::TowerItemPtr tower;
-    std::int32_t sceneBuilds = 0;
     std::optional<LumEngine::concurrent::Future<Brask::Quarvel::SelectTowerPopupUIPanel::TowerList>> pickerAnswer;
 };
 
