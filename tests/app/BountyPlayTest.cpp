@@ -18,6 +18,7 @@
 #include "game/profile/received/ConfirmReceiveInventoryPopupUIPanel.h"
 #include "game/screens/chest/ChestController.h"
 #include "game/shell/data/rows/BountyMissionInfo.h"
+#include "game/shell/flow/DevStateMachine.h"
 #include "platform/Engine.h"
 #include "tests/app/SampleMinePlay.h"
 
