@@ -14,9 +14,9 @@ inline void resetModesSingletons() {
     Brask::Quarvel::BountyMissionUIPanel::resetForTests();
     Brask::Quarvel::BountyMissionController::resetForTests();
     Brask::Quarvel::BountyMissionCombatUIPanel::resetForTests();
-    Brask::Quarvel::BountyMapUIPanel::resetForTests();
     // The pools hold their templates, which belong to one engine.
     Brask::Quarvel::BountyMonsterControllerPool::resetForTests();
+    Brask::Quarvel::BountyMapUIPanel::resetForTests();
 }
 
 }  // namespace ModesTest

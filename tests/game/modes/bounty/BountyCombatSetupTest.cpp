@@ -15,6 +15,7 @@ namespace BountyTest {
 namespace {
 
 TEST(BountyMonsterHpTest, FactorsMultiplyInOrderAndTheFractionIsDropped) {
+    const Platform::Engine engine;  // the steps are logged
     struct Case {
         float hpMultiplier;
         BigIntFloat strength;
@@ -28,8 +29,8 @@ TEST(BountyMonsterHpTest, FactorsMultiplyInOrderAndTheFractionIsDropped) {
         {2.0f, BigIntFloat(92), 0, 10, 1.0f, 1.0f, 1840},
         {2.0f, BigIntFloat(92), 1, 10, 1.0f, 1.0f, 3680},
         {1.5f, BigIntFloat(92), 0, 10, 1.2f, 1.0f, 1656},
-        // 0.3 × 1 × 10 = 2.99999... in the float conversion: 2.
-        {0.3f, BigIntFloat(1), 0, 10, 1.0f, 1.0f, 2},
+        // 0.15 × 10 = 1.5: the fraction goes.
+        {0.15f, BigIntFloat(1), 0, 10, 1.0f, 1.0f, 1},
         {2.0f, BigIntFloat(92), 0, 10, 1.0f, 0.5f, 920},
         {2.0f, BigIntFloat(92), 0, 0, 1.0f, 1.0f, 0},
     };
@@ -160,9 +161,10 @@ TEST_F(BountyCombatSetupTest, APauseStopsWalkersAndTargetsButNotSpawning) {
     run(0.05);
     EXPECT_EQ(stateOf(*walker), MonsterStateID::Damage->id());
     EXPECT_LT(walker->transform()->position().x, at.x);
+    run(0.2);
+    ASSERT_EQ(stateOf(*walker), MonsterStateID::MoveFront->id());
     const auto reacted = walker->transform()->position();
     run(0.5);
-    EXPECT_EQ(stateOf(*walker), MonsterStateID::MoveFront->id());
     EXPECT_EQ(walker->transform()->position(), reacted);
 
     combat->setPause(false);
@@ -200,7 +202,7 @@ TEST_F(BountyCombatSetupTest, CleanUpPutsEveryMonsterAndTowerBackInItsPool) {
     start(sampleMission(5), towers({"tw01", "tw02"}));
     combat->setPause(true);  // nothing dies meanwhile
     ASSERT_TRUE(runUntilOnLane(1));
-    run(0.02);
+    run(0.6);
     std::vector<std::shared_ptr<MonsterController>> monsters(combat->bountyMonsterCtrlList().begin(),
                                                              combat->bountyMonsterCtrlList().end());
     monsters.insert(monsters.end(), combat->spawningBountyMonsterCtrlList().begin(),

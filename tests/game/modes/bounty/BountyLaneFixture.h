@@ -17,17 +17,12 @@
 #include "game/modes/bounty/BountyMonsterController.h"
 #include "game/modes/bounty/BountyMonsterControllerPool.h"
 #include "tests/game/mine/MineFixture.h"
+#include "tests/game/modes/ModesSingletons.h"
+#include "tests/game/modes/bounty/BountyTables.h"
 
 namespace BountyTest {
 
 using namespace Brask::Quarvel;
-
-// The bounty singletons back to new.
-inline void resetBountySingletons() {
-    BountyMonsterControllerPool::resetForTests();
-    BountyMapUIPanel::resetForTests();
-    BountyMissionController::resetForTests();
-}
 
 // A sample mission of the lane: ordinary monsters of the first template,
 // rarity 1 (10 hit points against level-1 towers), one reward.
@@ -50,9 +45,9 @@ inline void resetBountySingletons() {
 class BountyLaneFixture : public MineTest::MineFixture {
 protected:
     BountyLaneFixture() {
-        resetBountySingletons();
+        ModesTest::resetModesSingletons();
         addBountyComponentTypes();
-        loadLaneTables();
+        loadBountyTables();
         fillPools();
         for (const char* name : {"bounty_monster_1", "bounty_monster_3"})
             BountyMonsterControllerPool::instance().initialize(
@@ -60,10 +55,7 @@ protected:
         scene = makeScene();
         combat = scene ? scene->getComponent<BountyCombatController>() : nullptr;
     }
-    ~BountyLaneFixture() override { resetBountySingletons(); }
-
-    // The lane's tables (a unit of their own: their loads are heavy to compile).
-    static void loadLaneTables();
+    ~BountyLaneFixture() override { ModesTest::resetModesSingletons(); }
 
     [[nodiscard]] std::shared_ptr<Platform::SceneObject> makeScene() {
         const auto made = engine.resources().load<Platform::SceneObject>("Scenes/bounty_combat/BountyCombat");

@@ -93,7 +93,7 @@ TEST_F(BountyMapUIPanelTest, AMissingSpriteFailsItsLoadAndLeavesTheOthers) {
     EXPECT_TRUE(loads[0].isSuccess());
     EXPECT_TRUE(loads[1].isSuccess());
     EXPECT_TRUE(loads[2].isFailure());
-    EXPECT_TRUE(panel().mapRock->get("sprite").isNull());
+    EXPECT_FALSE(panel().mapRock->containsKey("sprite"));
 }
 
 }  // namespace
