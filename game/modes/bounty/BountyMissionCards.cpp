@@ -8,8 +8,9 @@ namespace Brask::Quarvel {
 
 void showBountyMissionCards(LumHost::UI::UISequence<BountyMissionItemUI>& list) {
     using namespace LumEngine::observable;
-    list.setSequence(Observable::map(BountyMissionController::instance().BountyMissionItemInfoCollection(),
-                                     [](const BountyMissionRecord& record) { return BountyMissionItemUI::create(record); }));
+    list.setSequence(
+        Observable::map(BountyMissionController::instance().BountyMissionItemInfoCollection(),
+                        [](const BountyMissionRecord& record) { return BountyMissionItemUI::create(record); }));
 }
 
 }  // namespace Brask::Quarvel

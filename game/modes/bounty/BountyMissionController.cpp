@@ -52,7 +52,8 @@ BountyMissionController::BountyMissionController()
 std::optional<BountyMissionRecord> BountyMissionController::roll(BountyMissionDifficulty difficulty) {
     const BountyMissionInfoManager::Row row = difficultyRow(difficulty);
     if (!row || row->list.empty()) {
-        Platform::Debug::logError(fmt::format("No bounty mission of difficulty {0} to offer", LumEngine::enumName(difficulty)));
+        Platform::Debug::logError(
+            fmt::format("No bounty mission of difficulty {0} to offer", LumEngine::enumName(difficulty)));
         return std::nullopt;
     }
     return BountyMissionRecord{difficulty, next_(static_cast<std::int32_t>(row->list.size()))};
@@ -63,7 +64,8 @@ BountyMissionRecord BountyMissionController::RollNewBountyMission(BountyMissionD
     if (!row)
         throw LumEngine::KeyNotFoundException("No bounty mission row of difficulty " + LumEngine::enumName(difficulty));
     if (row->list.empty())
-        throw LumEngine::InvalidOperationException("No bounty mission of difficulty " + LumEngine::enumName(difficulty));
+        throw LumEngine::InvalidOperationException("No bounty mission of difficulty " +
+                                                   LumEngine::enumName(difficulty));
     return *roll(difficulty);
 }
 
@@ -86,11 +88,13 @@ void BountyMissionController::RequestRefreshBountyMission() {
         refreshBountyMissionList();
         return;
     }
-    ScreenSeams::instance().requestAdPopup(DailyLimitType::BountyMission_resetListAds).onSuccess([](const bool& watched) {
-        if (!watched) return;
-        profile().useDailyLimit(DailyLimitType::BountyMission_resetListAds);
-        BountyMissionController::instance().refreshBountyMissionList();
-    });
+    ScreenSeams::instance()
+        .requestAdPopup(DailyLimitType::BountyMission_resetListAds)
+        .onSuccess([](const bool& watched) {
+            if (!watched) return;
+            profile().useDailyLimit(DailyLimitType::BountyMission_resetListAds);
+            BountyMissionController::instance().refreshBountyMissionList();
+        });
 }
 
 std::int32_t BountyMissionController::tickets() const {
@@ -152,7 +156,8 @@ BigIntFloat BountyMissionController::GetHighestLevelTowerMultiplier(std::int32_t
     std::vector<mpz_class> multipliers;
     for (const std::int32_t level : InventoryController::instance().GetHighestLevelTowerList(kStrengthTowers)) {
         if (!levels || level < 1 || static_cast<std::size_t>(level) > levels->list.size()) {
-            Platform::Debug::logError(fmt::format("No tower level {0} at rarity {1}: left out of the strength", level, rarity));
+            Platform::Debug::logError(
+                fmt::format("No tower level {0} at rarity {1}: left out of the strength", level, rarity));
             continue;
         }
         multipliers.push_back(levels->list[static_cast<std::size_t>(level - 1)].damageMultiplier);
@@ -168,7 +173,8 @@ BigIntFloat BountyMissionController::GetHighestLevelTowerMultiplier(std::int32_t
     return BigIntFloat::Multiply(top, f) + BigIntFloat::Multiply(avg, 0.2F);
 }
 
-std::optional<BountyMissionController::OfferedMission> BountyMissionController::missionOf(const BountyMissionRecord& record) {
+std::optional<BountyMissionController::OfferedMission> BountyMissionController::missionOf(
+    const BountyMissionRecord& record) {
     const BountyMissionInfoManager::Row row = difficultyRow(record.difficulty);
     if (!row || record.index < 0 || static_cast<std::size_t>(record.index) >= row->list.size()) return std::nullopt;
     return OfferedMission{row->list[static_cast<std::size_t>(record.index)], row->displayDifficulty};
@@ -191,8 +197,9 @@ void BountyMissionController::loadBountyMissionDataFromLocal() {
         [this](const std::vector<BountyMissionRecord>& saved) {
             for (const BountyMissionRecord& record : saved) {
                 if (!difficultyRow(record.difficulty)) {
-                    Platform::Debug::logError(fmt::format("The saved bounty missions name difficulty {0}, which has no row: a new list is rolled",
-                                                          LumEngine::enumName(record.difficulty)));
+                    Platform::Debug::logError(fmt::format(
+                        "The saved bounty missions name difficulty {0}, which has no row: a new list is rolled",
+                        LumEngine::enumName(record.difficulty)));
                     initBountyMissionList();
                     return;
                 }
@@ -202,8 +209,9 @@ void BountyMissionController::loadBountyMissionDataFromLocal() {
                     records_->add(record);
                     continue;
                 }
-                Platform::Debug::logError(fmt::format("The saved bounty mission {0} of difficulty {1} is no longer listed: re-rolled",
-                                                      record.index, LumEngine::enumName(record.difficulty)));
+                Platform::Debug::logError(
+                    fmt::format("The saved bounty mission {0} of difficulty {1} is no longer listed: re-rolled",
+                                record.index, LumEngine::enumName(record.difficulty)));
                 if (const auto rolled = roll(record.difficulty)) records_->add(*rolled);
             }
         },

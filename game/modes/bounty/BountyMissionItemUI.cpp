@@ -84,16 +84,19 @@ void BountyMissionItemUI::LocalizeText() {
 
 BigIntFloat BountyMissionItemUI::displayedStrength(const BigIntFloat& strength, BountyMissionDifficulty difficulty) {
     switch (difficulty) {
-        case BountyMissionDifficulty::hard: return BigIntFloat::Multiply(strength, kHardFactor);
-        case BountyMissionDifficulty::easy: return BigIntFloat::Multiply(strength, kEasyFactor);
-        default: return strength;
+        case BountyMissionDifficulty::hard:
+            return BigIntFloat::Multiply(strength, kHardFactor);
+        case BountyMissionDifficulty::easy:
+            return BigIntFloat::Multiply(strength, kEasyFactor);
+        default:
+            return strength;
     }
 }
 
 void BountyMissionItemUI::CalculatePowerLevel() {
     if (!_record) return;
-    const BigIntFloat m =
-        displayedStrength(BountyMissionController::instance().GetHighestLevelTowerMultiplier(_record->rarity), _difficulty);
+    const BigIntFloat m = displayedStrength(
+        BountyMissionController::instance().GetHighestLevelTowerMultiplier(_record->rarity), _difficulty);
     set(difficultyValue, BigIntHelper::toDisplayString(static_cast<mpz_class>(m)));
 }
 
@@ -101,7 +104,8 @@ void BountyMissionItemUI::onClickStartButton() {
     if (!_record) return;
     if (BountyMissionController::instance().tickets() > 0) {
         auto picked = SelectTowerPopupUIPanel::instance()->inquire(_record->maxAgent, {}, {}, false);
-        picked.onSuccess([mission = *_record](const std::vector<TowerItemPtr>& towers) { startMission(mission, towers); });
+        picked.onSuccess(
+            [mission = *_record](const std::vector<TowerItemPtr>& towers) { startMission(mission, towers); });
         // A picker closed without a choice starts nothing.
         picked.onFailure([](const std::exception_ptr&) {});
         return;

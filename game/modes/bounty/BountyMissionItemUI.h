@@ -44,7 +44,9 @@ public:
     [[nodiscard]] static BigIntFloat displayedStrength(const BigIntFloat& strength, BountyMissionDifficulty difficulty);
 
     [[nodiscard]] const BountyMissionRecord& record() const noexcept { return record_; }
-    [[nodiscard]] const std::shared_ptr<LumHost::UI::ButtonElement>& startButton() const noexcept { return startButton_; }
+    [[nodiscard]] const std::shared_ptr<LumHost::UI::ButtonElement>& startButton() const noexcept {
+        return startButton_;
+    }
     [[nodiscard]] const std::shared_ptr<LumHost::UI::UISequence<RewardItemUI>>& rewardList() const noexcept {
         return rewardList_;
     }
@@ -63,7 +65,8 @@ private:
     std::shared_ptr<LumHost::UI::ButtonElement> startButton_ = LumHost::UI::ButtonElement::create();
     std::shared_ptr<LumHost::UI::SpriteElement> monsterSprite_ = LumHost::UI::SpriteElement::create();
     std::shared_ptr<LumHost::UI::StateControl<EnemyType>> titleImage_ = LumHost::UI::StateControl<EnemyType>::create();
-    std::shared_ptr<LumHost::UI::UISequence<RewardItemUI>> rewardList_ = LumHost::UI::UISequence<RewardItemUI>::create();
+    std::shared_ptr<LumHost::UI::UISequence<RewardItemUI>> rewardList_ =
+        LumHost::UI::UISequence<RewardItemUI>::create();
 };
 
 }  // namespace Brask::Quarvel

@@ -46,7 +46,8 @@ void BountyMissionUIPanel::mount(const std::shared_ptr<BountyMissionUIPanel>& se
         *profile().dailyLimitMap, AddedProcedure<Key, std::int32_t>([this](Key, std::int32_t) { UpdateLabel(); }),
         RemovedProcedure<Key, std::int32_t>([this](Key, std::int32_t) { UpdateLabel(); }),
         UpdatedProcedure<Key, std::int32_t>([this](Key, std::int32_t, std::int32_t) { UpdateLabel(); }));
-    purchaseReg = onAddedOrUpdated(*profile().purchaseRecordSeq, LumEngine::concurrent::Procedure<>([this] { UpdateMax(); }));
+    purchaseReg =
+        onAddedOrUpdated(*profile().purchaseRecordSeq, LumEngine::concurrent::Procedure<>([this] { UpdateMax(); }));
     // A panel made after the load shows the counts too, not only later changes.
     UpdateLabel();
     UpdateMax();

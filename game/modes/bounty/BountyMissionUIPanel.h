@@ -51,7 +51,8 @@ public:
 
     [[nodiscard]] const std::shared_ptr<LumHost::UI::ButtonElement>& refreshBtn() const noexcept { return refreshBtn_; }
     [[nodiscard]] const std::shared_ptr<LumHost::UI::ButtonElement>& backBtn() const noexcept { return backBtn_; }
-    [[nodiscard]] const std::shared_ptr<LumHost::UI::UISequence<BountyMissionItemUI>>& bountyMissionList() const noexcept {
+    [[nodiscard]] const std::shared_ptr<LumHost::UI::UISequence<BountyMissionItemUI>>& bountyMissionList()
+        const noexcept {
         return bountyMissionList_;
     }
     [[nodiscard]] const std::shared_ptr<LumHost::UI::CountdownTimer>& bountyTicketTimer() const noexcept {

@@ -68,7 +68,9 @@ protected:
 
     static Controller& controller() { return Controller::instance(); }
     static Brask::Quarvel::BountyMissionUIPanel& panel() { return *Brask::Quarvel::BountyMissionUIPanel::instance(); }
-    static Brask::Quarvel::SelectTowerPopupUIPanel& picker() { return *Brask::Quarvel::SelectTowerPopupUIPanel::instance(); }
+    static Brask::Quarvel::SelectTowerPopupUIPanel& picker() {
+        return *Brask::Quarvel::SelectTowerPopupUIPanel::instance();
+    }
     static std::vector<Record> offered() {
         std::vector<Record> out;
         const auto& seq = *controller().BountyMissionItemInfoCollection();

@@ -83,7 +83,8 @@ TEST_F(BountyMissionControllerTest, TicketsRefillByWholeHoursOnTheSynchronisedCl
     };
     for (const Case& c : cases) {
         setLeft(Limit::BountyMission_tickets, c.tickets);
-        stamp() = c.stampAgoSeconds ? now() - TimeSpan::fromSeconds(*c.stampAgoSeconds) : Platform::DateTime::minValue();
+        stamp() =
+            c.stampAgoSeconds ? now() - TimeSpan::fromSeconds(*c.stampAgoSeconds) : Platform::DateTime::minValue();
         const Platform::DateTime before = stamp();
         controller().CalculateCountDownReward();
         EXPECT_EQ(left(Limit::BountyMission_tickets), c.ticketsAfter) << c.name;

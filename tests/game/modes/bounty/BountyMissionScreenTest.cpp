@@ -96,7 +96,8 @@ TEST_F(BountyMissionScreenTest, ACardShowsItsMissionAndTheStrengthOfItsDifficult
         std::int32_t shown;
     };
     for (const Case c : {Case{Difficulty::hard, 129}, Case{Difficulty::normal, 100}, Case{Difficulty::easy, 69}}) {
-        EXPECT_EQ(static_cast<mpz_class>(BountyMissionItemUI::displayedStrength(BigIntFloat(100), c.difficulty)), c.shown);
+        EXPECT_EQ(static_cast<mpz_class>(BountyMissionItemUI::displayedStrength(BigIntFloat(100), c.difficulty)),
+                  c.shown);
     }
 }
 
