@@ -13,6 +13,7 @@
 #include <fmt/format.h>
 
 #include "app/BountyLaneWiring.h"
+#include "app/BountyReport.h"
 #include "app/ExpeditionWiring.h"
 #include "app/ChestWiring.h"
 #include "app/LeftBarWiring.h"
@@ -460,6 +461,7 @@ ScreenReport PlaySession::screen() {
             report.panels.push_back(std::move(shown));
         }
         report.spaceship = SpaceshipReport::rooms();
+        report.bounty = BountyReport::lane();
         report.mine = MineReport::floors();
         for (const auto& floorButton : MineReport::buttons()) report.mineButtons.push_back(floorButton.name);
         appendMineChain(report);

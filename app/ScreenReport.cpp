@@ -22,6 +22,7 @@ std::string ScreenReport::text() const {
                                button.redDot ? " (red dot)" : "");
     }
     for (const auto& room : spaceship) out += fmt::format("spaceship: {}\n", room);
+    for (const auto& lane : bounty) out += fmt::format("bounty: {}\n", lane);
     out += MineReport::text(mine, mineButtons);
     for (const auto& popup : popups) out += fmt::format("popup: {}\n", popup);
     for (const auto& reminder : reminders) out += fmt::format("reminder: {}\n", reminder);

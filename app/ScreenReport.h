@@ -35,6 +35,8 @@ struct ScreenReport {
     std::vector<std::string> mineButtons;
     // The spaceship's rooms while it is shown (SpaceshipReport).
     std::vector<std::string> spaceship;
+    // The bounty lane while its combat shows (BountyReport).
+    std::vector<std::string> bounty;
     // The popup stack, top first.
     std::vector<std::string> popups;
     // Reminders set and cancelled since the last report.

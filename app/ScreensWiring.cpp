@@ -1,5 +1,7 @@
 #include "app/ScreensWiring.h"
 
+#include "game/modes/bounty/BountyMissionCombatState.h"
+#include "game/modes/bounty/BountyMissionCombatUIPanel.h"
 #include "game/modes/bounty/BountyMissionState.h"
 #include "game/modes/bounty/BountyMissionUIPanel.h"
 #include "game/screens/bars/LeftBarUIPanel.h"
@@ -38,6 +40,7 @@ void ScreensWiring::installStates() {
     Brask::Quarvel::installMineOverviewState();
     Brask::Quarvel::installSpaceShipState();
     Brask::Quarvel::installBountyMissionState();
+    Brask::Quarvel::installBountyCombatStates();
 }
 
 void ScreensWiring::providePanels() {
@@ -59,6 +62,7 @@ void ScreensWiring::providePanels() {
     panels.provide("mine_overview_panel", MineOverviewUIPanel::instance());
     panels.provide("spaceship_panel", SpaceShipUIPanel::instance());
     panels.provide("bounty_mission_panel", BountyMissionUIPanel::instance());
+    panels.provide("bounty_mission_combat_panel", BountyMissionCombatUIPanel::instance());
 }
 
 }  // namespace Tolvenar

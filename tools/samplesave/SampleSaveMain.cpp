@@ -7,6 +7,7 @@
 // compares the saved entries with DIR/data; a difference is one line on
 // standard error and exit status 1. Clock and item ids are fixed, so the
 // same tables give the same save.
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <filesystem>
@@ -22,12 +23,14 @@
 
 #include "framework/host/json/JsonUtil.h"
 #include "framework/host/scheduler/InstallSchedulerFactory.h"
+#include "game/modes/bounty/BountyMissionController.h"
 #include "game/profile/UserProfileController.h"
 #include "game/profile/inventory/InventoryController.h"
 #include "game/profile/inventory/ItemIdGenerator.h"
 #include "game/profile/persistence/ProfileSaveOwner.h"
 #include "game/profile/save/SaveLoadHandler.h"
 #include "game/shell/data/rows/BankManagerPurchaseInfo.h"
+#include "game/shell/data/rows/BountyMissionInfo.h"
 #include "game/screens/expedition/ExpeditionController.h"
 #include "game/shell/data/rows/DailyLimitInfo.h"
 #include "game/shell/data/rows/ExpeditionInfo.h"
@@ -89,6 +92,7 @@ void loadTables(const fs::path& source) {
     loadTable<TowerInfoManager>(source);
     loadTable<PrestigeInfoManager>(source);
     loadTable<ExpeditionInfoManager>(source);
+    loadTable<BountyMissionInfoManager>(source);
 }
 
 // The expedition door open (its Soft threshold is far above the sample's)
@@ -99,6 +103,18 @@ void addSampleExpeditions() {
     auto& expeditions = ExpeditionController::instance();
     expeditions.reseed(kExpeditionSeed);
     expeditions.spawnExpedition();
+}
+
+// The offered bounty missions: the first easy and normal ones, which the
+// sample's towers win, and the hard boss, which they lose.
+void addSampleBountyMissions() {
+    static constexpr std::int32_t kPicks[] = {0, 0, 2};
+    auto& bounty = BountyMissionController::instance();
+    bounty.setGenerator([next = std::size_t{0}](std::int32_t n) mutable {
+        return std::min(kPicks[next++ % std::size(kPicks)], n - 1);
+    });
+    bounty.initBountyMissionList();
+    BountyMissionController::registerSaveOwner();
 }
 
 std::string appVersion(const fs::path& settings) {
@@ -140,6 +156,7 @@ void writeSave(const fs::path& tables, const fs::path& settings, const fs::path&
     SampleSave::addSampleStations(tables, kWorld);
     addSampleExpeditions();
     SampleSave::addSampleChests(tables);
+    addSampleBountyMissions();
     static_cast<void>(SaveLoadHandler::requestSaveGame(false));
     SaveLoadHandler::ProcessSaveRequest();
     if (!fs::exists(SaveLoadHandler::localDataPath())) throw Failure{out.string() + ": the save was not written"};

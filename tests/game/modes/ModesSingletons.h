@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/modes/bounty/BountyMapUIPanel.h"
+#include "game/modes/bounty/BountyMissionCombatUIPanel.h"
 #include "game/modes/bounty/BountyMissionController.h"
 #include "game/modes/bounty/BountyMissionUIPanel.h"
 #include "game/modes/bounty/BountyMonsterControllerPool.h"
@@ -12,6 +13,8 @@ inline void resetModesSingletons() {
     // The screen first: its cards follow the controller's list.
     Brask::Quarvel::BountyMissionUIPanel::resetForTests();
     Brask::Quarvel::BountyMissionController::resetForTests();
+    Brask::Quarvel::BountyMissionCombatUIPanel::resetForTests();
+    // The pools hold their templates, which belong to one engine.
     Brask::Quarvel::BountyMonsterControllerPool::resetForTests();
     Brask::Quarvel::BountyMapUIPanel::resetForTests();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "framework/observable/CVRange.h"
 #include "framework/observable/ObservablePropertyMaps.h"
@@ -158,8 +159,11 @@ void SelectTowerPopupUIPanel::onClickUnequipAllBtn() {
 }
 
 void SelectTowerPopupUIPanel::onClickBattleBtn() {
-    if (promise_) promise_->resolve(towerSet_);
+    // Taken out first: a handler of the answer may clean the picker up.
+    const auto answered = std::exchange(promise_, std::nullopt);
+    const TowerList chosen = towerSet_;
     cleanUp();
+    if (answered) answered->resolve(chosen);
 }
 
 void SelectTowerPopupUIPanel::cleanUp() {
