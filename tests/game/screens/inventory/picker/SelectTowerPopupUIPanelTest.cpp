@@ -181,6 +181,19 @@ TEST_F(SelectTowerPopupUIPanelTest, CleanUpsAndNewInquiriesFailTheUnansweredOne)
     tap("battleBtn");
     picker().cleanUpAndHide();  // the caller's clean-up after the answer
     EXPECT_FALSE(third.isFailure());
+
+    // A caller that keeps no future and cleans the picker up while it takes the answer.
+    Towers taken;
+    {
+        auto fourth = ask(2);
+        fourth.onSuccess([&taken](const Towers& towers) {
+            taken = towers;
+            picker().cleanUpAndHide();
+        });
+    }
+    tapCard(owned[1]);
+    tap("battleBtn");
+    EXPECT_EQ(taken, Towers{owned[1]});
 }
 
 TEST_F(SelectTowerPopupUIPanelTest, TheFilterDecidesTheCandidatesButChosenTowersStay) {
