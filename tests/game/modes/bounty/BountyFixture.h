@@ -21,6 +21,7 @@
 #include "tests/game/modes/bounty/BountyTables.h"
 #include "tests/game/screens/ScreenSingletons.h"
 #include "tests/support/PanelKeys.h"
+#include "tests/support/ScriptedDraws.h"
 
 namespace BountyTest {
 
@@ -41,13 +42,7 @@ protected:
         loadBountyTables();
         Brask::Quarvel::installBountyMissionState();
         initMachine();
-        controller().setGenerator([this](std::int32_t n) {
-            asked.push_back(n);
-            if (script.empty()) return 0;
-            const std::int32_t value = script.front();
-            script.pop_front();
-            return value;
-        });
+        controller().setGenerator(draws.next());
         Brask::Quarvel::ScreenSeams::instance().requestAdPopup = [this](Limit type) {
             adOffers.push_back(type);
             adAnswer.emplace();
@@ -88,8 +83,9 @@ protected:
         return tower;
     }
 
-    std::deque<std::int32_t> script;
-    std::vector<std::int32_t> asked;
+    LumTest::ScriptedDraws draws;
+    std::deque<std::int32_t>& script = draws.script;
+    std::vector<std::int32_t>& asked = draws.asked;
     std::vector<Limit> adOffers;
     std::optional<LumEngine::concurrent::Promise<bool>> adAnswer;
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/foundation/concurrent/Promise.h"
+#include "framework/host/time/SynchronizedTime.h"
 #include "framework/ui/element/PopupUIStack.h"
 #include "game/profile/UserProfileController.h"
 #include "game/profile/inventory/InventoryController.h"
@@ -15,14 +16,14 @@
 #include "game/screens/expedition/ExpeditionController.h"
 #include "game/screens/expedition/ExpeditionState.h"
 #include "game/screens/expedition/ExpeditionUIPanel.h"
-#include "framework/host/time/SynchronizedTime.h"
 #include "game/shell/ads/AdService.h"
 #include "game/shell/notifier/NotifyController.h"
 #include "game/shell/popup/ConfirmationPopupUIPanel.h"
+#include "platform/EngineLogCapture.h"
 #include "tests/game/mine/MineFixture.h"
 #include "tests/game/screens/ScreenSingletons.h"
 #include "tests/game/screens/expedition/ExpeditionTables.h"
-#include "platform/EngineLogCapture.h"
+#include "tests/support/ScriptedDraws.h"
 
 namespace ExpeditionTest {
 
@@ -43,13 +44,7 @@ protected:
         loadExpeditionTables();
         Brask::Quarvel::installExpeditionState();
         initMachine();
-        controller().setGenerator([this](std::int32_t n) {
-            asked.push_back(n);
-            if (script.empty()) return 0;
-            const std::int32_t value = script.front();
-            script.pop_front();
-            return value;
-        });
+        controller().setGenerator(draws.next());
         Brask::Quarvel::ScreenSeams::instance().requestAdPopup = [this](Brask::Quarvel::DailyLimitType type) {
             adOffers.push_back(type);
             adAnswer.emplace();
@@ -90,8 +85,9 @@ protected:
         return at(0);
     }
 
-    std::deque<std::int32_t> script;
-    std::vector<std::int32_t> asked;
+    LumTest::ScriptedDraws draws;
+    std::deque<std::int32_t>& script = draws.script;
+    std::vector<std::int32_t>& asked = draws.asked;
     std::vector<Brask::Quarvel::DailyLimitType> adOffers;
     std::optional<LumEngine::concurrent::Promise<bool>> adAnswer;
     Platform::EngineLogCapture log{engine.log()};
