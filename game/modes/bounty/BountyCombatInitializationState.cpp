@@ -6,8 +6,8 @@
 #include "framework/foundation/LumException.h"
 #include "framework/foundation/concurrent/FuturesWithProgress.h"
 #include "framework/host/assets/AssetManager.h"
-#include "framework/host/resources/LocalResourceLoader.h"
 #include "game/modes/bounty/BountyCombatController.h"
+#include "game/modes/bounty/BountyCombatLoads.h"
 #include "game/modes/bounty/BountyMapUIPanel.h"
 #include "game/modes/bounty/BountyMissionController.h"
 #include "game/modes/bounty/BountyMonsterControllerPool.h"
@@ -18,39 +18,6 @@
 #include "game/shell/startup/LoadingUIPanel.h"
 
 namespace Brask::Quarvel {
-
-namespace {
-
-using Load = BountyCombatInitializationState::Load;
-
-// The combat scene added to the open ones; it must bring the combat with it.
-[[nodiscard]] Load combatSceneLoad() {
-    return LumHost::loader::LocalResourceLoader::instance()
-        .loadSceneAsync(BountyCombatInitializationState::kSceneName, Platform::LoadSceneMode::Additive)
-        .map([](bool) {
-            // The load reports done whatever became of the scene.
-            if (!BountyCombatController::instance())
-                throw LumEngine::InvalidOperationException(std::string("The scene \"") +
-                                                           BountyCombatInitializationState::kSceneName +
-                                                           "\" brought no bounty combat");
-            return true;
-        });
-}
-
-// The mission's monster template, made the template of a new pool of one.
-[[nodiscard]] Load monsterTemplateLoad(const std::string& templateName) {
-    const std::string path = BountyCombatInitializationState::kMonsterFolder + templateName;
-    return LumHost::Assets::AssetManager::instance()
-        ->loadAssetAsync<Platform::SceneObject>(path, false, true, true)
-        .map([templateName, path](const std::shared_ptr<Platform::SceneObject>& loaded) {
-            if (!loaded) throw LumEngine::InvalidOperationException("The monster template \"" + path + "\" could not be loaded");
-            auto& pools = BountyMonsterControllerPool::instance();
-            if (!pools.isAssetLoaded(templateName)) pools.initialize(templateName, loaded, 1);
-            return true;
-        });
-}
-
-}  // namespace
 
 template <class F>
 auto BountyCombatInitializationState::whileLoading(F fn) {
