@@ -35,11 +35,6 @@ class BountyPlayTest : public ::testing::Test, protected AppTest::SampleMinePlay
 protected:
     BountyPlayTest() : SampleMinePlay("bounty-play", "wait 5") {}
 
-    std::string played(const std::string& command) {
-        std::string shown = play(command);
-        all += shown;
-        return shown;
-    }
     // The map, the bounty door, then card `card`'s start with the towers
     // picked; the loading and the start animation played out.
     std::string startMission(std::int32_t card) {
@@ -79,7 +74,6 @@ protected:
         return static_cast<std::int32_t>(std::count(open.begin(), open.end(), BountyCombatInitializationState::kSceneName));
     }
 
-    std::string all;
 };
 
 TEST_F(BountyPlayTest, AnEasyMissionIsWonPaidOnceAndTheListReRolledThenASecondOfTheSameTemplateLoadsOnlyItsArt) {

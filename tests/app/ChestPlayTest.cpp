@@ -25,11 +25,6 @@ class ChestPlayTest : public ::testing::Test, protected AppTest::SampleMinePlay 
 protected:
     ChestPlayTest() : SampleMinePlay("chest-play", "wait 5") {}
 
-    std::string played(const std::string& command) {
-        std::string shown = play(command);
-        all += shown;
-        return shown;
-    }
     // Every copy a weapon was given: those spent on its levels and those held.
     static std::int32_t copiesOf(const WeaponItemPtr& weapon) {
         const auto levels = WeaponLevelInfoManager::instance()->get(weapon->tier);
@@ -52,7 +47,6 @@ protected:
         return out;
     }
 
-    std::string all;
 };
 
 TEST_F(ChestPlayTest, RewardedChestsOpenOnTheChestScreenGiveTheirWeaponsOnceAndTheListIsSaved) {

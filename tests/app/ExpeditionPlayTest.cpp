@@ -19,13 +19,7 @@ class ExpeditionPlayTest : public ::testing::Test, protected AppTest::SampleMine
 protected:
     ExpeditionPlayTest() : SampleMinePlay("expedition-play", "wait 5") {}
 
-    std::string played(const std::string& command) {
-        std::string shown = play(command);
-        all += shown;
-        return shown;
-    }
     static UserProfileController& profile() { return UserProfileController::instance(); }
-    std::string all;
 };
 
 TEST_F(ExpeditionPlayTest, AnExpeditionRunsPastItsEndAndIsCollectedThroughTheReceivedItemsIntoANewList) {

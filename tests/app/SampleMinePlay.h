@@ -41,6 +41,12 @@ public:
 
     // What the session shows after `command`.
     std::string play(const std::string& command) { return session_->execute(command); }
+    // The same, also kept in `all`.
+    std::string played(const std::string& command) {
+        std::string shown = play(command);
+        all += shown;
+        return shown;
+    }
     // The player quits (the pause saves) and starts the game again on the
     // same folders with `firstCommand`; returns what that shows.
     std::string restart(const std::string& firstCommand) {
@@ -52,6 +58,8 @@ public:
     }
 
     std::string started;
+    // Everything `played` has shown.
+    std::string all;
 
 private:
     [[nodiscard]] Tolvenar::PlayOptions options() const {

@@ -22,12 +22,6 @@ protected:
     WorldMapPlayTest() : SampleMinePlay("world-map-play", "wait 5") {}
 
     // Every output so far, to check for logged problems at the end.
-    std::string played(const std::string& command) {
-        std::string shown = play(command);
-        all += shown;
-        return shown;
-    }
-    std::string all;
 };
 
 TEST_F(WorldMapPlayTest, TheFreeTicketDrawsATowerThatGreetsAfterSixSeconds) {
