@@ -42,7 +42,7 @@ using LumEngine::enumName;
     }
 }
 
-// The kinds `dispatchReward` grants.
+// The kinds `dispatchReward` grants (its switch's cases).
 [[nodiscard]] bool grantsRewardType(IAPRewardType type) {
     switch (type) {
         case IAPRewardType::hardcurrency:
@@ -167,8 +167,8 @@ std::optional<InventoryController::RewardCommand> InventoryController::checkedRe
         return std::nullopt;
     }
     if (!grantsRewardType(command.type)) {
-        Platform::Debug::logError(fmt::format("Refused reward \"{0}\": {1} is not granted here", reward,
-                                              enumName(command.type)));
+        // The error `dispatchReward` itself logs for such a kind.
+        Platform::Debug::logError("Unhandled Reward Type: " + enumName(command.type));
         return std::nullopt;
     }
     return command;
