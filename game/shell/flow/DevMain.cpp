@@ -172,7 +172,9 @@ void DevMain::afterReturn(bool invasion, bool synchronised) {
     DevStateMachine& machine = DevStateMachine::instance();
     if (invasion) {
         if (!synchronised) {
-            if (const auto state = InvasionState::instance()) state->PhysicalBackButton();
+            // The invasion screen's own back action: to the world map.
+            if (const auto& flow = machine.machine())
+                if (const auto state = flow->currentGameState()) state->PhysicalBackButton();
             return;
         }
         later.restartInvasionDamage();

@@ -36,9 +36,9 @@ void DevStateMachine::init() {
                 BattleInitializationStubState, IdleCashGainState, PowerSavingState, BattleStubState, BattleCleanUpStubState,
                 BountyCombatInitializationStubState, BountyMissionCombatStubState, TowerInventoryStubState,
                 BankManagerInventoryStubState, ElevatorManagerInventoryStubState, TowerUpgradeStubState, FloorUpgradeStubState,
-                ElevatorUpgradeStubState, BankUpgradeStubState, GachaStubState, BoostInventoryState, ShopState, WorldMapStubState,
+                ElevatorUpgradeStubState, BankUpgradeStubState, GachaStubState, BoostInventoryState, ShopStubState, WorldMapStubState,
                 OptionsState, PrestigeStubState, MineOverviewStubState, WeaponSelectionState, SpaceShipStubState, ChestStubState,
-                ExpeditionStubState, BountyMissionStubState, InvasionState>(machine_);
+                ExpeditionStubState, BountyMissionStubState, InvasionStubState>(machine_);
 }
 
 void DevStateMachine::start() { goToState(TzState::Bootstrapping); }

@@ -75,9 +75,9 @@ using ExpeditionStubState = PlaceholderScreenState<TzState::Quarvel_Expedition>;
 using BountyCombatInitializationStubState = PlaceholderScreenState<TzState::Quarvel_BountyCombatInitialization>;
 using BountyMissionCombatStubState = PlaceholderScreenState<TzState::Quarvel_BountyCombat>;
 using BountyMissionStubState = PlaceholderScreenState<TzState::Quarvel_BountyMission>;
-using InvasionState = PlaceholderScreenState<TzState::Quarvel_Invasion>;
+using InvasionStubState = PlaceholderScreenState<TzState::Quarvel_Invasion>;
 
 // Shop.
-using ShopState = PlaceholderScreenState<TzState::Quarvel_Shop>;
+using ShopStubState = PlaceholderScreenState<TzState::Quarvel_Shop>;
 
 }  // namespace Brask::Quarvel

@@ -54,7 +54,7 @@ TEST_F(DevStateMachineTest, InitRegistersOneStateObjectPerValueAndStartEntersBoo
         EXPECT_EQ(handler->gameState(), state) << LumEngine::toText(state);
     }
     EXPECT_EQ(ResetUserState::instance(), machine->getState(TzState::Quarvel_ResetUser));
-    EXPECT_EQ(InvasionState::instance(), machine->getState(TzState::Quarvel_Invasion));
+    EXPECT_EQ(InvasionStubState::instance(), machine->getState(TzState::Quarvel_Invasion));
     DevStateMachine::instance().init();  // a second call keeps the objects
     EXPECT_EQ(PowerSavingState::instance(), machine->getState(TzState::Quarvel_PowerSaving));
 
