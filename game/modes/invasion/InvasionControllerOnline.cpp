@@ -13,7 +13,6 @@
 #include "game/modes/invasion/InvasionChecks.h"
 #include "game/modes/invasion/InvasionInfo.h"
 #include "game/modes/invasion/InvasionSeams.h"
-#include "game/shell/time/ITimed.h"
 #include "platform/Debug.h"
 #include "platform/SystemClock.h"
 
@@ -27,14 +26,8 @@ constexpr std::int32_t kLeaderboardLines = 100;
 
 std::int32_t toByte(std::int32_t value) { return std::clamp(value, 0, 255); }
 
-struct EventTimes {
-    Platform::DateTime startTime;
-    Platform::DateTime expiryTime;
-};
-
 bool validAndRunning(const InvasionRecord& record) {
-    const EventTimes times{record.currentInvasionStartDate, record.currentInvasionEndDate};
-    return ITimedExtension::isValid(times) && SynchronizedTime::now() < record.currentInvasionEndDate;
+    return record.isValid() && SynchronizedTime::now() < record.currentInvasionEndDate;
 }
 
 const std::string& tableText(const std::map<std::string, std::string>& answer, const std::string& key) {
