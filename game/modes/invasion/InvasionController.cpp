@@ -103,8 +103,8 @@ void InvasionController::GenerateNewInvasion() {
     const std::size_t used =
         std::min(record.list.size(), static_cast<std::size_t>(HEAVY_INVASION_COUNT + SMALL_INVASION_COUNT));
     for (std::size_t p = 0; p < used; ++p) {
-        const RegionState state =
-            p < static_cast<std::size_t>(HEAVY_INVASION_COUNT) ? RegionState::HeavyInvasion : RegionState::SmallInvasion;
+        const bool heavy = p < static_cast<std::size_t>(HEAVY_INVASION_COUNT);
+        const RegionState state = heavy ? RegionState::HeavyInvasion : RegionState::SmallInvasion;
         regions.emplace_back(record.list[p], state, row);
     }
     replaceRegions(regions);

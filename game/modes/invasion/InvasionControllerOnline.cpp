@@ -91,7 +91,8 @@ bool InvasionController::applyInvasionData(const InvasionProtocol::GetInvasionRe
     const Platform::DateTime start = SynchronizedTime::parseUnixTimestampToLocalTime(response.eventStartDate);
     const Platform::DateTime end = SynchronizedTime::parseUnixTimestampToLocalTime(response.eventEndDate);
     const InvasionRecord stored = invasionRecord();
-    const bool newer = end > stored.currentInvasionEndDate && (stored.index <= 0 || stored.index < response.invasionIndex);
+    const bool newer =
+        end > stored.currentInvasionEndDate && (stored.index <= 0 || stored.index < response.invasionIndex);
     std::optional<std::int32_t> settled;
     if (newer) {
         AllRegionDealMonsterDamage();
@@ -133,11 +134,14 @@ void InvasionController::RefreshLeaderboard(bool force) {
     top.onSuccess([this](const std::vector<InvasionLeaderboardEntry>& entries) {
         std::vector<LeaderboardLine> lines;
         lines.reserve(entries.size());
-        for (const InvasionLeaderboardEntry& entry : entries) lines.emplace_back(entry.DisplayName, toByte(entry.score));
+        for (const InvasionLeaderboardEntry& entry : entries) {
+            lines.emplace_back(entry.DisplayName, toByte(entry.score));
+        }
         leaderboardSeq_->replaceWith(lines);
         LastRefreshLeaderboard_ = Platform::SystemClock::now();
     });
-    top.onFailure([](const std::exception_ptr& failure) { logFailure("The invasion leaderboard was not read", failure); });
+    top.onFailure(
+        [](const std::exception_ptr& failure) { logFailure("The invasion leaderboard was not read", failure); });
     const auto own = seams.getPlayerRanking();
     own.onSuccess([this](const InvasionLeaderboardEntry& entry) {
         userRank_->setContent(RankLine(entry.Position + 1, toByte(entry.score)));
@@ -156,7 +160,8 @@ void InvasionController::CheckClearInvasion() {
         UpdateInvasionRecord(
             [held](InvasionRecord& record) { record.score = toByte(std::clamp(record.score, held, held + 1)); });
     });
-    submitted.onFailure([](const std::exception_ptr& failure) { logFailure("The invasion score was not submitted", failure); });
+    submitted.onFailure(
+        [](const std::exception_ptr& failure) { logFailure("The invasion score was not submitted", failure); });
 }
 
 }  // namespace Brask::Quarvel

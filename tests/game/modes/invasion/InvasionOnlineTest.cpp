@@ -47,30 +47,33 @@ TEST_F(InvasionOnlineTest, ABadTableFailsTheFetchAndFillsNeither) {
     const std::string wave0 =
         R"j({"wave":0,"monsterCountMultiplier":1,"monsterHealthMultiplier":"10",)j"
         R"j("normalReward":"currency(InvasionToken,50)","heavyInvasionMonsterCountMultiplier":2,)j"
-        R"j("heavyInvasionMonsterHealthMultiplier":"20","heavyReward":"currency(InvasionToken,100)","monsterModel":"m"})j";
-    const auto withReward = [](const std::string& reward) { return wavesJson(reward); };
-    const std::string region0 =
-        R"({"regionIndex":0,"regionName":"InvasionRegion_0","monsterCount":"1","monsterBaseHealth":"1","maxAgent":1})";
-    const std::string region1 =
-        R"({"regionIndex":1,"regionName":"InvasionRegion_1","monsterCount":"1","monsterBaseHealth":"1","maxAgent":1})";
+        R"j("heavyInvasionMonsterHealthMultiplier":"20","heavyReward":"currency(InvasionToken,100)",)j"
+        R"j("monsterModel":"m"})j";
+    const auto region = [](int index) {
+        return R"({"regionIndex":)" + std::to_string(index) +
+               R"(,"regionName":"R","monsterCount":"1","monsterBaseHealth":"1","maxAgent":1})";
+    };
+    using Data = std::map<std::string, std::string>;
+    const auto tables = [](const std::string& waves, const std::string& regions) {
+        return Data{{"InvasionMultiplierInfo", waves}, {"InvasionRegionInfo", regions}};
+    };
+    const auto rewarding = [&](const std::string& reward) { return tables(wavesJson(reward), regionsJson()); };
     struct Case {
         const char* what;
-        std::map<std::string, std::string> data;
+        Data data;
     };
     const std::vector<Case> cases{
-        {"a missing key", {{"InvasionMultiplierInfo", wavesJson()}}},
-        {"garbage", {{"InvasionMultiplierInfo", "not json"}, {"InvasionRegionInfo", regionsJson()}}},
-        {"a wrong field", {{"InvasionMultiplierInfo", wavesJson()}, {"InvasionRegionInfo", R"([{"regionIndex":"x"}])"}}},
-        {"no wave", {{"InvasionMultiplierInfo", "[]"}, {"InvasionRegionInfo", regionsJson()}}},
-        {"no region", {{"InvasionMultiplierInfo", "[" + wave0 + "]"}, {"InvasionRegionInfo", "[]"}}},
-        {"regions out of order",
-         {{"InvasionMultiplierInfo", wavesJson()}, {"InvasionRegionInfo", "[" + region1 + "," + region0 + "]"}}},
-        {"regions not from 0", {{"InvasionMultiplierInfo", wavesJson()}, {"InvasionRegionInfo", "[" + region1 + "]"}}},
-        {"an unknown reward kind", {{"InvasionMultiplierInfo", withReward("bundle(b1,5)")}, {"InvasionRegionInfo", regionsJson()}}},
-        {"an unknown currency", {{"InvasionMultiplierInfo", withReward("currency(Gold,5)")}, {"InvasionRegionInfo", regionsJson()}}},
-        {"an amount of 0", {{"InvasionMultiplierInfo", withReward("currency(InvasionToken,0)")}, {"InvasionRegionInfo", regionsJson()}}},
-        {"an amount over a million",
-         {{"InvasionMultiplierInfo", withReward("currency(InvasionToken,1000001)")}, {"InvasionRegionInfo", regionsJson()}}},
+        {"a missing key", Data{{"InvasionMultiplierInfo", wavesJson()}}},
+        {"garbage", tables("not json", regionsJson())},
+        {"a wrong field", tables(wavesJson(), R"([{"regionIndex":"x"}])")},
+        {"no wave", tables("[]", regionsJson())},
+        {"no region", tables("[" + wave0 + "]", "[]")},
+        {"regions out of order", tables(wavesJson(), "[" + region(1) + "," + region(0) + "]")},
+        {"regions not from 0", tables(wavesJson(), "[" + region(1) + "]")},
+        {"an unknown reward kind", rewarding("bundle(b1,5)")},
+        {"an unknown currency", rewarding("currency(Gold,5)")},
+        {"an amount of 0", rewarding("currency(InvasionToken,0)")},
+        {"an amount over a million", rewarding("currency(InvasionToken,1000001)")},
     };
     for (const Case& c : cases) {
         titleData = c.data;
@@ -80,8 +83,7 @@ TEST_F(InvasionOnlineTest, ABadTableFailsTheFetchAndFillsNeither) {
         EXPECT_FALSE(InvasionRegionInfoManager::instance().isInitialized()) << c.what;
     }
     // The largest amount is still a reward.
-    titleData = {{"InvasionMultiplierInfo", withReward("currency(InvasionToken,1000000)")},
-                 {"InvasionRegionInfo", regionsJson()}};
+    titleData = rewarding("currency(InvasionToken,1000000)");
     EXPECT_TRUE(controller().FetchInfo().isSuccess());
 }
 

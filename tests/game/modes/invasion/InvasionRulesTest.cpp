@@ -89,7 +89,8 @@ TEST_F(InvasionRulesTest, TheTableReadsDecimalTextAsBigIntegersWithEmptyAndNullA
     regions.UpdateDictionaryWithJson(
         R"([{"regionIndex":0,"regionName":"InvasionRegion_0","monsterCount":"123456789012345678901234567890",)"
         R"("monsterBaseHealth":"","maxAgent":2},)"
-        R"({"regionIndex":1,"regionName":"InvasionRegion_1","monsterCount":null,"monsterBaseHealth":"7","maxAgent":1}])");
+        R"({"regionIndex":1,"regionName":"InvasionRegion_1","monsterCount":null,"monsterBaseHealth":"7",)"
+        R"("maxAgent":1}])");
     EXPECT_EQ(regions.get(0).monsterCount, mpz_class("123456789012345678901234567890"));
     EXPECT_EQ(regions.get(0).monsterBaseHealth, 0);
     EXPECT_EQ(regions.get(1).monsterCount, 0);
@@ -181,8 +182,8 @@ TEST_F(InvasionRulesTest, AProjectedClearBeyondAHundredDaysIsNever) {
         bool never;
     };
     for (const Case c : {Case{8'640'000.0, false}, Case{8'700'000.0, true}}) {
-        controller().UpdateRegionRecord(
-            2, [&](RegionRecord& r) { r.currentTotalMonsterHp = static_cast<mpz_class>(dps * BigIntFloat(c.seconds)); });
+        const auto hp = static_cast<mpz_class>(dps * BigIntFloat(c.seconds));
+        controller().UpdateRegionRecord(2, [&hp](RegionRecord& r) { r.currentTotalMonsterHp = hp; });
         controller().UpdateTowers(2, std::vector<TowerItemPtr>{tower});
         EXPECT_EQ(region(2).expectedClearTime == DateTime::maxValue(), c.never) << c.seconds;
     }
@@ -201,10 +202,11 @@ TEST_F(InvasionRulesTest, DamageIsChargedForTheTimeElapsedAndNeverPastTheEnd) {
     // Past the end only the time up to the end is charged, then nothing.
     const DateTime end = record().currentInvasionEndDate;
     const double toEnd = (end - now()).totalSeconds();
-    controller().UpdateRegionRecord(3, [](RegionRecord& r) { r.currentTotalMonsterHp = mpz_class("1000000000000000"); });
+    makeTough(3);
+    const mpz_class tough = region(3).currentTotalMonsterHp;
     advanceClock(toEnd + 3600);
     controller().DealMonsterDamage(3);
-    const mpz_class atEnd = mpz_class("1000000000000000") - static_cast<mpz_class>(dps * BigIntFloat(toEnd));
+    const mpz_class atEnd = tough - static_cast<mpz_class>(dps * BigIntFloat(toEnd));
     EXPECT_EQ(region(3).currentTotalMonsterHp, atEnd);
     EXPECT_EQ(region(3).lastUpdateTime, end);
     advanceClock(3600);
@@ -246,7 +248,9 @@ TEST_F(InvasionRulesTest, AClearedRegionPaysAtTheMultiplierBeforeItShowsCleared)
         };
         InvasionSeams::instance().getInvasionData = [this] { return answer(event, std::nullopt); };
         if (c.product) profile().BuyLimitedPurchaseIAP("doubleinvasiontoken");
-        if (c.subscription) profile().UpdateSubscriptionEndTime("double30invasiontoken", now() + TimeSpan::fromDays(30));
+        if (c.subscription) {
+            profile().UpdateSubscriptionEndTime("double30invasiontoken", now() + TimeSpan::fromDays(30));
+        }
         EXPECT_EQ(controller().GetRewardMultiplier(), c.multiplier);
         EXPECT_TRUE(refresh());
 
