@@ -12,7 +12,6 @@ namespace {
 
 using namespace Brask::Quarvel;
 using Platform::DateTime;
-using Platform::TimeSpan;
 
 class InvasionOnlineTest : public InvasionFixture {
 protected:
