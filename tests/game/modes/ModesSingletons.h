@@ -5,6 +5,9 @@
 #include "game/modes/bounty/BountyMissionController.h"
 #include "game/modes/bounty/BountyMissionUIPanel.h"
 #include "game/modes/bounty/BountyMonsterControllerPool.h"
+#include "game/modes/invasion/InvasionController.h"
+#include "game/modes/invasion/InvasionInfo.h"
+#include "game/modes/invasion/InvasionSeams.h"
 
 namespace ModesTest {
 
@@ -17,6 +20,10 @@ inline void resetModesSingletons() {
     // The pools hold their templates, which belong to one engine.
     Brask::Quarvel::BountyMonsterControllerPool::resetForTests();
     Brask::Quarvel::BountyMapUIPanel::resetForTests();
+    Brask::Quarvel::InvasionController::resetForTests();
+    Brask::Quarvel::InvasionSeams::resetForTests();
+    Brask::Quarvel::InvasionMultiplierInfoManager::resetForTests();
+    Brask::Quarvel::InvasionRegionInfoManager::resetForTests();
 }
 
 }  // namespace ModesTest
