@@ -168,7 +168,9 @@ TEST_F(InvasionServiceTest, AScriptResultWithoutAScoreFrom0To255FailsTheSubmissi
         const auto held = service().SubmitScore(3);
         ASSERT_TRUE(settle(held));
         EXPECT_EQ(held.isSuccess(), each.accepted);
-        if (each.accepted) EXPECT_EQ(held.value(), each.result["score"].get<int>());
+        if (each.accepted) {
+            EXPECT_EQ(held.value(), each.result["score"].get<int>());
+        }
     }
 }
 
