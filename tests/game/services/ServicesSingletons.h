@@ -1,10 +1,14 @@
 #pragma once
 
+#include "game/modes/invasion/InvasionController.h"
+#include "game/modes/invasion/InvasionInfo.h"
+#include "game/modes/invasion/InvasionSeams.h"
 #include "game/services/OnlineServices.h"
 #include "game/services/ads/RequestAdPopupUIPanel.h"
 #include "game/services/analytics/AnalyticsController.h"
 #include "game/services/analytics/LoginIdentity.h"
 #include "game/services/backend/PlayFabHelper.h"
+#include "game/services/invasion/InvasionService.h"
 #include "game/services/notifications/MobileNotificationsService.h"
 #include "game/services/time/ServerController.h"
 #include "game/services/tutorial/TutorialUIPanel.h"
@@ -16,6 +20,11 @@ namespace ServicesTest {
 inline void resetServicesSingletons() {
     Brask::Quarvel::OnlineServices::uninstall();
     Brask::Quarvel::PlayFabHelper::resetForTests();
+    Brask::Quarvel::InvasionService::resetForTests();
+    Brask::Quarvel::InvasionController::resetForTests();
+    Brask::Quarvel::InvasionSeams::resetForTests();
+    Brask::Quarvel::InvasionMultiplierInfoManager::resetForTests();
+    Brask::Quarvel::InvasionRegionInfoManager::resetForTests();
     Brask::Quarvel::ServerController::resetForTests();
     Brask::Quarvel::AnalyticsController::resetForTests();
     Brask::Quarvel::LoginIdentity::reset();
