@@ -66,7 +66,7 @@ public:
     [[nodiscard]] Platform::Backend::BackendStandIn* backend() noexcept { return online_ ? online_->backend() : nullptr; }
 
     static constexpr const char* kHelp =
-        "commands: tap NAME | tap NAME#K | slide NAME VALUE | back | wait N | away N | ad watch|close|fail | quit | "
+        "commands: tap NAME | tap NAME#K | slide NAME VALUE | type FIELD TEXT | back | wait N | away N | ad watch|close|fail | quit | "
         "help\n";
 
     static constexpr double kStartUpLimitSeconds = 120.0;
@@ -80,6 +80,8 @@ private:
     [[nodiscard]] std::string tap(const std::string& name);
     // "NAME VALUE": the shown slider of that name (or panel/name) moved to VALUE.
     [[nodiscard]] std::string slide(const std::string& nameAndValue);
+    // "FIELD TEXT": the shown text input of that name (or panel/name) given TEXT, as typed.
+    [[nodiscard]] std::string type(const std::string& nameAndText);
     void moveClock(double seconds);
 
     Platform::Engine engine_;
