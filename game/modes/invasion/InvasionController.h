@@ -47,6 +47,8 @@ public:
     static void resetForTests();
 
     InvasionController();
+    // Cancels the damage task.
+    ~InvasionController();
     InvasionController(const InvasionController&) = delete;
     InvasionController& operator=(const InvasionController&) = delete;
 
@@ -114,6 +116,13 @@ private:
     static void logInactive(const char* what, std::int32_t regionIndex);
     void publishRegion(RegionRecord record);
     void publishRecord(InvasionRecord record);
+    // Every record upserted, every other region removed.
+    void replaceRegions(const std::vector<RegionRecord>& records);
+    // The response step of the refresh, on an answer that checked: settles
+    // the old event when this one is newer; true then.
+    bool applyInvasionData(const InvasionProtocol::GetInvasionResponse& response);
+    // An active event without regions gets them.
+    void generateWhenActiveWithout();
 
     std::shared_ptr<LumEngine::observable::MutableSeq<LeaderboardLine>> leaderboardSeq_;
     std::shared_ptr<LumEngine::observable::MutableSingleSeq<RankLine>> userRank_;

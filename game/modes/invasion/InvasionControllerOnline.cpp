@@ -1,0 +1,169 @@
+#include "game/modes/invasion/InvasionController.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+
+#include <fmt/format.h>
+
+#include "framework/foundation/LumException.h"
+#include "framework/foundation/concurrent/Futures.h"
+#include "framework/host/json/JsonUtil.h"
+#include "framework/host/time/SynchronizedTime.h"
+#include "game/modes/invasion/InvasionChecks.h"
+#include "game/modes/invasion/InvasionInfo.h"
+#include "game/modes/invasion/InvasionSeams.h"
+#include "game/shell/time/ITimed.h"
+#include "platform/Debug.h"
+#include "platform/SystemClock.h"
+
+namespace Brask::Quarvel {
+
+namespace {
+
+constexpr const char* kWavesKey = "InvasionMultiplierInfo";
+constexpr const char* kRegionsKey = "InvasionRegionInfo";
+constexpr std::int32_t kLeaderboardLines = 100;
+
+std::int32_t toByte(std::int32_t value) { return std::clamp(value, 0, 255); }
+
+struct EventTimes {
+    Platform::DateTime startTime;
+    Platform::DateTime expiryTime;
+};
+
+bool validAndRunning(const InvasionRecord& record) {
+    const EventTimes times{record.currentInvasionStartDate, record.currentInvasionEndDate};
+    return ITimedExtension::isValid(times) && SynchronizedTime::now() < record.currentInvasionEndDate;
+}
+
+const std::string& tableText(const std::map<std::string, std::string>& answer, const std::string& key) {
+    const auto found = answer.find(key);
+    if (found == answer.end()) throw LumEngine::KeyNotFoundException("The title data lacks \"" + key + "\"");
+    return found->second;
+}
+
+void logFailure(const char* what, const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+        Platform::Debug::logWarning(fmt::format("{0}: {1}", what, error.what()));
+    } catch (...) {
+        Platform::Debug::logWarning(what);
+    }
+}
+
+}  // namespace
+
+InvasionController::Future<bool> InvasionController::FetchInfo() {
+    if (InvasionMultiplierInfoManager::instance().isInitialized() &&
+        InvasionRegionInfoManager::instance().isInitialized()) {
+        return LumEngine::concurrent::Futures::success(false);
+    }
+    return InvasionSeams::instance()
+        .getTitleData({kWavesKey, kRegionsKey})
+        .map([](const std::map<std::string, std::string>& answer) {
+            // Both read and checked before either table changes.
+            const auto waves =
+                Serialization::JsonUtil::Deserialize<InvasionMultiplierInfoManager::Rows>(tableText(answer, kWavesKey));
+            const auto regions =
+                Serialization::JsonUtil::Deserialize<InvasionRegionInfoManager::Rows>(tableText(answer, kRegionsKey));
+            if (const auto problem = InvasionChecks::tablesProblem(waves, regions)) {
+                throw LumEngine::InvalidArgumentException(*problem);
+            }
+            InvasionMultiplierInfoManager::instance().UpdateDictionary(waves);
+            InvasionRegionInfoManager::instance().UpdateDictionary(regions);
+            return true;
+        });
+}
+
+InvasionController::Future<bool> InvasionController::RefreshInvasionData() {
+    if (validAndRunning(invasionRecord())) {
+        return FetchInfo().map([this](const bool&) {
+            generateWhenActiveWithout();
+            return false;
+        });
+    }
+    return FetchInfo()
+        .flatmap([](const bool&) { return InvasionSeams::instance().getInvasionData(); })
+        .map([this](const InvasionProtocol::GetInvasionResponse& response) {
+            if (const auto problem = InvasionChecks::eventProblem(response)) {
+                throw LumEngine::InvalidArgumentException(*problem);
+            }
+            return applyInvasionData(response);
+        });
+}
+
+bool InvasionController::applyInvasionData(const InvasionProtocol::GetInvasionResponse& response) {
+    const Platform::DateTime start = SynchronizedTime::parseUnixTimestampToLocalTime(response.eventStartDate);
+    const Platform::DateTime end = SynchronizedTime::parseUnixTimestampToLocalTime(response.eventEndDate);
+    const InvasionRecord stored = invasionRecord();
+    const bool newer = end > stored.currentInvasionEndDate && (stored.index <= 0 || stored.index < response.invasionIndex);
+    std::optional<std::int32_t> settled;
+    if (newer) {
+        AllRegionDealMonsterDamage();
+        std::int32_t cleared = 0;
+        for (const auto& [index, region] : *regionRecordSet_) cleared += region.cleared ? 1 : 0;
+        const std::int32_t regions = regionRecordSet_->count();
+        std::int32_t score = invasionRecord().score;
+        // All cleared is tested first: a short event wholly cleared still raises the wave.
+        if (regions > 0 && cleared >= regions) {
+            score = toByte(std::min(score + 1, InvasionMultiplierInfoManager::instance().Count()));
+        } else if (regions > 0 && cleared <= 9 && score > 1) {
+            score = score - 1;
+        }
+        settled = score;
+        ResetInvasion();
+    }
+    UpdateInvasionRecord([&](InvasionRecord& record) {
+        record.index = response.invasionIndex;
+        record.score = toByte(std::min(settled.value_or(record.score), response.invasionIndex + 1));
+        record.list = response.list;
+        record.currentInvasionStartDate = start;
+        record.currentInvasionEndDate = end;
+    });
+    generateWhenActiveWithout();
+    return newer;
+}
+
+void InvasionController::generateWhenActiveWithout() {
+    if (regionRecordSet_->count() == 0 && activeInvasion()) GenerateNewInvasion();
+}
+
+void InvasionController::RefreshLeaderboard(bool force) {
+    if (!force && Platform::SystemClock::now() - LastRefreshLeaderboard_ <
+                      Platform::TimeSpan::fromMinutes(RefreshLeaderboardInterval)) {
+        return;
+    }
+    auto& seams = InvasionSeams::instance();
+    const auto top = seams.getLeaderboardPopulations(kLeaderboardLines);
+    top.onSuccess([this](const std::vector<InvasionLeaderboardEntry>& entries) {
+        std::vector<LeaderboardLine> lines;
+        lines.reserve(entries.size());
+        for (const InvasionLeaderboardEntry& entry : entries) lines.emplace_back(entry.DisplayName, toByte(entry.score));
+        leaderboardSeq_->replaceWith(lines);
+        LastRefreshLeaderboard_ = Platform::SystemClock::now();
+    });
+    top.onFailure([](const std::exception_ptr& failure) { logFailure("The invasion leaderboard was not read", failure); });
+    const auto own = seams.getPlayerRanking();
+    own.onSuccess([this](const InvasionLeaderboardEntry& entry) {
+        userRank_->setContent(RankLine(entry.Position + 1, toByte(entry.score)));
+    });
+    own.onFailure(
+        [](const std::exception_ptr& failure) { logFailure("The player's invasion rank was not read", failure); });
+}
+
+void InvasionController::CheckClearInvasion() {
+    if (!clearedWave()) return;
+    const auto submitted = InvasionSeams::instance().submitScore(toByte(invasionRecord().score));
+    CancelDamageSchedule();
+    submitted.onSuccess([this](const std::int32_t& held) {
+        RefreshLeaderboard(true);
+        // The client's own wave, never past what the server will accept next.
+        UpdateInvasionRecord(
+            [held](InvasionRecord& record) { record.score = toByte(std::clamp(record.score, held, held + 1)); });
+    });
+    submitted.onFailure([](const std::exception_ptr& failure) { logFailure("The invasion score was not submitted", failure); });
+}
+
+}  // namespace Brask::Quarvel
