@@ -71,8 +71,8 @@ void InvasionUIPanel::mount(const std::shared_ptr<InvasionUIPanel>& self) {
 
     // The rows may arrive later, from the server; the panel outlives the wait.
     const std::weak_ptr<InvasionUIPanel> weak = self;
-    InvasionRegionInfoManager::instance().allValues().onSuccess([weak](const auto&) {
-        if (const auto panel = weak.lock()) panel->fillRegions();
+    InvasionRegionInfoManager::instance().allValues().onSuccess([weak](const std::vector<InvasionRegionInfo>& rows) {
+        if (const auto panel = weak.lock()) panel->fillRegions(rows);
     });
 
     onInvasionReg = onAddedOrUpdated(*controller().invasionRecordSeq(), LumEngine::concurrent::Procedure<>([this] {
@@ -86,13 +86,12 @@ void InvasionUIPanel::mount(const std::shared_ptr<InvasionUIPanel>& self) {
     setEnabled(false);
 }
 
-void InvasionUIPanel::fillRegions() {
+void InvasionUIPanel::fillRegions(const std::vector<InvasionRegionInfo>& rows) {
     const auto regions = controller().regionRecordMap();
-    const auto& rows = InvasionRegionInfoManager::instance().allValues().value();
     regionSeq_->bulk([&] {
         for (const auto& row : rows) {
-            RegionRecord record(row.regionIndex);
-            (void)regions->tryGetValue(row.regionIndex, record);
+            RegionRecord record;
+            if (!regions->tryGetValue(row.regionIndex, record)) record = RegionRecord(row.regionIndex);
             regionSeq_->add(std::move(record));
         }
     });

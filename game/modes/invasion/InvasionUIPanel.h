@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <vector>
 
 #include "framework/foundation/concurrent/Registration.h"
 #include "framework/ui/element/ButtonElement.h"
@@ -10,6 +11,7 @@
 #include "framework/ui/state/ActiveInactiveState.h"
 #include "framework/ui/state/StateControl.h"
 #include "framework/ui/timer/CountdownTimer.h"
+#include "game/modes/invasion/InvasionInfo.h"
 #include "game/modes/invasion/InvasionLeaderboardUI.h"
 #include "game/modes/invasion/InvasionRegionLists.h"
 #include "game/modes/invasion/InvasionRegionUI.h"
@@ -88,7 +90,7 @@ public:
 private:
     void mount(const std::shared_ptr<InvasionUIPanel>& self);
     // The region rows have arrived: one entry per row, kept in step.
-    void fillRegions();
+    void fillRegions(const std::vector<InvasionRegionInfo>& rows);
     void setClearedRegion(std::int32_t count);
     void updateMultiplier();
     // Plays every queued animation on list, then the received items.

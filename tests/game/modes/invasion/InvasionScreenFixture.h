@@ -39,6 +39,8 @@ protected:
         loadTables();
         Brask::Quarvel::installInvasionState();
         initMachine();
+        // Made before the event, as the start-up makes it before the save loads.
+        (void)panel();
         setUserName("Annika");
         Brask::Quarvel::InvasionSeams::instance().updateUserName = [this](const std::string& name) {
             names.push_back(name);

@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/foundation/Exceptions.h"
+#include "framework/foundation/LumException.h"
+#include "framework/foundation/concurrent/Futures.h"
 #include "framework/host/web/WebRequestException.h"
 #include "game/modes/invasion/InvasionUserName.h"
 #include "tests/game/modes/invasion/InvasionScreenFixture.h"
@@ -37,12 +38,17 @@ TEST_F(InvasionScreenTest, EnteringShowsTheOverviewOfEveryRegionRowAndRunsTheDam
     EXPECT_EQ(panel().expanded()->expandedList()->sequence()->count(), kRegionRows);
     EXPECT_EQ(panel().get("dialog.state").as<std::string>(), "active");
 
-    // The damage runs only while the screen is entered.
-    clear(0);
+    // The damage runs only while the screen is entered: 1.5 s after the entry, then every 10 s.
+    const auto charged = [] { return controller().regionRecordMap()->get(1).lastUpdateTime; };
+    advanceClock(30.0);
     run(2.0);
-    EXPECT_EQ(controller().regionRecordMap()->get(1).cleared, false);
+    EXPECT_EQ(charged(), now());
     goTo(TzState::Quarvel_WorldMap);
     EXPECT_FALSE(panel().enabled());
+    const Platform::DateTime left = charged();
+    advanceClock(30.0);
+    run(12.0);
+    EXPECT_EQ(charged(), left);
 }
 
 TEST_F(InvasionScreenTest, ButtonsMoveBetweenViewsAndBackGoesOneViewUp) {
@@ -149,6 +155,7 @@ TEST_F(InvasionScreenTest, TheClearedCountFollowsTheRegionsThroughASettlement) {
 }
 
 TEST_F(InvasionScreenTest, APanelMadeAfterTheEventCountsItsClearedRegions) {
+    InvasionUIPanel::resetForTests();
     startEvent();
     clear(3);
     EXPECT_EQ(cleared(), 1);
@@ -160,7 +167,7 @@ TEST_F(InvasionScreenTest, WithoutANameTheHelpAndTheNameQuestionOpenAndLeavingIt
     setUserName("");
     enter();
     EXPECT_EQ(panel().currentView(), View::tutorial);
-    const auto& question = *InputTextPopupUIPanel::instance();
+    auto& question = *InputTextPopupUIPanel::instance();
     ASSERT_TRUE(question.enabled());
     EXPECT_FALSE(question.cancelButton()->enabled());
     question.cleanUpAndHide();
@@ -247,8 +254,8 @@ TEST_F(InvasionScreenTest, ARefreshFindingAnEventLongOverRetriesWithBackOff) {
     std::int32_t asked = 0;
     InvasionSeams::instance().getInvasionData = [&asked] {
         ++asked;
-        return LumEngine::concurrent::Futures::failure<InvasionProtocol::GetInvasionResponse>(
-            std::make_exception_ptr(LumEngine::InvalidOperationException("offline")));
+        return LumEngine::concurrent::Future<InvasionProtocol::GetInvasionResponse>(
+            LumEngine::concurrent::Futures::failure<InvasionProtocol::GetInvasionResponse>(std::string("offline")));
     };
     PanelTest::timeUp(panel(), "dialog.invasionTimer");
     EXPECT_EQ(asked, 1);
