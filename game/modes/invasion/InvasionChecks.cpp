@@ -46,7 +46,9 @@ std::optional<std::string> InvasionChecks::eventProblem(const InvasionProtocol::
     for (std::size_t p = 0; p < used; ++p) {
         const std::int32_t index = event.list[p];
         // The table lists its regions 0 to N - 1, so the positions are the keys.
-        if (index < 0 || index >= table.Count()) return fmt::format("The invasion names region {0}, which the region table lacks", index);
+        if (index < 0 || index >= table.Count()) {
+            return fmt::format("The invasion names region {0}, which the region table lacks", index);
+        }
     }
     return std::nullopt;
 }

@@ -16,7 +16,6 @@
 #include "game/profile/inventory/TowerItem.h"
 #include "game/shell/LazySingleton.h"
 #include "game/shell/data/rows/TowerInfo.h"
-#include "game/shell/time/ITimed.h"
 #include "platform/Debug.h"
 
 namespace Brask::Quarvel {
@@ -28,16 +27,6 @@ constexpr float kFirstDamageDelay = 1.5F;
 constexpr float kLongestClearSeconds = 8'640'000.0F;
 constexpr const char* kDoubleTokenProduct = "doubleinvasiontoken";
 constexpr const char* kDoubleTokenSubscription = "double30invasiontoken";
-
-// The record's two dates in the shape the timed helpers read.
-struct EventTimes {
-    Platform::DateTime startTime;
-    Platform::DateTime expiryTime;
-};
-
-EventTimes timesOf(const InvasionRecord& record) {
-    return {record.currentInvasionStartDate, record.currentInvasionEndDate};
-}
 
 InventoryController& inventory() { return InventoryController::instance(); }
 
@@ -83,7 +72,7 @@ bool InvasionController::clearedWave() const {
     return true;
 }
 
-bool InvasionController::activeInvasion() const { return ITimedExtension::isActive(timesOf(invasionRecord())); }
+bool InvasionController::activeInvasion() const { return invasionRecord().isActive(); }
 
 void InvasionController::logInactive(const char* what, std::int32_t regionIndex) {
     Platform::Debug::logError(fmt::format("{0}{1}", what, regionIndex));
@@ -114,8 +103,8 @@ void InvasionController::GenerateNewInvasion() {
     const std::size_t used =
         std::min(record.list.size(), static_cast<std::size_t>(HEAVY_INVASION_COUNT + SMALL_INVASION_COUNT));
     for (std::size_t p = 0; p < used; ++p) {
-        const RegionState state =
-            p < static_cast<std::size_t>(HEAVY_INVASION_COUNT) ? RegionState::HeavyInvasion : RegionState::SmallInvasion;
+        const bool heavy = p < static_cast<std::size_t>(HEAVY_INVASION_COUNT);
+        const RegionState state = heavy ? RegionState::HeavyInvasion : RegionState::SmallInvasion;
         regions.emplace_back(record.list[p], state, row);
     }
     replaceRegions(regions);

@@ -89,6 +89,8 @@ public:
     void DealMonsterDamage(std::int32_t regionIndex);
     void AllRegionDealMonsterDamage();
     // towers none: recomputes the damage rate of the assigned towers only.
+    // Towers no longer owned are skipped and leave the region; the projected
+    // clear past 100 days is never (the latest date).
     void UpdateTowers(std::int32_t regionIndex, const std::optional<std::vector<TowerItemPtr>>& towers);
     // Charges the time so far at the old rate, then assigns the towers.
     void RegionSelectTower(std::int32_t regionIndex, const std::vector<TowerItemPtr>& towers);

@@ -13,7 +13,6 @@
 #include "game/modes/invasion/InvasionChecks.h"
 #include "game/modes/invasion/InvasionInfo.h"
 #include "game/modes/invasion/InvasionSeams.h"
-#include "game/shell/time/ITimed.h"
 #include "platform/Debug.h"
 #include "platform/SystemClock.h"
 
@@ -27,14 +26,8 @@ constexpr std::int32_t kLeaderboardLines = 100;
 
 std::int32_t toByte(std::int32_t value) { return std::clamp(value, 0, 255); }
 
-struct EventTimes {
-    Platform::DateTime startTime;
-    Platform::DateTime expiryTime;
-};
-
 bool validAndRunning(const InvasionRecord& record) {
-    const EventTimes times{record.currentInvasionStartDate, record.currentInvasionEndDate};
-    return ITimedExtension::isValid(times) && SynchronizedTime::now() < record.currentInvasionEndDate;
+    return record.isValid() && SynchronizedTime::now() < record.currentInvasionEndDate;
 }
 
 const std::string& tableText(const std::map<std::string, std::string>& answer, const std::string& key) {
@@ -98,7 +91,8 @@ bool InvasionController::applyInvasionData(const InvasionProtocol::GetInvasionRe
     const Platform::DateTime start = SynchronizedTime::parseUnixTimestampToLocalTime(response.eventStartDate);
     const Platform::DateTime end = SynchronizedTime::parseUnixTimestampToLocalTime(response.eventEndDate);
     const InvasionRecord stored = invasionRecord();
-    const bool newer = end > stored.currentInvasionEndDate && (stored.index <= 0 || stored.index < response.invasionIndex);
+    const bool newer =
+        end > stored.currentInvasionEndDate && (stored.index <= 0 || stored.index < response.invasionIndex);
     std::optional<std::int32_t> settled;
     if (newer) {
         AllRegionDealMonsterDamage();
@@ -140,11 +134,14 @@ void InvasionController::RefreshLeaderboard(bool force) {
     top.onSuccess([this](const std::vector<InvasionLeaderboardEntry>& entries) {
         std::vector<LeaderboardLine> lines;
         lines.reserve(entries.size());
-        for (const InvasionLeaderboardEntry& entry : entries) lines.emplace_back(entry.DisplayName, toByte(entry.score));
+        for (const InvasionLeaderboardEntry& entry : entries) {
+            lines.emplace_back(entry.DisplayName, toByte(entry.score));
+        }
         leaderboardSeq_->replaceWith(lines);
         LastRefreshLeaderboard_ = Platform::SystemClock::now();
     });
-    top.onFailure([](const std::exception_ptr& failure) { logFailure("The invasion leaderboard was not read", failure); });
+    top.onFailure(
+        [](const std::exception_ptr& failure) { logFailure("The invasion leaderboard was not read", failure); });
     const auto own = seams.getPlayerRanking();
     own.onSuccess([this](const InvasionLeaderboardEntry& entry) {
         userRank_->setContent(RankLine(entry.Position + 1, toByte(entry.score)));
@@ -163,7 +160,8 @@ void InvasionController::CheckClearInvasion() {
         UpdateInvasionRecord(
             [held](InvasionRecord& record) { record.score = toByte(std::clamp(record.score, held, held + 1)); });
     });
-    submitted.onFailure([](const std::exception_ptr& failure) { logFailure("The invasion score was not submitted", failure); });
+    submitted.onFailure(
+        [](const std::exception_ptr& failure) { logFailure("The invasion score was not submitted", failure); });
 }
 
 }  // namespace Brask::Quarvel

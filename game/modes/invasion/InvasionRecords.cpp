@@ -28,4 +28,8 @@ Platform::TimeSpan RegionRecord::timeUntilWin() const {
     return SynchronizedTime::timeUntil(expectedClearTime);
 }
 
+bool InvasionRecord::isActive() const {
+    return SynchronizedTime::isBetween(currentInvasionStartDate, currentInvasionEndDate);
+}
+
 }  // namespace Brask::Quarvel

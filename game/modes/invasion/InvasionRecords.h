@@ -78,6 +78,11 @@ struct InvasionRecord {
     // Filled only in the copy that is saved.
     std::vector<RegionRecord> regions;
 
+    // Start < now < end on the synchronised clock.
+    [[nodiscard]] bool isActive() const;
+    // The start does not lie after the end.
+    [[nodiscard]] bool isValid() const { return currentInvasionStartDate <= currentInvasionEndDate; }
+
     friend bool operator==(const InvasionRecord&, const InvasionRecord&) = default;
 };
 LUM_RECORD(InvasionRecord, InvasionRecord::fullName, kGameLibrary, index, currentInvasionEndDate, score, regions)
