@@ -2,12 +2,18 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
 #include "game/profile/options/OptionsUIPanel.h"
 #include "game/services/OnlineServices.h"
 #include "game/services/ads/RequestAdPopupUIPanel.h"
 #include "game/services/notifications/MobileNotificationsService.h"
 #include "game/shell/flow/DevMain.h"
 #include "game/shell/startup/PanelModels.h"
+#include "platform/Engine.h"
 #include "platform/sdk/AdMediationSdk.h"
 #include "platform/sdk/LocalNotifications.h"
 
@@ -18,6 +24,17 @@ namespace {
 using Platform::Sdk::AdMediationSdk;
 using Platform::Sdk::LocalNotifications;
 
+// A title-data table as the makers publish it: the JSON text of the assets' "backend/{key}.json".
+std::string invasionTable(const std::string& key) {
+    const std::filesystem::path file =
+        Platform::Engine::current().device().readOnlyAssetsPath() / "backend" / (key + ".json");
+    std::ifstream in(file);
+    if (!in) throw std::runtime_error("Cannot read " + file.string());
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 }  // namespace
 
 void OnlineWiring::install() { Brask::Quarvel::OnlineServices::install(); }
@@ -26,11 +43,17 @@ OnlineWiring::OnlineWiring(bool startBackend) {
     const Brask::Quarvel::DevMain* const root = Brask::Quarvel::DevMain::instance();
     const Brask::Quarvel::GameSettings settings = root != nullptr ? root->settings() : Brask::Quarvel::GameSettings{};
     std::optional<std::string> host;
+    std::optional<std::string> makersBase;
     if (startBackend) {
+        makers_ = std::make_unique<Platform::Makers::MakersStandIn>(settings.makersService.token);
         backend_ = std::make_unique<Platform::Backend::BackendStandIn>(settings.backend.titleId);
+        backend_->setInvasionIndex([makers = makers_.get()] { return makers->currentIndex(); });
+        for (const char* key : {"InvasionMultiplierInfo", "InvasionRegionInfo"})
+            backend_->setTitleData(key, invasionTable(key));
         host = backend_->host();
+        makersBase = makers_->host();
     }
-    Brask::Quarvel::OnlineServices::configure(settings, host);
+    Brask::Quarvel::OnlineServices::configure(settings, host, makersBase);
     Brask::Quarvel::OnlineServices::registerWithSave();
     Brask::Quarvel::OptionsUIPanel::instance()->hooks().requestNotificationPermission = [] {
         return Brask::Quarvel::MobileNotificationsService::instance().RequestPermission();

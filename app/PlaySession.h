@@ -64,6 +64,7 @@ public:
     [[nodiscard]] ScreenReport screen();
     // The backend stand-in of a run with one, else none.
     [[nodiscard]] Platform::Backend::BackendStandIn* backend() noexcept { return online_ ? online_->backend() : nullptr; }
+    [[nodiscard]] Platform::Makers::MakersStandIn* makers() noexcept { return online_ ? online_->makers() : nullptr; }
 
     static constexpr const char* kHelp =
         "commands: tap NAME | tap NAME#K | slide NAME VALUE | type FIELD TEXT | back | wait N | away N | ad watch|close|fail | quit | "

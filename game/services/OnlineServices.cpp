@@ -2,11 +2,13 @@
 
 #include <utility>
 
+#include "game/modes/invasion/InvasionSeams.h"
 #include "game/profile/save/SaveLoadHandler.h"
 #include "game/services/ads/AdService_IS.h"
 #include "game/services/ads/RequestAdPopupUIPanel.h"
 #include "game/services/analytics/AnalyticsController.h"
 #include "game/services/backend/PlayFabHelper.h"
+#include "game/services/invasion/InvasionService.h"
 #include "game/services/notifications/MobileNotificationsService.h"
 #include "game/services/time/ServerController.h"
 #include "game/services/time/ServiceEndpoint.h"
@@ -15,6 +17,32 @@
 #include "game/shell/startup/StartupServices.h"
 
 namespace Brask::Quarvel {
+
+namespace {
+
+InvasionLeaderboardEntry leaderboardLine(const LeaderboardEntry& entry) {
+    return {entry.DisplayName, entry.Position, entry.StatValue};
+}
+
+void installInvasion() {
+    InvasionSeams& seams = InvasionSeams::instance();
+    seams.getInvasionData = [] { return InvasionService::instance().GetInvasionData(); };
+    seams.getTitleData = [](const std::vector<std::string>& keys) { return PlayFabHelper::GetMultipleTitleData(keys); };
+    seams.submitScore = [](std::int32_t score) { return InvasionService::instance().SubmitScore(score); };
+    seams.getLeaderboardPopulations = [](std::int32_t count) {
+        return mapOrPass(InvasionService::instance().GetLeaderboardPopulations(count),
+                         [](const std::vector<LeaderboardEntry>& entries) {
+                             std::vector<InvasionLeaderboardEntry> lines;
+                             lines.reserve(entries.size());
+                             for (const LeaderboardEntry& entry : entries) lines.push_back(leaderboardLine(entry));
+                             return lines;
+                         });
+    };
+    seams.getPlayerRanking = [] { return mapOrPass(InvasionService::instance().GetPlayerRanking(), leaderboardLine); };
+    seams.updateUserName = [](const std::string& name) { return PlayFabHelper::UpdateUserName(name); };
+}
+
+}  // namespace
 
 void OnlineServices::install() {
     LaterParts& later = LaterParts::instance();
@@ -30,13 +58,20 @@ void OnlineServices::install() {
     StartupServices::setAdServiceMaker([](const GameSettings& settings) -> std::shared_ptr<IAdService> {
         return AdService_IS::create(AdProfile{settings.sdk.adAppKey, ""});
     });
+    installInvasion();
 }
 
-void OnlineServices::configure(const GameSettings& settings, std::optional<std::string> backendHost) {
+void OnlineServices::configure(const GameSettings& settings, std::optional<std::string> backendHost,
+                               std::optional<std::string> makersBase) {
     BackendSettings backend = settings.backend;
     if (backendHost) backend.host = std::move(*backendHost);
     PlayFabHelper::configure(std::move(backend));
-    ServiceEndpoint::configure(settings.makersService);
+    MakersServiceSettings makers = settings.makersService;
+    if (makersBase) {
+        makers.development = *makersBase + "/dev";
+        makers.production = *makersBase + "/prod";
+    }
+    ServiceEndpoint::configure(std::move(makers));
 }
 
 void OnlineServices::registerWithSave() {
@@ -59,6 +94,14 @@ void OnlineServices::uninstall() {
     later.cancelAllNotifications = defaults.cancelAllNotifications;
     PopupSeams::instance().requestAdBoost = PopupSeams().requestAdBoost;
     StartupServices::setAdServiceMaker({});
+    const InvasionSeams none;
+    InvasionSeams& seams = InvasionSeams::instance();
+    seams.getInvasionData = none.getInvasionData;
+    seams.getTitleData = none.getTitleData;
+    seams.submitScore = none.submitScore;
+    seams.getLeaderboardPopulations = none.getLeaderboardPopulations;
+    seams.getPlayerRanking = none.getPlayerRanking;
+    seams.updateUserName = none.updateUserName;
 }
 
 }  // namespace Brask::Quarvel

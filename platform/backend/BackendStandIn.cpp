@@ -1,25 +1,20 @@
 #include "platform/backend/BackendStandIn.h"
 
-#include <httplib.h>
-
-#include <condition_variable>
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <set>
-#include <stdexcept>
-#include <thread>
 #include <utility>
 
 #include "platform/DateTime.h"
 #include "platform/SystemClock.h"
+#include "platform/web/LoopbackServer.h"
 
 namespace Platform::Backend {
 
 namespace {
 
 using Json = nlohmann::json;
-
-constexpr const char* kJson = "application/json";
 
 struct Answer {
     int status = 200;
@@ -50,80 +45,55 @@ std::string textOf(const Json& body, const char* key) {
 
 }  // namespace
 
+namespace {
+
+// One player's held wave under a statistic, in the order the players first scored.
+struct HeldWave {
+    std::string customId;
+    std::int32_t wave = 0;
+    std::int32_t lowBits = 0;
+};
+
+}  // namespace
+
 struct BackendStandIn::Impl {
     std::string titleId;
-    int port = 0;
-    std::unique_ptr<httplib::Server> server;
-    std::thread thread;
 
     mutable std::mutex mutex;
-    std::condition_variable stopping;
-    bool stopped = false;
     std::map<std::string, Fault> faults;
     std::function<std::int64_t()> clock;
+    std::function<std::int32_t()> invasionIndex;
     std::map<std::string, std::string> tickets;  // ticket to custom id
     std::map<std::string, std::string> displayNames;  // custom id to name
     std::set<std::string> reservedNames;
     std::map<std::string, std::string> titleData;
     std::map<std::string, Json> leaderboards;
+    std::map<std::string, std::vector<HeldWave>> waves;  // by statistic
     std::map<std::string, CloudScript> scripts;
     std::vector<std::string> logins;
     std::vector<PlayerEvent> events;
     std::vector<std::string> statistics;
     std::vector<Sent> sent;
+    std::int32_t submissions = 0;
+    // Last: it stops (and joins its handlers) before the rest goes.
+    std::unique_ptr<Web::LoopbackServer> server;
 
-    void start() {
-        server = std::make_unique<httplib::Server>();
-        // One request per connection: an idle kept-alive connection would hold the stop.
-        server->set_keep_alive_max_count(1);
-        server->Post(R"(/Client/.*)", [this](const httplib::Request& in, httplib::Response& out) { handle(in, out); });
-        const bool bound = port == 0 ? (port = server->bind_to_any_port("127.0.0.1")) > 0
-                                     : server->bind_to_port("127.0.0.1", port);
-        if (!bound) throw std::runtime_error("The backend stand-in cannot bind to 127.0.0.1");
-        {
-            const std::scoped_lock lock(mutex);
-            stopped = false;
-        }
-        thread = std::thread([live = server.get()] { live->listen_after_bind(); });
-        // A stop before the accept loop runs would be missed, and the join would hang.
-        while (!server->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-
-    void stop() {
-        if (!server) return;
-        {
-            const std::scoped_lock lock(mutex);
-            stopped = true;
-        }
-        stopping.notify_all();
-        server->stop();
-        thread.join();
-        server.reset();
-    }
-
-    void handle(const httplib::Request& in, httplib::Response& out) {
+    Web::LoopbackServer::Reply handle(const Web::LoopbackServer::Request& in) {
         std::optional<Fault> fault;
         {
             const std::scoped_lock lock(mutex);
-            sent.push_back({in.path, in.get_header_value("X-Authorization"), in.get_header_value("Authorization"),
-                            in.body});
+            sent.push_back({in.path, in.xAuthorization, in.authorization, in.body});
             if (const auto at = faults.find(in.path); at != faults.end()) fault = at->second;
         }
         if (fault) {
-            if (fault->delay.count() > 0) {
-                std::unique_lock lock(mutex);
-                stopping.wait_for(lock, fault->delay, [this] { return stopped; });
-            }
-            out.status = fault->status;
-            out.set_content(fault->body, kJson);
-            return;
+            server->hold(fault->delay);
+            return {fault->status, fault->body};
         }
         const Json body = Json::parse(in.body.empty() ? std::string("{}") : in.body, nullptr, false);
         const Answer answer = body.is_discarded() || !body.is_object()
                                   ? error(400, "InvalidRequest", 1000, "The body is not a JSON object")
-                                  : route(in.path, in.get_header_value("X-Authorization"), body);
-        out.status = answer.status;
-        out.set_content(answer.body.dump(), kJson);
+                                  : route(in.path, in.xAuthorization, body);
+        return {answer.status, answer.body.dump()};
     }
 
     Answer route(const std::string& path, const std::string& ticket, const Json& body) {
@@ -149,8 +119,9 @@ struct BackendStandIn::Impl {
             return ok(Json::object());
         }
         if (path == "/Client/GetLeaderboard" || path == "/Client/GetLeaderboardAroundPlayer") {
-            const auto board = leaderboards.find(textOf(body, "StatisticName"));
-            Json entries = board == leaderboards.end() ? Json::array() : board->second;
+            const std::string statistic = textOf(body, "StatisticName");
+            Json entries = waves.contains(statistic) ? ranked(statistic, customId, path == "/Client/GetLeaderboardAroundPlayer")
+                                                     : setEntries(statistic);
             const int count = body.value("MaxResultsCount", 1);
             if (count >= 0 && static_cast<std::size_t>(count) < entries.size())
                 entries.erase(entries.begin() + count, entries.end());
@@ -167,10 +138,85 @@ struct BackendStandIn::Impl {
         if (path == "/Client/ExecuteCloudScript") {
             const std::string name = textOf(body, "FunctionName");
             const auto script = scripts.find(name);
+            if (script == scripts.end() && name == kSubmitInvasionScore)
+                return submitInvasionScore(customId, body.value("FunctionParameter", Json()));
             if (script == scripts.end()) return error(400, "CloudScriptNotFound", 1126, "No such function");
             return ok({{"FunctionName", name}, {"FunctionResult", script->second(body.value("FunctionParameter", Json()))}});
         }
         return error(404, "NotFound", 1000, "No such API method");
+    }
+
+    [[nodiscard]] Json setEntries(const std::string& statistic) const {
+        const auto board = leaderboards.find(statistic);
+        return board == leaderboards.end() ? Json::array() : board->second;
+    }
+
+    static std::int32_t waveOf(const Json& entry) {
+        const Json value = entry.is_object() ? entry.value("StatValue", Json(0)) : Json(0);
+        return value.is_number_integer() ? (value.get<std::int32_t>() >> kWaveShift) & 255 : 0;
+    }
+
+    // The kept waves and the set entries by wave, highest first (equal waves
+    // in the order they came), numbered from 0; the caller's own first when
+    // asked. A player's id is its order among the players, never its login id.
+    [[nodiscard]] Json ranked(const std::string& statistic, const std::string& caller, bool callerFirst) const {
+        struct Line {
+            Json entry;
+            bool own = false;
+        };
+        std::vector<Line> lines;
+        const std::vector<HeldWave>& players = waves.at(statistic);
+        for (std::size_t i = 0; i < players.size(); ++i) {
+            const HeldWave& held = players[i];
+            const auto name = displayNames.find(held.customId);
+            const std::string displayName = name == displayNames.end() ? std::string() : name->second;
+            const std::string playerId = "P" + std::to_string(i + 1);
+            lines.push_back({{{"DisplayName", displayName},
+                              {"PlayFabId", playerId},
+                              {"Position", 0},
+                              {"Profile", {{"DisplayName", displayName}, {"PlayerId", playerId}}},
+                              {"StatValue", (held.wave << kWaveShift) | held.lowBits}},
+                             held.customId == caller});
+        }
+        for (const Json& entry : setEntries(statistic))
+            if (entry.is_object()) lines.push_back({entry, false});
+        std::ranges::stable_sort(lines, [](const Line& a, const Line& b) { return waveOf(a.entry) > waveOf(b.entry); });
+        Json answer = Json::array();
+        Json own;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            lines[i].entry["Position"] = static_cast<std::int32_t>(i);
+            if (callerFirst && lines[i].own) {
+                own = lines[i].entry;
+            } else {
+                answer.push_back(lines[i].entry);
+            }
+        }
+        if (!callerFirst) return answer;
+        // The around-player read answers nothing for a player without a wave.
+        if (own.is_null()) return Json::array();
+        answer.insert(answer.begin(), own);
+        return answer;
+    }
+
+    Answer submitInvasionScore(const std::string& customId, const Json& parameter) {
+        const Json score = parameter.is_object() ? parameter.value("score", Json()) : Json();
+        const std::string statistic = parameter.is_object() ? textOf(parameter, "StatisticName") : std::string();
+        if (statistic.empty() || !score.is_number_integer())
+            return error(400, "InvalidArguments", 1001, "submitInvasionScore wants a StatisticName and an integer score");
+        std::vector<HeldWave>& players = waves[statistic];
+        auto held = std::ranges::find(players, customId, &HeldWave::customId);
+        const std::int64_t submitted = score.get<std::int64_t>();
+        std::int64_t limit = held == players.end() ? 2 : static_cast<std::int64_t>(held->wave) + 1;
+        if (invasionIndex) limit = std::min<std::int64_t>(limit, static_cast<std::int64_t>(invasionIndex()) + 1);
+        if (submitted >= 0 && submitted <= std::min<std::int64_t>(limit, 255)) {
+            if (held == players.end()) held = players.insert(players.end(), HeldWave{customId, 0, 0});
+            held->wave = static_cast<std::int32_t>(submitted);
+            // The low bits are the server's own: here the order of the submissions.
+            held->lowBits = ++submissions & ((1 << kWaveShift) - 1);
+        }
+        const std::int32_t now = held == players.end() ? 0 : held->wave;
+        if (players.empty()) waves.erase(statistic);
+        return ok({{"FunctionName", kSubmitInvasionScore}, {"FunctionResult", {{"score", now}}}});
     }
 
     Answer login(const Json& body) {
@@ -196,25 +242,19 @@ struct BackendStandIn::Impl {
 
 BackendStandIn::BackendStandIn(std::string titleId) : impl_(std::make_unique<Impl>()) {
     impl_->titleId = std::move(titleId);
-    impl_->start();
+    impl_->server = std::make_unique<Web::LoopbackServer>(
+        "backend", [impl = impl_.get()](const Web::LoopbackServer::Request& in) { return impl->handle(in); });
 }
 
-BackendStandIn::~BackendStandIn() { impl_->stop(); }
+BackendStandIn::~BackendStandIn() { impl_->server.reset(); }
 
-int BackendStandIn::port() const noexcept { return impl_->port; }
+int BackendStandIn::port() const noexcept { return impl_->server->port(); }
 
-std::string BackendStandIn::host() const { return "http://127.0.0.1:" + std::to_string(impl_->port); }
+std::string BackendStandIn::host() const { return impl_->server->host(); }
 
-void BackendStandIn::setDown(bool isDown) {
-    if (isDown == down()) return;
-    if (isDown) {
-        impl_->stop();
-    } else {
-        impl_->start();
-    }
-}
+void BackendStandIn::setDown(bool isDown) { impl_->server->setDown(isDown); }
 
-bool BackendStandIn::down() const { return impl_->server == nullptr; }
+bool BackendStandIn::down() const { return impl_->server->down(); }
 
 void BackendStandIn::setFault(const std::string& path, std::optional<Fault> fault) {
     const std::scoped_lock lock(impl_->mutex);
@@ -228,6 +268,19 @@ void BackendStandIn::setFault(const std::string& path, std::optional<Fault> faul
 void BackendStandIn::setClock(std::function<std::int64_t()> utcTicks) {
     const std::scoped_lock lock(impl_->mutex);
     impl_->clock = std::move(utcTicks);
+}
+
+void BackendStandIn::setInvasionIndex(std::function<std::int32_t()> index) {
+    const std::scoped_lock lock(impl_->mutex);
+    impl_->invasionIndex = std::move(index);
+}
+
+std::int32_t BackendStandIn::invasionWave(const std::string& statistic, const std::string& customId) const {
+    const std::scoped_lock lock(impl_->mutex);
+    const auto players = impl_->waves.find(statistic);
+    if (players == impl_->waves.end()) return 0;
+    const auto held = std::ranges::find(players->second, customId, &HeldWave::customId);
+    return held == players->second.end() ? 0 : held->wave;
 }
 
 void BackendStandIn::setTitleData(const std::string& key, const std::string& value) {

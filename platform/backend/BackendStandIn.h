@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -19,6 +20,16 @@ namespace Platform::Backend {
 // wants one of them in "X-Authorization". Tests and the play command start
 // it; it stops (and joins) on destruction. Its hooks may be used from any
 // thread.
+//
+// The invasion's server side: the script "submitInvasionScore" ({"StatisticName",
+// "score"} in, {"score"} out: the wave it now holds for the player) keeps one
+// wave per player and statistic. It takes a score of 0 up to one above the
+// wave it holds (the first up to 2), and never above the event index + 1;
+// any other score leaves the held wave as it was. The statistic holds
+// wave << 23 plus low bits of its own. Once a statistic holds a wave, both
+// leaderboard reads answer its players and the entries set for it, by wave
+// descending with Position 0, 1, ... (the around-player read puts the
+// caller's own entry first); before that they answer the set entries as set.
 class BackendStandIn {
 public:
     // A player event as the server stored it.
@@ -69,6 +80,16 @@ public:
     void setLeaderboard(const std::string& statistic, nlohmann::json entries);
     void setCloudScript(const std::string& name, CloudScript script);
     void reserveDisplayName(const std::string& name);
+
+    // The event index the submission rule caps the wave by (index + 1); no
+    // cap without one.
+    void setInvasionIndex(std::function<std::int32_t()> index);
+    // The wave held for a player (by login id) under a statistic; 0 for none.
+    [[nodiscard]] std::int32_t invasionWave(const std::string& statistic, const std::string& customId) const;
+
+    static constexpr const char* kSubmitInvasionScore = "submitInvasionScore";
+    // The wave sits in bits 23 to 30 of the statistic.
+    static constexpr int kWaveShift = 23;
 
     // What it was told: the ids of every login in order, the events, the
     // statistics updates ("name=value"), and each request in order.

@@ -15,7 +15,9 @@
 
 #include "app/PlaySession.h"
 #include "framework/host/time/SynchronizedTime.h"
+#include "game/modes/invasion/InvasionSeams.h"
 #include "game/profile/UserProfileController.h"
+#include "game/shell/flow/DevMain.h"
 #include "game/services/analytics/LoginIdentity.h"
 #include "game/shell/ads/AdService.h"
 #include "platform/DateTime.h"
@@ -132,6 +134,36 @@ TEST_F(OnlineSessionTest, WithTheServerDownTheMineOpensAndTheLoginRetriesEvery12
     (void)session_->execute("wait 121");
     EXPECT_EQ(backend().logins().size(), 1u);
     EXPECT_THAT(session_->execute("wait 1"), Not(HasSubstr("exception")));
+}
+
+TEST_F(OnlineSessionTest, TheInvasionCallsReachTheMakersWithTheirTokenAndTheBackendServesTheSampleTables) {
+    Platform::EngineLogCapture everything(Platform::Engine::current().log());
+    EXPECT_THAT(session_->execute("wait 10"), HasSubstr("state: Quarvel_Battle\n"));
+    Brask::Quarvel::InvasionSeams& seams = Brask::Quarvel::InvasionSeams::instance();
+    const auto event = seams.getInvasionData();
+    const auto tables = seams.getTitleData({"InvasionMultiplierInfo", "InvasionRegionInfo"});
+    const auto wave = seams.submitScore(3);
+    for (int i = 0; i < 20 && !(event.isCompleted() && tables.isCompleted() && wave.isCompleted()); ++i)
+        (void)session_->execute("wait 1");
+    ASSERT_TRUE(event.isSuccess());
+    EXPECT_EQ(event.value().invasionIndex, session_->makers()->currentIndex());
+    EXPECT_EQ(event.value().list.size(), 12u);
+    ASSERT_TRUE(tables.isSuccess());
+    for (const char* key : {"InvasionMultiplierInfo", "InvasionRegionInfo"}) {
+        std::ifstream in(root_ / "assets" / "backend" / (std::string(key) + ".json"));
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(tables.value().at(key), text);
+    }
+    // A first wave of 3 is more than the server takes.
+    ASSERT_TRUE(wave.isSuccess());
+    EXPECT_EQ(wave.value(), 0);
+
+    const std::string token = Brask::Quarvel::DevMain::instance()->settings().makersService.token;
+    ASSERT_FALSE(token.empty());
+    ASSERT_EQ(session_->makers()->sent().size(), 1u);
+    EXPECT_EQ(session_->makers()->sent()[0].authorization, token);
+    EXPECT_EQ(session_->makers()->sent()[0].path, "/dev/eventService/getInvasionData");
+    for (const auto& entry : everything.entries()) EXPECT_THAT(entry.message, Not(HasSubstr(token)));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "app/PlaySession.h"
 #include "game/mine/adjusted/AdjustedInputs.h"
 #include "game/mine/root/MineSeams.h"
+#include "game/modes/invasion/InvasionSeams.h"
 #include "game/profile/ProfileNeighbours.h"
 #include "game/profile/cloud/CloudPopups.h"
 #include "game/profile/inventory/InventoryNeighbours.h"
@@ -126,6 +127,17 @@ std::vector<Seam> allSeams() {
                                       [](const ReceivedItemsNeighbours& s) -> auto& { return s.useItem; }),
         seam<ReceivedItemsNeighbours>("ReceivedItemsNeighbours.calculateInstantCash",
                                       [](const ReceivedItemsNeighbours& s) -> auto& { return s.calculateInstantCash; }),
+
+        seam<InvasionSeams>("InvasionSeams.getInvasionData",
+                            [](const InvasionSeams& s) -> auto& { return s.getInvasionData; }),
+        seam<InvasionSeams>("InvasionSeams.getTitleData", [](const InvasionSeams& s) -> auto& { return s.getTitleData; }),
+        seam<InvasionSeams>("InvasionSeams.submitScore", [](const InvasionSeams& s) -> auto& { return s.submitScore; }),
+        seam<InvasionSeams>("InvasionSeams.getLeaderboardPopulations",
+                            [](const InvasionSeams& s) -> auto& { return s.getLeaderboardPopulations; }),
+        seam<InvasionSeams>("InvasionSeams.getPlayerRanking",
+                            [](const InvasionSeams& s) -> auto& { return s.getPlayerRanking; }),
+        seam<InvasionSeams>("InvasionSeams.updateUserName",
+                            [](const InvasionSeams& s) -> auto& { return s.updateUserName; }),
 
         seam<M>("MineSeams.worldMap.initialize", [](const M& s) -> auto& { return s.worldMap.initialize; }),
         seam<M>("MineSeams.worldMap.start", [](const M& s) -> auto& { return s.worldMap.start; }),

@@ -18,6 +18,8 @@ MakersServiceSettings& endpoints() {
 
 void ServiceEndpoint::configure(MakersServiceSettings settings) { endpoints() = std::move(settings); }
 
+const std::string& ServiceEndpoint::token() { return endpoints().token; }
+
 const std::string& ServiceEndpoint::getEndpoint(ServiceMode mode) {
     switch (mode) {
         case ServiceMode::Development: return endpoints().development;

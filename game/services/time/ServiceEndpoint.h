@@ -18,6 +18,9 @@ public:
     // Throws NotSupportedException "Unsupported Service Mode: " + the mode's
     // text for a value that is neither mode.
     [[nodiscard]] static const std::string& getEndpoint(ServiceMode mode);
+    // The "Authorization" value of the service's requests (a secret: for
+    // those requests only).
+    [[nodiscard]] static const std::string& token();
 };
 
 }  // namespace Brask::Quarvel

@@ -145,6 +145,7 @@ GameSettings GameSettings::parse(std::string_view json, const std::string& sourc
     const Reader makers = reader.child("makersService", false);
     makers.text("development", settings.makersService.development);
     makers.text("production", settings.makersService.production);
+    makers.text("token", settings.makersService.token);
 
     const Reader analytics = reader.child("analytics", false);
     analytics.text("publisherId", settings.analytics.publisherId);

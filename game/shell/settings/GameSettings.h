@@ -25,10 +25,13 @@ struct BackendSettings {
     std::string titleId;
 };
 
-// The base addresses of the makers' web service, by service mode.
+// The base addresses of the makers' web service, by service mode, and the
+// token its requests carry in "Authorization" (a secret: never logged or
+// shown, sent to these addresses only).
 struct MakersServiceSettings {
     std::string development;
     std::string production;
+    std::string token;
 };
 
 // The publisher analytics SDK's id and key and the attribution service's
@@ -65,7 +68,7 @@ struct OptionLinks {
 //    "sdk": {"attributionDevKey", "attributionInviteTemplateId",
 //            "packageIdentifier", "adAppKey": text},
 //    "backend": {"host", "titleId": text},
-//    "makersService": {"development", "production": text},
+//    "makersService": {"development", "production", "token": text},
 //    "analytics": {"publisherId", "publisherKey", "attributionAppToken",
 //                  "watchedAdToken", "fifthAdToken", "firstPurchaseToken",
 //                  "installToken", "saleToken", "sessionToken": text},

@@ -5,6 +5,7 @@
 #include "game/services/analytics/AnalyticsController.h"
 #include "game/services/analytics/LoginIdentity.h"
 #include "game/services/backend/PlayFabHelper.h"
+#include "game/services/invasion/InvasionService.h"
 #include "game/services/notifications/MobileNotificationsService.h"
 #include "game/services/time/ServerController.h"
 #include "game/services/tutorial/TutorialUIPanel.h"
@@ -16,6 +17,7 @@ namespace ServicesTest {
 inline void resetServicesSingletons() {
     Brask::Quarvel::OnlineServices::uninstall();
     Brask::Quarvel::PlayFabHelper::resetForTests();
+    Brask::Quarvel::InvasionService::resetForTests();
     Brask::Quarvel::ServerController::resetForTests();
     Brask::Quarvel::AnalyticsController::resetForTests();
     Brask::Quarvel::LoginIdentity::reset();

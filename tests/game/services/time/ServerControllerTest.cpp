@@ -74,7 +74,7 @@ TEST(IsoTimeTextTest, ReadsTheServicesFormsAsUtc) {
 }
 
 TEST(ServiceEndpointTest, GivesEachModesAddressAndRefusesAnyOther) {
-    Brask::Quarvel::ServiceEndpoint::configure({"https://makers.example.com/dev", "https://makers.example.com/prod"});
+    Brask::Quarvel::ServiceEndpoint::configure({"https://makers.example.com/dev", "https://makers.example.com/prod", ""});
     using Brask::Quarvel::ServiceMode;
     EXPECT_EQ(Brask::Quarvel::ServiceEndpoint::getEndpoint(ServiceMode::Development), "https://makers.example.com/dev");
     EXPECT_EQ(Brask::Quarvel::ServiceEndpoint::getEndpoint(ServiceMode::Production), "https://makers.example.com/prod");

@@ -45,7 +45,8 @@ TEST(GameSettingsTest, ReadsEveryKeyAndDefaultsTheOptionalOnes) {
         "sdk": {"attributionDevKey": "k", "attributionInviteTemplateId": "t", "packageIdentifier": "p",
                 "adAppKey": "a1b2c3d4"},
         "backend": {"host": "https://A1B2C.backend.example.com", "titleId": "A1B2C"},
-        "makersService": {"development": "https://m.example.com/dev", "production": "https://m.example.com/prod"},
+        "makersService": {"development": "https://m.example.com/dev", "production": "https://m.example.com/prod",
+                          "token": "mk-7"},
         "analytics": {"publisherId": "org/game", "publisherKey": "pk", "attributionAppToken": "abcdefghijkl",
                       "watchedAdToken": "w1w1w1", "fifthAdToken": "f5f5f5", "firstPurchaseToken": "p1p1p1",
                       "installToken": "i1i1i1", "saleToken": "s1s1s1", "sessionToken": "x1x1x1"},
@@ -67,6 +68,7 @@ TEST(GameSettingsTest, ReadsEveryKeyAndDefaultsTheOptionalOnes) {
     EXPECT_EQ(full.backend.host, "https://A1B2C.backend.example.com");
     EXPECT_EQ(full.backend.titleId, "A1B2C");
     EXPECT_EQ(full.makersService.production, "https://m.example.com/prod");
+    EXPECT_EQ(full.makersService.token, "mk-7");
     EXPECT_EQ(full.analytics.publisherId, "org/game");
     EXPECT_EQ(full.analytics.fifthAdToken, "f5f5f5");
     EXPECT_EQ(full.analytics.sessionToken, "x1x1x1");
