@@ -398,9 +398,8 @@ std::string PlaySession::type(const std::string& nameAndText) {
     }
     auto& field = *matches.front()->getComponent<Platform::InputField>();
     if (!field.interactable) return fmt::format("the text input \"{}\" takes no text now\n", name);
-    // The player clears the field, types and leaves it.
+    // The field keeps the text for the next tap; ending the edit would empty it.
     field.setText(text);
-    field.endEdit();
     settle();
     return {};
 }

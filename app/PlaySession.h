@@ -81,7 +81,7 @@ private:
     [[nodiscard]] std::string tap(const std::string& name);
     // "NAME VALUE": the shown slider of that name (or panel/name) moved to VALUE.
     [[nodiscard]] std::string slide(const std::string& nameAndValue);
-    // "FIELD TEXT": the shown text input of that name (or panel/name) given TEXT, as typed.
+    // "FIELD TEXT": the shown text input of that name (or panel/name) holds TEXT, as typed.
     [[nodiscard]] std::string type(const std::string& nameAndText);
     void moveClock(double seconds);
 

@@ -10,6 +10,7 @@
 namespace {
 
 using namespace Brask::Quarvel;
+using ::testing::AllOf;
 using ::testing::ContainsRegex;
 using ::testing::HasSubstr;
 using ::testing::Not;
@@ -20,12 +21,14 @@ class InvasionPlayTest : public ::testing::Test, protected AppTest::SampleMinePl
 protected:
     InvasionPlayTest() : SampleMinePlay("invasion-play", "wait 5", true) {}
 
-    // The map's door, the name asked and given.
+    // The map's door, the name asked and given; the loopback answers take a few frames.
     std::string enterNamed() {
         (void)played("tap map");
-        EXPECT_THAT(played("tap invasion"), HasSubstr("popup: input_text_popup_panel\n"));
+        (void)played("tap invasion");
+        EXPECT_THAT(played("wait 1"), HasSubstr("popup: input_text_popup_panel\n"));
         (void)played("type InputField Annika");
-        return played("tap confirmButton");
+        (void)played("tap confirmButton");
+        return played("wait 1");
     }
 };
 
@@ -56,12 +59,16 @@ TEST_F(InvasionPlayTest, BackFromAnyViewReturnsToTheWorldMap) {
     EXPECT_THAT(played("back"), HasSubstr("state: Quarvel_WorldMap\n"));
     for (const char* open : {"", "tap overviewMapButton", "tap tutorialBtn", "tap shopButton", "tap leaderboardButton"}) {
         SCOPED_TRACE(open);
-        if (DevStateMachine::instance().currentState() != TzState::Quarvel_Invasion) (void)played("tap invasion");
+        if (DevStateMachine::instance().currentState() != TzState::Quarvel_Invasion) {
+            (void)played("tap invasion");
+            (void)played("wait 1");
+        }
         if (std::string(open) != "") (void)played(open);
         EXPECT_THAT(played("back"), HasSubstr("state: Quarvel_WorldMap\n"));
     }
     // A name once stored is not asked again.
-    EXPECT_THAT(played("tap invasion"), Not(HasSubstr("popup: input_text_popup_panel")));
+    (void)played("tap invasion");
+    EXPECT_THAT(played("wait 1"), AllOf(HasSubstr("state: Quarvel_Invasion\n"), Not(HasSubstr("popup:"))));
     EXPECT_THAT(all, Not(HasSubstr("log:")));
 }
 
