@@ -59,8 +59,8 @@ void InvasionUIPanel::mount(const std::shared_ptr<InvasionUIPanel>& self) {
 
     using namespace LumEngine::observable;
     UserProfileController& profile = UserProfileController::instance();
-    const auto token = static_cast<std::int32_t>(CurrencyType::InvasionToken);
-    const auto showTokens = [this, token](std::int32_t type, const mpz_class& balance) {
+    const auto showTokens = [this](std::int32_t type, const mpz_class& balance) {
+        constexpr auto token = static_cast<std::int32_t>(CurrencyType::InvasionToken);
         if (type == token) set(invasionTokenLabel, BigIntHelper::toDisplayString(balance));
     };
     onCurrencyReg = BulkChangeExtension::register_(
