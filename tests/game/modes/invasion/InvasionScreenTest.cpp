@@ -7,6 +7,8 @@
 #include "framework/foundation/concurrent/Futures.h"
 #include "framework/host/web/WebRequestException.h"
 #include "game/modes/invasion/InvasionUserName.h"
+#include "game/shell/numbers/BigIntHelper.h"
+#include "game/shell/numbers/CurrencyType.h"
 #include "tests/game/modes/invasion/InvasionScreenFixture.h"
 
 namespace InvasionTest {
@@ -134,6 +136,14 @@ TEST_F(InvasionScreenTest, TheMultiplierShowsThePurchasesThatDoubleTheTokens) {
     EXPECT_EQ(PanelTest::text(panel(), "multiplier"), "x2");
     profile().BuyLimitedPurchaseIAP("doubleinvasiontoken");
     EXPECT_EQ(PanelTest::text(panel(), "multiplier"), "x4");
+}
+
+TEST_F(InvasionScreenTest, TheTokenBalanceFollowsTheProfileAndOtherCurrenciesLeaveIt) {
+    profile().addMoney(CurrencyType::InvasionToken, mpz_class(1500));
+    const std::string shown = BigIntHelper::toDisplayString(profile().getCurrencyMoney(CurrencyType::InvasionToken));
+    EXPECT_EQ(PanelTest::text(panel(), "invasionToken"), shown);
+    profile().addMoney(CurrencyType::Hard, mpz_class(7));
+    EXPECT_EQ(PanelTest::text(panel(), "invasionToken"), shown);
 }
 
 TEST_F(InvasionScreenTest, TheClearedCountFollowsTheRegionsThroughASettlement) {
