@@ -218,7 +218,7 @@ TEST_F(InvasionOnlineTest, ClearingTheLastRegionSubmitsOnceAndPullsTheWaveIntoWh
         installInvasionSeams();
         auto& seams = InvasionSeams::instance();
         seams.getTitleData = [this](const std::vector<std::string>&) { return answer(titleData, std::nullopt); };
-        seams.getInvasionData = [this] { return answer(eventOf(3, -kHourMs, 7 * kDayMs), std::nullopt); };
+        seams.getInvasionData = [] { return answer(eventOf(3, -kHourMs, 7 * kDayMs), std::nullopt); };
         submitted.clear();
         seams.submitScore = [this](std::int32_t score) {
             submitted.push_back(score);
