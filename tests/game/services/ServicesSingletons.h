@@ -1,5 +1,8 @@
 #pragma once
 
+#include "game/modes/invasion/InvasionController.h"
+#include "game/modes/invasion/InvasionInfo.h"
+#include "game/modes/invasion/InvasionSeams.h"
 #include "game/services/OnlineServices.h"
 #include "game/services/ads/RequestAdPopupUIPanel.h"
 #include "game/services/analytics/AnalyticsController.h"
@@ -18,6 +21,10 @@ inline void resetServicesSingletons() {
     Brask::Quarvel::OnlineServices::uninstall();
     Brask::Quarvel::PlayFabHelper::resetForTests();
     Brask::Quarvel::InvasionService::resetForTests();
+    Brask::Quarvel::InvasionController::resetForTests();
+    Brask::Quarvel::InvasionSeams::resetForTests();
+    Brask::Quarvel::InvasionMultiplierInfoManager::resetForTests();
+    Brask::Quarvel::InvasionRegionInfoManager::resetForTests();
     Brask::Quarvel::ServerController::resetForTests();
     Brask::Quarvel::AnalyticsController::resetForTests();
     Brask::Quarvel::LoginIdentity::reset();

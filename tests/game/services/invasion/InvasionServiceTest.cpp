@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <cstdint>
 #include <string>
@@ -9,9 +11,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/modes/invasion/InvasionController.h"
+#include "game/modes/invasion/InvasionInfo.h"
 #include "game/modes/invasion/InvasionSeams.h"
 #include "game/services/OnlineServices.h"
 #include "game/services/invasion/InvasionService.h"
+#include "game/services/time/ServerController.h"
 #include "game/shell/flow/DevMain.h"
 #include "platform/Object.h"
 #include "platform/SceneObject.h"
@@ -19,6 +24,7 @@
 
 namespace {
 
+using Brask::Quarvel::InvasionController;
 using Brask::Quarvel::InvasionLeaderboardEntry;
 using Brask::Quarvel::InvasionSeams;
 using Brask::Quarvel::InvasionService;
@@ -32,6 +38,14 @@ using Json = nlohmann::json;
 class InvasionServiceTest : public ServicesTest::InvasionFixture {
 protected:
     InvasionService& service() { return InvasionService::instance(); }
+
+    // The sample tables as the backend's title data.
+    void serveSampleTables() {
+        for (const std::string key : {"InvasionMultiplierInfo", "InvasionRegionInfo"}) {
+            std::ifstream in(std::string(TOLVENAR_DATA) + "/backend/" + key + ".json");
+            backend->setTitleData(key, {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+        }
+    }
 
     std::vector<std::string> statisticsSubmitted() const {
         std::vector<std::string> names;
@@ -258,6 +272,42 @@ TEST_F(InvasionServiceTest, TheOnlineServicesFillEveryInvasionSeamAndTakeThemBac
     const auto none = seams.getInvasionData();
     ASSERT_TRUE(none.isFailure());
     EXPECT_THAT(failureOf(none), HasSubstr("There is no invasion service"));
+}
+
+TEST_F(InvasionServiceTest, TheDoorsRefreshOpensTheWeeksEventWithThreeHeavyAndEightSmallRegions) {
+    Brask::Quarvel::OnlineServices::install();
+    serveSampleTables();
+    const auto synced = Brask::Quarvel::ServerController::instance().synchronizeServerTime();
+    ASSERT_TRUE(settle(synced));
+    ASSERT_TRUE(synced.isSuccess()) << failureOf(synced);
+    const auto refreshed = InvasionController::instance().RefreshInvasionData();
+    ASSERT_TRUE(settle(refreshed));
+    ASSERT_TRUE(refreshed.isSuccess()) << failureOf(refreshed);
+    EXPECT_TRUE(refreshed.value());
+
+    EXPECT_EQ(Brask::Quarvel::InvasionMultiplierInfoManager::instance().Count(), 5);
+    EXPECT_EQ(Brask::Quarvel::InvasionRegionInfoManager::instance().Count(), 12);
+    const Brask::Quarvel::InvasionRecord record = InvasionController::instance().invasionRecord();
+    EXPECT_EQ(record.index, 3);
+    EXPECT_EQ(record.score, 1);
+    EXPECT_TRUE(InvasionController::instance().activeInvasion());
+    std::vector<std::int32_t> keys;
+    std::vector<std::int32_t> states;
+    for (const auto& [index, region] : *InvasionController::instance().regionRecordMap()) {
+        keys.push_back(index);
+        states.push_back(region.state);
+    }
+    EXPECT_THAT(keys, ElementsAre(0, 1, 2, 6, 7, 8, 9, 10, 11, 3, 4));
+    EXPECT_THAT(states, ElementsAre(2, 2, 2, 1, 1, 1, 1, 1, 1, 1, 1));
+    // Wave 1: a heavy region holds 15 x 2 monsters of 1 000 x 6, a small one its own numbers.
+    EXPECT_EQ(InvasionController::instance().regionRecordMap()->get(0).currentTotalMonsterHp, 180'000);
+    EXPECT_EQ(InvasionController::instance().regionRecordMap()->get(6).currentTotalMonsterHp, 13 * 1'050);
+
+    // The event still runs: the next refresh asks the makers nothing.
+    const auto again = InvasionController::instance().RefreshInvasionData();
+    ASSERT_TRUE(settle(again));
+    EXPECT_FALSE(again.value());
+    EXPECT_EQ(makers->sent().size(), 1u);
 }
 
 }  // namespace
