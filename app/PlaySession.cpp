@@ -19,6 +19,8 @@
 #include "app/LeftBarWiring.h"
 #include "app/MineChainReport.h"
 #include "app/GachaWiring.h"
+#include "app/InvasionReport.h"
+#include "app/InvasionWiring.h"
 #include "app/MineEconomyWiring.h"
 #include "app/MineReport.h"
 #include "app/MineWiring.h"
@@ -46,6 +48,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
@@ -194,6 +197,7 @@ PlaySession::PlaySession(const PlayOptions& options) {
     GachaWiring::install();
     ExpeditionWiring::install();
     ChestWiring::install();
+    InvasionWiring::install();
     installMineChain();
     Brask::Quarvel::PanelModels::instance().provide("Statistics_Panel", Brask::Quarvel::StatisticsUIPanel::instance());
     auto& steps = Brask::Quarvel::StartupSteps::instance();
@@ -371,6 +375,35 @@ std::string PlaySession::slide(const std::string& nameAndValue) {
     return {};
 }
 
+std::string PlaySession::type(const std::string& nameAndText) {
+    std::istringstream in(nameAndText);
+    std::string name;
+    std::string text;
+    if (!(in >> name)) return fmt::format("bad command \"type {}\"; {}", nameAndText, kHelp);
+    std::getline(in >> std::ws, text);
+    std::vector<SceneObjectPtr> matches;
+    std::vector<std::string> shown;
+    for (const auto& panel : activePanels()) {
+        std::vector<SceneObjectPtr> fields;
+        collect<Platform::InputField>(panel, fields);
+        for (const auto& field : fields) {
+            shown.push_back(panel->name() + "/" + field->name());
+            if (name == field->name() || name == panel->name() + "/" + field->name()) matches.push_back(field);
+        }
+    }
+    if (matches.size() != 1) {
+        std::string out = fmt::format("{} text input \"{}\"; text inputs:", matches.empty() ? "no" : "more than one", name);
+        for (const auto& each : shown) out += " " + each;
+        return out + (shown.empty() ? " none\n" : "\n");
+    }
+    auto& field = *matches.front()->getComponent<Platform::InputField>();
+    if (!field.interactable) return fmt::format("the text input \"{}\" takes no text now\n", name);
+    // The field keeps the text for the next tap; ending the edit would empty it.
+    field.setText(text);
+    settle();
+    return {};
+}
+
 std::string PlaySession::execute(const std::string& line) {
     std::istringstream in(line);
     std::string command;
@@ -383,6 +416,8 @@ std::string PlaySession::execute(const std::string& line) {
 
     if (command == "tap" && !argument.empty()) {
         if (std::string error = tap(argument); !error.empty()) return error;
+    } else if (command == "type" && !argument.empty()) {
+        if (std::string error = type(argument); !error.empty()) return error;
     } else if (command == "slide") {
         if (std::string error = slide(argument); !error.empty()) return error;
     } else if (command == "back" && argument.empty()) {
@@ -462,6 +497,7 @@ ScreenReport PlaySession::screen() {
         }
         report.spaceship = SpaceshipReport::rooms();
         report.bounty = BountyReport::lane();
+        report.invasion = InvasionReport::event();
         report.mine = MineReport::floors();
         for (const auto& floorButton : MineReport::buttons()) report.mineButtons.push_back(floorButton.name);
         appendMineChain(report);

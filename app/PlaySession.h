@@ -67,7 +67,7 @@ public:
     [[nodiscard]] Platform::Makers::MakersStandIn* makers() noexcept { return online_ ? online_->makers() : nullptr; }
 
     static constexpr const char* kHelp =
-        "commands: tap NAME | tap NAME#K | slide NAME VALUE | back | wait N | away N | ad watch|close|fail | quit | "
+        "commands: tap NAME | tap NAME#K | slide NAME VALUE | type FIELD TEXT | back | wait N | away N | ad watch|close|fail | quit | "
         "help\n";
 
     static constexpr double kStartUpLimitSeconds = 120.0;
@@ -81,6 +81,8 @@ private:
     [[nodiscard]] std::string tap(const std::string& name);
     // "NAME VALUE": the shown slider of that name (or panel/name) moved to VALUE.
     [[nodiscard]] std::string slide(const std::string& nameAndValue);
+    // "FIELD TEXT": the shown text input of that name (or panel/name) holds TEXT, as typed.
+    [[nodiscard]] std::string type(const std::string& nameAndText);
     void moveClock(double seconds);
 
     Platform::Engine engine_;

@@ -10,6 +10,7 @@
 #include "framework/foundation/Unit.h"
 #include "framework/host/thread/ThreadUtil.h"
 #include "game/modes/bounty/BountyMissionController.h"
+#include "game/modes/invasion/InvasionController.h"
 #include "game/profile/inventory/InventoryController.h"
 #include "game/profile/persistence/ProfileSaveOwner.h"
 #include "game/profile/save/AutoSaveController.h"
@@ -93,6 +94,7 @@ SaveWiring::SaveWiring(const std::filesystem::path& persistentDataPath, const st
     Brask::Quarvel::InventoryController::registerSaveOwner();
     Brask::Quarvel::ChestController::registerSaveOwner();
     Brask::Quarvel::BountyMissionController::registerSaveOwner();
+    Brask::Quarvel::InvasionController::registerSaveOwner();
     registerNotifierWithSave();
     SaveLoadHandler::setPopup(askUntilAnswered);
     Brask::Quarvel::PopupSeams::instance().saveLocal = [] { return AutoSaveController::instance().SaveLocal(); };

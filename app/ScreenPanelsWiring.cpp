@@ -2,6 +2,7 @@
 
 #include "game/modes/bounty/BountyMissionCombatUIPanel.h"
 #include "game/modes/bounty/BountyMissionUIPanel.h"
+#include "game/modes/invasion/InvasionUIPanel.h"
 #include "game/screens/bars/LeftBarUIPanel.h"
 #include "game/screens/expedition/ExpeditionUIPanel.h"
 #include "game/screens/chest/ChestInformationPopupUIPanel.h"
@@ -43,6 +44,7 @@ void ScreensWiring::providePanels() {
     panels.provide("spaceship_panel", SpaceShipUIPanel::instance());
     panels.provide("bounty_mission_panel", BountyMissionUIPanel::instance());
     panels.provide("bounty_mission_combat_panel", BountyMissionCombatUIPanel::instance());
+    panels.provide("invasion_panel", InvasionUIPanel::instance());
 }
 
 }  // namespace Tolvenar

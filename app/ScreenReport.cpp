@@ -23,6 +23,7 @@ std::string ScreenReport::text() const {
     }
     for (const auto& room : spaceship) out += fmt::format("spaceship: {}\n", room);
     for (const auto& lane : bounty) out += fmt::format("bounty: {}\n", lane);
+    for (const auto& event : invasion) out += fmt::format("invasion: {}\n", event);
     out += MineReport::text(mine, mineButtons);
     for (const auto& popup : popups) out += fmt::format("popup: {}\n", popup);
     for (const auto& reminder : reminders) out += fmt::format("reminder: {}\n", reminder);

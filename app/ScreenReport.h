@@ -37,6 +37,8 @@ struct ScreenReport {
     std::vector<std::string> spaceship;
     // The bounty lane while its combat shows (BountyReport).
     std::vector<std::string> bounty;
+    // The invasion event while its screen shows (InvasionReport).
+    std::vector<std::string> invasion;
     // The popup stack, top first.
     std::vector<std::string> popups;
     // Reminders set and cancelled since the last report.

@@ -2,6 +2,7 @@
 
 #include "game/modes/bounty/BountyMissionCombatState.h"
 #include "game/modes/bounty/BountyMissionState.h"
+#include "game/modes/invasion/InvasionState.h"
 #include "game/screens/expedition/ExpeditionState.h"
 #include "game/screens/chest/ChestState.h"
 #include "game/screens/gacha/GachaState.h"
@@ -26,6 +27,7 @@ void ScreensWiring::installStates() {
     Brask::Quarvel::installSpaceShipState();
     Brask::Quarvel::installBountyMissionState();
     Brask::Quarvel::installBountyCombatStates();
+    Brask::Quarvel::installInvasionState();
 }
 
 }  // namespace Tolvenar

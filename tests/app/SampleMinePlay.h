@@ -21,8 +21,10 @@ namespace AppTest {
 // both ends.
 class SampleMinePlay {
 public:
-    SampleMinePlay(std::string_view folderName, const std::string& firstCommand)
-        : root_(std::filesystem::temp_directory_path() / fmt::format("{}-{}", folderName, ::getpid())) {
+    // backend: the session starts the loopback stand-ins of the online services.
+    SampleMinePlay(std::string_view folderName, const std::string& firstCommand, bool backend = false)
+        : root_(std::filesystem::temp_directory_path() / fmt::format("{}-{}", folderName, ::getpid())),
+          backend_(backend) {
         namespace fs = std::filesystem;
         resetSessionSingletons();
         fs::remove_all(root_);
@@ -63,10 +65,13 @@ public:
 
 private:
     [[nodiscard]] Tolvenar::PlayOptions options() const {
-        return {root_ / "data", TOLVENAR_ASSETS, root_ / "cloud"};
+        Tolvenar::PlayOptions options{root_ / "data", TOLVENAR_ASSETS, root_ / "cloud"};
+        options.backend = backend_;
+        return options;
     }
 
     std::filesystem::path root_;
+    bool backend_ = false;
     std::optional<Tolvenar::PlaySession> session_;
 };
 

@@ -35,6 +35,9 @@ using Brask::Quarvel::Serialization::JsonUtil;
 
 WebRequestException::WebRequestException(std::string message) : LumException(std::move(message)) {}
 
+WebRequestException::WebRequestException(std::string message, Data data)
+    : LumException(std::move(message)), data_(std::move(data)) {}
+
 WebRequestException::WebRequestException(const Platform::WebRequest& request)
     : WebRequestException(request.error(), Body{Platform::Nrbf::replaceInvalidUtf8(request.text())}) {}
 

@@ -25,6 +25,8 @@ public:
 
     // A failure without a request ("No network connection").
     explicit WebRequestException(std::string message);
+    // A failure whose answer was read already.
+    WebRequestException(std::string message, Data data);
     // The failure of a finished request.
     explicit WebRequestException(const Platform::WebRequest& request);
 

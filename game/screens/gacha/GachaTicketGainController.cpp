@@ -54,10 +54,14 @@ void GachaTicketGainController::setTicketScale(float scale) {
 
 void GachaTicketGainController::start_() { setInPool(false); }
 
-void GachaTicketGainController::startAnimation(Platform::Vector3 spawnPoint) {
+void GachaTicketGainController::showEffect() {
     setEnabled(true);
     sceneObject()->setActive(true);
     if (!setUp_) setUp();
+}
+
+void GachaTicketGainController::startAnimation(Platform::Vector3 spawnPoint) {
+    showEffect();
     const auto width = static_cast<float>(screen().width());
     const auto height = static_cast<float>(screen().height());
     Platform::Vector2 onScreen{width * 0.5f, height * 0.5f};
@@ -66,7 +70,11 @@ void GachaTicketGainController::startAnimation(Platform::Vector3 spawnPoint) {
         onScreen = {projected.x, projected.y};
     }
     const Platform::Vector2 scale = canvasScale();
-    startPoint_ = {(onScreen.x - width * 0.5f) / scale.x, (onScreen.y - height * 0.5f) / scale.y};
+    beginFlight({(onScreen.x - width * 0.5f) / scale.x, (onScreen.y - height * 0.5f) / scale.y});
+}
+
+void GachaTicketGainController::beginFlight(Platform::Vector2 startPoint) {
+    startPoint_ = startPoint;
     if (ticketRect_) ticketRect_->setAnchoredPosition(startPoint_);
     totalMoveTime_ = (endPoint_ - startPoint_).magnitude() / ticketMovingSpeed;
     Platform::Debug::log("Speed: " + LumEngine::toText(ticketMovingSpeed) +

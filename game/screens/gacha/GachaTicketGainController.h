@@ -44,11 +44,18 @@ protected:
     void awake() override;
     void update() override;
 
-private:
     // The end point from the screen, the canvas rectangle's scale and the
     // bottom of the safe area, in the canvas's units about its centre.
-    void setUp();
+    virtual void setUp();
     [[nodiscard]] Platform::Vector2 canvasScale() const;
+    void setEndPoint(Platform::Vector2 point) noexcept { endPoint_ = point; }
+    // Shows the effect, set up on first use.
+    void showEffect();
+    // Places the ticket at startPoint (canvas units about its centre) and
+    // starts growing it there.
+    void beginFlight(Platform::Vector2 startPoint);
+
+private:
     void setTicketScale(float scale);
 
     std::shared_ptr<Platform::RectTransform> canvasRect_;

@@ -8,6 +8,7 @@
 #include "game/modes/invasion/InvasionController.h"
 #include "game/modes/invasion/InvasionInfo.h"
 #include "game/modes/invasion/InvasionSeams.h"
+#include "game/modes/invasion/InvasionUIPanel.h"
 
 namespace ModesTest {
 
@@ -20,6 +21,8 @@ inline void resetModesSingletons() {
     // The pools hold their templates, which belong to one engine.
     Brask::Quarvel::BountyMonsterControllerPool::resetForTests();
     Brask::Quarvel::BountyMapUIPanel::resetForTests();
+    // The screen first: its lists follow the controller's regions.
+    Brask::Quarvel::InvasionUIPanel::resetForTests();
     Brask::Quarvel::InvasionController::resetForTests();
     Brask::Quarvel::InvasionSeams::resetForTests();
     Brask::Quarvel::InvasionMultiplierInfoManager::resetForTests();

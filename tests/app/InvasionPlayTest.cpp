@@ -1,0 +1,75 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/profile/UserProfileController.h"
+#include "game/shell/flow/DevStateMachine.h"
+#include "tests/app/SampleMinePlay.h"
+
+namespace {
+
+using namespace Brask::Quarvel;
+using ::testing::AllOf;
+using ::testing::ContainsRegex;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+// A session with the online stand-ins on the sample save "mine", whose
+// player has no name yet, started up to the mine.
+class InvasionPlayTest : public ::testing::Test, protected AppTest::SampleMinePlay {
+protected:
+    InvasionPlayTest() : SampleMinePlay("invasion-play", "wait 5", true) {}
+
+    // The map's door, the name asked and given; the loopback answers take a few frames.
+    std::string enterNamed() {
+        (void)played("tap map");
+        (void)played("tap invasion");
+        EXPECT_THAT(played("wait 1"), HasSubstr("popup: input_text_popup_panel\n"));
+        (void)played("type InputField Annika");
+        (void)played("tap confirmButton");
+        return played("wait 1");
+    }
+};
+
+TEST_F(InvasionPlayTest, TheDoorAsksForANameThenTheScreenListsTheEventAndItsViews) {
+    std::string shown = enterNamed();
+    EXPECT_THAT(shown, HasSubstr("state: Quarvel_Invasion\n"));
+    // Without a stored name the help opened with the question.
+    EXPECT_THAT(shown, HasSubstr("text: prepare:"));
+    EXPECT_THAT(shown, ContainsRegex("invasion: wave 1, 0/11 cleared, ends in [0-6]d [0-9]+h\n"));
+    EXPECT_EQ(UserProfileController::instance().statistics->content()->userName, "Annika");
+    EXPECT_THAT(shown, Not(HasSubstr("popup:")));
+
+    shown = played("tap cancel");
+    EXPECT_THAT(shown, HasSubstr("text: score: \"wave 1\""));
+    EXPECT_THAT(shown, HasSubstr("button: invasion_region_item#12"));
+    EXPECT_THAT(shown, HasSubstr("text: Active: \"invaded\""));
+    EXPECT_THAT(shown, HasSubstr("text: Inactive: \"no invasion\""));
+    EXPECT_THAT(played("tap overviewMapButton"), HasSubstr("text: heading: \"every region\""));
+    EXPECT_THAT(played("tap cancelBtn"), HasSubstr("text: score: \"wave 1\""));
+    EXPECT_THAT(played("tap tutorialBtn"), HasSubstr("text: prepare:"));
+    EXPECT_THAT(played("tap battleButton"), HasSubstr("text: battle:"));
+    EXPECT_THAT(all, Not(HasSubstr("log:")));
+}
+
+TEST_F(InvasionPlayTest, BackFromAnyViewReturnsToTheWorldMap) {
+    // The first back leaves from the help the name question opened.
+    EXPECT_THAT(enterNamed(), HasSubstr("state: Quarvel_Invasion\n"));
+    EXPECT_THAT(played("back"), HasSubstr("state: Quarvel_WorldMap\n"));
+    for (const char* open : {"", "tap overviewMapButton", "tap tutorialBtn", "tap shopButton", "tap leaderboardButton"}) {
+        SCOPED_TRACE(open);
+        if (DevStateMachine::instance().currentState() != TzState::Quarvel_Invasion) {
+            (void)played("tap invasion");
+            (void)played("wait 1");
+        }
+        if (std::string(open) != "") (void)played(open);
+        EXPECT_THAT(played("back"), HasSubstr("state: Quarvel_WorldMap\n"));
+    }
+    // A name once stored is not asked again.
+    (void)played("tap invasion");
+    EXPECT_THAT(played("wait 1"), AllOf(HasSubstr("state: Quarvel_Invasion\n"), Not(HasSubstr("popup:"))));
+    EXPECT_THAT(all, Not(HasSubstr("log:")));
+}
+
+}  // namespace
