@@ -59,6 +59,9 @@ public:
         return session_->execute(firstCommand);
     }
 
+    // The running session.
+    [[nodiscard]] Tolvenar::PlaySession& session() { return *session_; }
+
     std::string started;
     // Everything `played` has shown.
     std::string all;
