@@ -8,6 +8,7 @@
 
 #include "game/profile/inventory/InventoryController.h"
 #include "game/profile/save/SaveLoadHandler.h"
+#include "tests/game/modes/ModesSaveFolder.h"
 #include "tests/game/modes/bounty/BountyFixture.h"
 
 namespace BountyTest {
@@ -18,26 +19,8 @@ using Platform::TimeSpan;
 
 class BountyMissionControllerTest : public BountyFixture {
 protected:
-    // A save folder of the test's own, emptied before and after.
-    struct SaveFolder {
-        std::filesystem::path path =
-            std::filesystem::temp_directory_path() / ("bounty-save-" + std::to_string(::getpid()));
-        SaveFolder() {
-            std::filesystem::remove_all(path);
-            std::filesystem::create_directories(path);
-            SaveLoadHandler::configure(path, VersionCode(1, 4, 0));
-            BountyMissionController::registerSaveOwner();
-        }
-        ~SaveFolder() {
-            SaveLoadHandler::configure(".", VersionCode(1, 4, 0));
-            std::filesystem::remove_all(path);
-        }
-        static void saveAndReload() {
-            static_cast<void>(SaveLoadHandler::requestSaveGame(false));
-            SaveLoadHandler::ProcessSaveRequest();
-            SaveLoadHandler::ResetLocalData();
-            SaveLoadHandler::LoadFromLocalData();
-        }
+    struct SaveFolder : ModesTest::ModesSaveFolder {
+        SaveFolder() : ModesSaveFolder("bounty-save", [] { BountyMissionController::registerSaveOwner(); }) {}
     };
 };
 

@@ -67,7 +67,14 @@ protected:
     InvasionFixture() {
         resetAll();
         initMachine();
+        fakeOnlineCalls();
+    }
+    // The seams installed and the online calls answered by the fields below
+    // (the recorded submissions and leaderboard reads emptied).
+    void fakeOnlineCalls() {
         Brask::Quarvel::installInvasionSeams();
+        submitted.clear();
+        topAsked.clear();
         auto& seams = Brask::Quarvel::InvasionSeams::instance();
         seams.getTitleData = [this](const std::vector<std::string>& keys) {
             titleAsked.push_back(keys);

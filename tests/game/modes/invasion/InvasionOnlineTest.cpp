@@ -215,26 +215,8 @@ TEST_F(InvasionOnlineTest, ClearingTheLastRegionSubmitsOnceAndPullsTheWaveIntoWh
     };
     for (const Case c : {Case{3, 3, 3}, Case{3, 1, 2}, Case{1, 4, 4}, Case{2, 2, 2}}) {
         resetAll();
-        installInvasionSeams();
-        auto& seams = InvasionSeams::instance();
-        seams.getTitleData = [this](const std::vector<std::string>&) { return answer(titleData, std::nullopt); };
-        seams.getInvasionData = [] { return answer(eventOf(3, -kHourMs, 7 * kDayMs), std::nullopt); };
-        submitted.clear();
-        seams.submitScore = [this](std::int32_t score) {
-            submitted.push_back(score);
-            submission.emplace();
-            return submission->future();
-        };
-        topAsked.clear();
-        seams.getLeaderboardPopulations = [this](std::int32_t count) {
-            topAsked.push_back(count);
-            top.emplace();
-            return top->future();
-        };
-        seams.getPlayerRanking = [this] {
-            own.emplace();
-            return own->future();
-        };
+        event = eventOf(3, -kHourMs, 7 * kDayMs);
+        fakeOnlineCalls();
         EXPECT_TRUE(refresh());
         setScore(c.score);
         controller().RestartDamageSchedule();

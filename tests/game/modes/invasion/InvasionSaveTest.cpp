@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "game/profile/inventory/InventoryController.h"
 #include "game/profile/save/SaveLoadHandler.h"
 #include "game/shell/flow/LaterParts.h"
+#include "tests/game/modes/ModesSaveFolder.h"
 #include "tests/game/modes/invasion/InvasionFixture.h"
 
 namespace InvasionTest {
@@ -19,26 +17,16 @@ using Platform::DateTime;
 
 class InvasionSaveTest : public InvasionFixture {
 protected:
-    // A save folder of the test's own, emptied before and after.
-    struct SaveFolder {
-        std::filesystem::path path =
-            std::filesystem::temp_directory_path() / ("invasion-save-" + std::to_string(::getpid()));
-        SaveFolder() {
-            std::filesystem::remove_all(path);
-            std::filesystem::create_directories(path);
-            SaveLoadHandler::configure(path, VersionCode(1, 4, 0));
-            InventoryController::registerSaveOwner();
-            InvasionController::registerSaveOwner();
-        }
-        ~SaveFolder() {
-            SaveLoadHandler::configure(".", VersionCode(1, 4, 0));
-            std::filesystem::remove_all(path);
-        }
+    // The inventory's and the invasion's entries.
+    struct SaveFolder : ModesTest::ModesSaveFolder {
+        SaveFolder()
+            : ModesSaveFolder("invasion-save", [] {
+                  InventoryController::registerSaveOwner();
+                  InvasionController::registerSaveOwner();
+              }) {}
+        // The inventory rebuilds its tower map from the loaded regions.
         static void saveAndReload() {
-            static_cast<void>(SaveLoadHandler::requestSaveGame(false));
-            SaveLoadHandler::ProcessSaveRequest();
-            SaveLoadHandler::ResetLocalData();
-            SaveLoadHandler::LoadFromLocalData();
+            ModesSaveFolder::saveAndReload();
             InventoryController::instance().initAfterLoad();
         }
     };
