@@ -237,8 +237,10 @@ TEST_F(InvasionServiceTest, TheProductionModeUsesItsLeaderboardAndAddress) {
 
     const auto event = service().GetInvasionData();
     const auto held = service().SubmitScore(1);
+    // The read after the submission: both in flight could reach the server in either order.
+    ASSERT_TRUE(settle(event) && settle(held));
     const auto top = service().GetLeaderboardPopulations(10);
-    ASSERT_TRUE(settle(event) && settle(held) && settle(top));
+    ASSERT_TRUE(settle(top));
     EXPECT_TRUE(event.isSuccess());
     EXPECT_EQ(makers->sent().back().path, "/prod/eventService/getInvasionData");
     EXPECT_THAT(statisticsSubmitted(), ElementsAre("InvasionLeaderBoard"));
