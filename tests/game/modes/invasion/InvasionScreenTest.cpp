@@ -9,6 +9,7 @@
 #include "game/modes/invasion/InvasionUserName.h"
 #include "game/shell/numbers/BigIntHelper.h"
 #include "game/shell/numbers/CurrencyType.h"
+#include "tests/game/modes/ModesSaveFolder.h"
 #include "tests/game/modes/invasion/InvasionScreenFixture.h"
 
 namespace InvasionTest {
@@ -186,6 +187,8 @@ TEST_F(InvasionScreenTest, WithoutANameTheHelpAndTheNameQuestionOpenAndLeavingIt
 }
 
 TEST_F(InvasionScreenTest, ANameRefusedByTheBackendIsAskedAgainAndAStoredOneIsSaved) {
+    // The stored name's save goes to a folder of the test's own.
+    const ModesTest::ModesSaveFolder folder("invasion-name", [] {});
     startEvent();
     setUserName("");
     enter();
