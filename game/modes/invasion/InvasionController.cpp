@@ -11,6 +11,7 @@
 #include "framework/host/time/SynchronizedTime.h"
 #include "game/modes/invasion/InvasionInfo.h"
 #include "game/profile/inventory/InventoryController.h"
+#include "game/shell/flow/DevMain.h"
 #include "platform/Debug.h"
 
 namespace Brask::Quarvel {
@@ -54,10 +55,17 @@ void InvasionController::replaceRegions(const std::vector<RegionRecord>& records
     for (const RegionRecord& record : records) regionRecordSet_->upsert(record);
 }
 
+bool InvasionController::debugLogging() {
+    const DevMain* const root = DevMain::instance();
+    return root != nullptr && root->debug;
+}
+
 void InvasionController::GenerateNewInvasion() {
     const InvasionRecord record = invasionRecord();
-    Platform::Debug::log(
-        fmt::format("Generate New Regions Set From Invasion Record: Score {0}", record.score));
+    // The player's wave goes into the log only in a debug run.
+    if (debugLogging()) {
+        Platform::Debug::log(fmt::format("Generate New Regions Set From Invasion Record: Score {0}", record.score));
+    }
     const InvasionMultiplierInfo& row = InvasionMultiplierInfoManager::instance().get(record.score - 1);
     // Built whole before the set changes, so a region the table lacks leaves the set as it was.
     std::vector<RegionRecord> regions;

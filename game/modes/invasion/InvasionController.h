@@ -110,6 +110,10 @@ public:
     void saveInvasionDataToLocal();
     void loadInvasionDataFromLocal();
     void resetInvasionData();
+    // Whether the run is a debug one, whose log may hold the player's wave
+    // and the services' answers.
+    [[nodiscard]] static bool debugLogging();
+
     // The save hooks of `SaveOwner::Invasion` (call after SaveLoadHandler::configure).
     static void registerSaveOwner();
 

@@ -36,7 +36,12 @@ const std::string& tableText(const std::map<std::string, std::string>& answer, c
     return found->second;
 }
 
+// The error's text can carry the answer's body (names, scores): only a debug run logs it.
 void logFailure(const char* what, const std::exception_ptr& failure) {
+    if (!InvasionController::debugLogging()) {
+        Platform::Debug::logWarning(what);
+        return;
+    }
     try {
         std::rethrow_exception(failure);
     } catch (const std::exception& error) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/foundation/LumException.h"
+#include "platform/EngineLogCapture.h"
 #include "game/mine/towers/TowerDps.h"
 #include "game/modes/invasion/InvasionInfo.h"
 #include "game/profile/inventory/InventoryController.h"
@@ -95,6 +96,19 @@ TEST_F(InvasionRulesTest, TheTableReadsDecimalTextAsBigIntegersWithEmptyAndNullA
     EXPECT_EQ(regions.get(0).monsterBaseHealth, 0);
     EXPECT_EQ(regions.get(1).monsterCount, 0);
     EXPECT_EQ(regions.get(0).regionName.key, "InvasionRegion_0");
+}
+
+TEST_F(InvasionRulesTest, OutsideADebugRunNoWaveOrAnswerReachesTheLog) {
+    const Platform::EngineLogCapture log;
+    const std::string body = R"(answer body {"DisplayName":"Annika","score":7})";
+    startEvent();
+    controller().GenerateNewInvasion();
+    controller().RefreshLeaderboard(true);
+    top->reject(std::make_exception_ptr(LumEngine::InvalidOperationException(body)));
+    for (const auto& entry : log.entries()) {
+        EXPECT_EQ(entry.message.find("Score"), std::string::npos) << entry.message;
+        EXPECT_EQ(entry.message.find("Annika"), std::string::npos) << entry.message;
+    }
 }
 
 TEST_F(InvasionRulesTest, GenerationMakesThreeHeavyThenSmallRegionsFromTheFirstElevenOfTheList) {
