@@ -22,6 +22,8 @@
 #include "game/mine/warehouse/WarehouseUIPanel.h"
 #include "game/profile/UserProfileController.h"
 #include "game/shell/flow/DevStateMachine.h"
+#include "platform/Object.h"
+#include "platform/SceneObject.h"
 #include "platform/Transform.h"
 #include "platform/ui/RichText.h"
 
@@ -30,6 +32,12 @@ namespace Tolvenar {
 namespace {
 
 using namespace Brask::Quarvel;
+
+// Whether the mine's camera shows its world (off under the screens that hide it).
+bool mineSeen() {
+    const auto mine = QuarvelController::instance();
+    return mine && Platform::exists(mine->mainCam) && mine->mainCam->activeSelf();
+}
 
 constexpr const char* kElevatorSkill = "elevatorManagerSkillBtn";
 constexpr const char* kBankSkill = "bankManagerSkillBtn";
@@ -109,8 +117,9 @@ template <class Item, class Button>
 std::string postLine(const char* post, const std::shared_ptr<const Item>& item, const Platform::Behaviour& station,
                      std::string_view label, const Button& panelButton, const char* button) {
     if (!item) return fmt::format("{}: empty", post);
-    return fmt::format("{}: {} skill {}{} [{}]", post, item->id, skillText(*item),
-                       panelSkillText(station, label, panelButton), button);
+    return fmt::format("{}: {} skill {}{}{}", post, item->id, skillText(*item),
+                       panelSkillText(station, label, panelButton),
+                       button != nullptr ? fmt::format(" [{}]", button) : std::string());
 }
 
 }  // namespace
@@ -145,11 +154,14 @@ std::vector<std::string> mineChainLines() {
     lines.push_back(fmt::format("bank: {}{}", levelText(*bankPanel.bankUpgradeBtn),
                                 boostTimer.enabled() ? ", next boost ends in " + countdownText(boostTimer) : ""));
     const auto& elevatorManager = warehouse->elevatorManagerCtrl();
+    // A skill button is named only where it can be tapped.
+    const bool seen = mineSeen();
     lines.push_back(postLine("elevator manager", elevatorManager ? elevatorManager->manager() : nullptr, *warehouse,
-                             "btn_skill_elevator/timer", *warehousePanel.elevatorManagerSkill->button, kElevatorSkill));
+                             "btn_skill_elevator/timer", *warehousePanel.elevatorManagerSkill->button,
+                             seen ? kElevatorSkill : nullptr));
     const auto& bankManager = bank->bankManagerCtrl();
     lines.push_back(postLine("bank manager", bankManager ? bankManager->manager() : nullptr, *bank,
-                             "btn_skill_bank/timer", *bankPanel.bankManagerSkill->button, kBankSkill));
+                             "btn_skill_bank/timer", *bankPanel.bankManagerSkill->button, seen ? kBankSkill : nullptr));
     return lines;
 }
 
@@ -160,10 +172,12 @@ std::vector<std::string> mineChainButtons() {
     if (!QuarvelController::instance() || !warehouse || !bank) return names;
     // The slots lead to a screen: only from the mine screen, as the floors' buttons.
     const bool mineScreen = DevStateMachine::instance().currentState() == TzState::Quarvel_Battle;
+    // The skill buttons stand in the mine's world: seen only through its camera.
+    const bool seen = mineSeen();
     if (mineScreen) names.emplace_back(kElevatorSlot);
-    if (warehouse->isElevatorManagerExist()) names.emplace_back(kElevatorSkill);
+    if (seen && warehouse->isElevatorManagerExist()) names.emplace_back(kElevatorSkill);
     if (mineScreen) names.emplace_back(kBankSlot);
-    if (bank->isBankManagerExist()) names.emplace_back(kBankSkill);
+    if (seen && bank->isBankManagerExist()) names.emplace_back(kBankSkill);
     return names;
 }
 
@@ -180,6 +194,7 @@ bool tapMineChainButton(const std::string& name) {
         const auto& item = manager ? manager->manager() : nullptr;
         return item && !item->isSkillActive() && !item->isCoolingDown();
     };
+    if ((name == kElevatorSkill || name == kBankSkill) && !mineSeen()) return false;
     if (name == kElevatorSkill) {
         const auto warehouse = WarehouseController::instance();
         if (!warehouse || !warehouse->isElevatorManagerExist()) return false;

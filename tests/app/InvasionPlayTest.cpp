@@ -40,6 +40,9 @@ TEST_F(InvasionPlayTest, TheDoorAsksForANameThenTheScreenListsTheEventAndItsView
     EXPECT_THAT(shown, ContainsRegex("invasion: wave 1, 0/11 cleared, ends in [0-6]d [0-9]+h\n"));
     EXPECT_EQ(UserProfileController::instance().statistics->content()->userName, "Annika");
     EXPECT_THAT(shown, Not(HasSubstr("popup:")));
+    // The mine's own buttons stand in its world, which this screen's camera does not show.
+    EXPECT_THAT(shown, Not(HasSubstr("elevatorManagerSkillBtn")));
+    EXPECT_THAT(played("tap elevatorManagerSkillBtn"), HasSubstr("no button"));
 
     shown = played("tap cancel");
     EXPECT_THAT(shown, HasSubstr("text: score: \"wave 1\""));
