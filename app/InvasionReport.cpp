@@ -17,9 +17,8 @@ std::vector<std::string> InvasionReport::event() {
     if (DevStateMachine::instance().currentState() != TzState::Quarvel_Invasion) return {};
     const InvasionController& controller = InvasionController::instance();
     const InvasionRecord record = controller.invasionRecord();
-    const auto regions = controller.regionRecordMap()->values();
-    std::int32_t cleared = 0;
-    for (std::int32_t i = 0; i < regions->count(); ++i) cleared += regions->get(i).cleared ? 1 : 0;
+    const std::int32_t cleared = controller.clearedRegionCount();
+    const std::int32_t regions = controller.regionRecordMap()->count();
 
     const Platform::DateTime now = SynchronizedTime::now();
     const char* when = "ended, next look in";
@@ -29,7 +28,7 @@ std::vector<std::string> InvasionReport::event() {
         when = "ends in";
     const double seconds = std::max(0.0, controller.GetCountDownDate().totalSeconds());
     const auto hours = static_cast<std::int64_t>(std::floor(seconds / 3600.0));
-    return {fmt::format("wave {}, {}/{} cleared, {} {}d {}h", record.score, cleared, regions->count(), when,
+    return {fmt::format("wave {}, {}/{} cleared, {} {}d {}h", record.score, cleared, regions, when,
                         hours / 24, hours % 24)};
 }
 

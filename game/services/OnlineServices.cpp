@@ -94,14 +94,8 @@ void OnlineServices::uninstall() {
     later.cancelAllNotifications = defaults.cancelAllNotifications;
     PopupSeams::instance().requestAdBoost = PopupSeams().requestAdBoost;
     StartupServices::setAdServiceMaker({});
-    const InvasionSeams none;
-    InvasionSeams& seams = InvasionSeams::instance();
-    seams.getInvasionData = none.getInvasionData;
-    seams.getTitleData = none.getTitleData;
-    seams.submitScore = none.submitScore;
-    seams.getLeaderboardPopulations = none.getLeaderboardPopulations;
-    seams.getPlayerRanking = none.getPlayerRanking;
-    seams.updateUserName = none.updateUserName;
+    // Every invasion seam is the services' own.
+    InvasionSeams::instance() = InvasionSeams();
 }
 
 }  // namespace Brask::Quarvel

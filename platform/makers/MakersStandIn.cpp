@@ -7,6 +7,7 @@
 #include <mutex>
 #include <utility>
 
+#include "platform/DateTime.h"
 #include "platform/SystemClock.h"
 #include "platform/web/LoopbackServer.h"
 
@@ -15,10 +16,6 @@ namespace Platform::Makers {
 namespace {
 
 using Json = nlohmann::json;
-
-constexpr std::int64_t kTicksPerMs = 10'000;
-// 1970-01-01 00:00 UTC in 100-ns ticks since 0001-01-01.
-constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000;
 
 std::int64_t floorDiv(std::int64_t a, std::int64_t b) { return a / b - (a % b != 0 && (a < 0) != (b < 0) ? 1 : 0); }
 
@@ -41,7 +38,7 @@ struct MakersStandIn::Impl {
 
     [[nodiscard]] std::int64_t nowUnixMs() const {
         const std::int64_t ticks = clock ? clock() : SystemClock::utcNow().ticks();
-        return floorDiv(ticks - kUnixEpochTicks, kTicksPerMs);
+        return DateTime(ticks, DateTimeKind::Utc).toUnixTimeMilliseconds();
     }
 
     [[nodiscard]] std::int64_t currentWeek() const { return floorDiv(nowUnixMs() - kEpochUnixMs, kWeekMs); }

@@ -14,9 +14,6 @@ namespace Brask::Quarvel {
 
 namespace {
 
-constexpr std::size_t kUsedRegions =
-    InvasionController::HEAVY_INVASION_COUNT + InvasionController::SMALL_INVASION_COUNT;
-
 std::optional<std::string> rewardProblem(std::int32_t wave, const char* column, const std::string& command) {
     const auto reward = InventoryController::checkedRewardString(command);
     if (!reward) return fmt::format("Wave {0} has a {1} that is not granted: '{2}'", wave, column, command);
@@ -42,7 +39,7 @@ std::optional<std::string> InvasionChecks::eventProblem(const InvasionProtocol::
                            event.eventEndDate);
     }
     const auto& table = InvasionRegionInfoManager::instance();
-    const std::size_t used = std::min(event.list.size(), kUsedRegions);
+    const std::size_t used = std::min(event.list.size(), InvasionController::kInvadedRegions);
     for (std::size_t p = 0; p < used; ++p) {
         const std::int32_t index = event.list[p];
         // The table lists its regions 0 to N - 1, so the positions are the keys.

@@ -27,11 +27,14 @@ InventoryController& inventory() { return InventoryController::instance(); }
 InvasionRecord InvasionController::invasionRecord() const { return invasionRecordSeq_->content(); }
 
 bool InvasionController::clearedWave() const {
-    if (regionRecordSet_->count() == 0) return false;
-    for (const auto& [index, region] : *regionRecordSet_) {
-        if (!region.cleared) return false;
-    }
-    return true;
+    const std::int32_t regions = regionRecordSet_->count();
+    return regions > 0 && clearedRegionCount() == regions;
+}
+
+std::int32_t InvasionController::clearedRegionCount() const {
+    std::int32_t cleared = 0;
+    for (const auto& [index, region] : *regionRecordSet_) cleared += region.cleared ? 1 : 0;
+    return cleared;
 }
 
 bool InvasionController::activeInvasion() const { return invasionRecord().isActive(); }
@@ -69,8 +72,7 @@ void InvasionController::GenerateNewInvasion() {
     const InvasionMultiplierInfo& row = InvasionMultiplierInfoManager::instance().get(record.score - 1);
     // Built whole before the set changes, so a region the table lacks leaves the set as it was.
     std::vector<RegionRecord> regions;
-    const std::size_t used =
-        std::min(record.list.size(), static_cast<std::size_t>(HEAVY_INVASION_COUNT + SMALL_INVASION_COUNT));
+    const std::size_t used = std::min(record.list.size(), kInvadedRegions);
     for (std::size_t p = 0; p < used; ++p) {
         const bool heavy = p < static_cast<std::size_t>(HEAVY_INVASION_COUNT);
         const RegionState state = heavy ? RegionState::HeavyInvasion : RegionState::SmallInvasion;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -34,6 +35,8 @@ public:
     static constexpr std::int32_t RefreshLeaderboardInterval = 20;  // minutes
     static constexpr std::int32_t HEAVY_INVASION_COUNT = 3;
     static constexpr std::int32_t SMALL_INVASION_COUNT = 8;
+    // The most regions an event invades: the first ones of its list.
+    static constexpr std::size_t kInvadedRegions = HEAVY_INVASION_COUNT + SMALL_INVASION_COUNT;
     static constexpr const char* saveName = "invasion.byte";
 
     using LeaderboardLine = LumEngine::datastructure::Pair<std::string, std::int32_t>;
@@ -70,6 +73,8 @@ public:
 
     // At least one region, and every region cleared.
     [[nodiscard]] bool clearedWave() const;
+    // How many of the regions are cleared.
+    [[nodiscard]] std::int32_t clearedRegionCount() const;
     // Start < now < end on the synchronised clock.
     [[nodiscard]] bool activeInvasion() const;
 

@@ -101,8 +101,7 @@ bool InvasionController::applyInvasionData(const InvasionProtocol::GetInvasionRe
     std::optional<std::int32_t> settled;
     if (newer) {
         AllRegionDealMonsterDamage();
-        std::int32_t cleared = 0;
-        for (const auto& [index, region] : *regionRecordSet_) cleared += region.cleared ? 1 : 0;
+        const std::int32_t cleared = clearedRegionCount();
         const std::int32_t regions = regionRecordSet_->count();
         std::int32_t score = invasionRecord().score;
         // All cleared is tested first: a short event wholly cleared still raises the wave.

@@ -20,13 +20,6 @@ namespace {
 
 InvasionController& controller() { return InvasionController::instance(); }
 
-std::int32_t countCleared(const InvasionController::Regions& regions) {
-    std::int32_t cleared = 0;
-    const auto values = regions.values();
-    for (std::int32_t i = 0; i < values->count(); ++i) cleared += values->get(i).cleared ? 1 : 0;
-    return cleared;
-}
-
 }  // namespace
 
 void InvasionUIPanel::mount(const std::shared_ptr<InvasionUIPanel>& self) {
@@ -95,7 +88,7 @@ void InvasionUIPanel::fillRegions(const std::vector<InvasionRegionInfo>& rows) {
             regionSeq_->add(std::move(record));
         }
     });
-    setClearedRegion(countCleared(*regions));
+    setClearedRegion(controller().clearedRegionCount());
 
     using namespace LumEngine::observable;
     // Positions are region indices: a record outside the rows has no entry.

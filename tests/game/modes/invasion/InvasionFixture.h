@@ -15,6 +15,7 @@
 #include "game/modes/invasion/InvasionSeams.h"
 #include "game/profile/inventory/InventoryNeighbours.h"
 #include "game/screens/ScreenSeams.h"
+#include "platform/DateTime.h"
 #include "tests/game/mine/MineFixture.h"
 #include "tests/game/modes/ModesSingletons.h"
 
@@ -59,8 +60,7 @@ protected:
     template <class T>
     using Promise = LumEngine::concurrent::Promise<T>;
 
-    static constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000;
-    static constexpr std::int64_t kNowMs = (kStartTicks - kUnixEpochTicks) / 10'000;
+    static constexpr std::int64_t kNowMs = (kStartTicks - Platform::DateTime::kUnixEpochTicks) / 10'000;
     static constexpr std::int64_t kHourMs = 3'600'000;
     static constexpr std::int64_t kDayMs = 24 * kHourMs;
 
