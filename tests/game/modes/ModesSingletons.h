@@ -8,6 +8,7 @@
 #include "game/modes/invasion/InvasionController.h"
 #include "game/modes/invasion/InvasionInfo.h"
 #include "game/modes/invasion/InvasionSeams.h"
+#include "game/modes/invasion/InvasionShopSeams.h"
 #include "game/modes/invasion/InvasionUIPanel.h"
 
 namespace ModesTest {
@@ -25,6 +26,7 @@ inline void resetModesSingletons() {
     Brask::Quarvel::InvasionUIPanel::resetForTests();
     Brask::Quarvel::InvasionController::resetForTests();
     Brask::Quarvel::InvasionSeams::resetForTests();
+    Brask::Quarvel::InvasionShopSeams::resetForTests();
     Brask::Quarvel::InvasionMultiplierInfoManager::resetForTests();
     Brask::Quarvel::InvasionRegionInfoManager::resetForTests();
 }

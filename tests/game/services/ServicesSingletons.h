@@ -3,13 +3,19 @@
 #include "game/modes/invasion/InvasionController.h"
 #include "game/modes/invasion/InvasionInfo.h"
 #include "game/modes/invasion/InvasionSeams.h"
+#include "game/modes/invasion/InvasionShopSeams.h"
 #include "game/services/OnlineServices.h"
 #include "game/services/ads/RequestAdPopupUIPanel.h"
 #include "game/services/analytics/AnalyticsController.h"
 #include "game/services/analytics/LoginIdentity.h"
 #include "game/services/backend/PlayFabHelper.h"
+#include "game/services/dailyreward/DailyRewardController.h"
 #include "game/services/invasion/InvasionService.h"
+#include "game/services/misc/MiscDataController.h"
 #include "game/services/notifications/MobileNotificationsService.h"
+#include "game/services/shop/IAPController.h"
+#include "game/services/shop/popups/BundleContentUIPanel.h"
+#include "game/services/shop/popups/ConfirmPurchasePopupUIPanel.h"
 #include "game/services/time/ServerController.h"
 #include "game/services/tutorial/TutorialUIPanel.h"
 #include "platform/sdk/PublisherAnalytics.h"
@@ -32,6 +38,12 @@ inline void resetServicesSingletons() {
     Brask::Quarvel::RequestAdPopupUIPanel::resetForTests();
     Brask::Quarvel::TutorialUIPanel::resetForTests();
     Platform::Sdk::PublisherAnalytics::resetForTests();
+    Brask::Quarvel::InvasionShopSeams::resetForTests();
+    Brask::Quarvel::IAPController::resetForTests();
+    Brask::Quarvel::DailyRewardController::resetForTests();
+    Brask::Quarvel::MiscDataController::resetForTests();
+    Brask::Quarvel::ConfirmPurchasePopupUIPanel::resetForTests();
+    Brask::Quarvel::BundleContentUIPanel::resetForTests();
 }
 
 }  // namespace ServicesTest

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "framework/observable/KeyedSet.h"
+#include "game/services/dailyreward/DailyRewardRecord.h"
+
+namespace Brask::Quarvel {
+
+// The two daily-reward tracks' records, their claims and quota, saved as
+// "dailyReward.byte". Records are never changed in place: each change
+// stores an edited copy. Lazily made; one per program. Main thread only.
+class DailyRewardController {
+public:
+    static constexpr const char* saveName = "dailyReward.byte";
+    using Records = LumEngine::observable::KeyedSet<DailyRewardType, DailyRewardRecord>;
+
+    [[nodiscard]] static DailyRewardController& instance();
+    // Test only: the next instance() holds no record.
+    static void resetForTests();
+
+    DailyRewardController();
+
+    // The records by track (read only for callers).
+    [[nodiscard]] std::shared_ptr<const Records> dailyRewardRecordMap() const { return records_; }
+
+    // The standard track always; the premium track while it has quota.
+    [[nodiscard]] static bool HasQuota(const DailyRewardRecord& record);
+    // The track has a record, and it has quota.
+    [[nodiscard]] bool HasQuota(DailyRewardType type) const;
+    // HasQuota, and not claimed on the synchronised today.
+    [[nodiscard]] bool IsDailyRewardAvailable(DailyRewardType type) const;
+    void ClaimDailyReward(DailyRewardType type);
+    void AddDailyRewardQuota(DailyRewardType type, std::int32_t increment);
+    // Restarts a finished track once it can be claimed again; true when it did.
+    bool TryResetDailyRewardIndex(DailyRewardType type);
+    void resetDailyRewardData();
+    void saveDailyRewardDataToLocal() const;
+    void loadDailyRewardDataFromLocal();
+    // The save owner `SaveOwner::DailyRewards`.
+    static void registerSaveOwner();
+
+private:
+    std::shared_ptr<Records> records_;
+};
+
+}  // namespace Brask::Quarvel
