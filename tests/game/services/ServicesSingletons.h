@@ -10,6 +10,7 @@
 #include "game/services/analytics/LoginIdentity.h"
 #include "game/services/backend/PlayFabHelper.h"
 #include "game/services/dailyreward/DailyRewardController.h"
+#include "game/services/dailyreward/DailyRewardPopupUIPanel.h"
 #include "game/services/invasion/InvasionService.h"
 #include "game/services/misc/MiscDataController.h"
 #include "game/services/notifications/MobileNotificationsService.h"
@@ -41,6 +42,7 @@ inline void resetServicesSingletons() {
     Brask::Quarvel::InvasionShopSeams::resetForTests();
     Brask::Quarvel::IAPController::resetForTests();
     Brask::Quarvel::DailyRewardController::resetForTests();
+    Brask::Quarvel::DailyRewardPopupUIPanel::resetForTests();
     Brask::Quarvel::MiscDataController::resetForTests();
     Brask::Quarvel::ConfirmPurchasePopupUIPanel::resetForTests();
     Brask::Quarvel::BundleContentUIPanel::resetForTests();
