@@ -62,13 +62,13 @@ TEST_F(DailyRewardTest, ANewPlayerClaimsDayOneAndThenCountsDownToMidnight) {
     popup()->inquire(kStandard);
     EXPECT_TRUE(popup()->enabled());
     EXPECT_EQ(popup()->uiState()->currentState(), ActiveInactiveState::active);
-    EXPECT_EQ(days(), expected(30, 0, true));
+    EXPECT_EQ(days(), expected(7, 0, true));
     EXPECT_EQ(popup()->collect()->currentState(), ActiveInactiveState::active);
     EXPECT_FALSE(popup()->countdown()->enabled());
 
     claim();
     EXPECT_EQ(balance(CurrencyType::Hard), 20);
-    EXPECT_EQ(days(), expected(30, 1, false));
+    EXPECT_EQ(days(), expected(7, 1, false));
     EXPECT_EQ(popup()->collect()->currentState(), ActiveInactiveState::inactive);
     EXPECT_TRUE(popup()->countdown()->enabled());
     EXPECT_TRUE(popup()->countdown()->active());
@@ -91,14 +91,14 @@ TEST_F(DailyRewardTest, OneClaimPerSynchronisedDayAcrossMidnight) {
 TEST_F(DailyRewardTest, AFinishedTrackShowsEveryDayClaimedUntilTheNextDayRestartsIt) {
     controller().loadDailyRewardDataFromLocal();
     setClock(0, 12, 0);
-    for (int i = 0; i < 30; ++i) controller().ClaimDailyReward(kStandard);
+    for (int i = 0; i < 7; ++i) controller().ClaimDailyReward(kStandard);
     popup()->inquire(kStandard);
-    EXPECT_EQ(days(), expected(30, 30, false));
+    EXPECT_EQ(days(), expected(7, 7, false));
     EXPECT_EQ(popup()->collect()->currentState(), ActiveInactiveState::inactive);
 
     setClock(1, 0, 0);
     popup()->RefreshDailyRewardList();
-    EXPECT_EQ(days(), expected(30, 0, true));
+    EXPECT_EQ(days(), expected(7, 0, true));
     EXPECT_EQ(popup()->collect()->currentState(), ActiveInactiveState::active);
     claim();
     EXPECT_EQ(claimed(kStandard), 1);
@@ -108,13 +108,13 @@ TEST_F(DailyRewardTest, AFinishedTrackShowsEveryDayClaimedUntilTheNextDayRestart
 TEST_F(DailyRewardTest, AClaimOnANewDayRestartsAFinishedTrackThePopupHasNotRefreshed) {
     controller().loadDailyRewardDataFromLocal();
     setClock(0, 12, 0);
-    for (int i = 0; i < 30; ++i) controller().ClaimDailyReward(kStandard);
+    for (int i = 0; i < 7; ++i) controller().ClaimDailyReward(kStandard);
     popup()->inquire(kStandard);
     setClock(1, 9, 0);
     claim();
     EXPECT_EQ(claimed(kStandard), 1);
     EXPECT_EQ(balance(CurrencyType::Hard), 20);
-    EXPECT_EQ(days(), expected(30, 1, false));
+    EXPECT_EQ(days(), expected(7, 1, false));
 }
 
 TEST_F(DailyRewardTest, ATrackWithoutDaysClaimsNothingAndKeepsItsQuota) {
@@ -147,7 +147,7 @@ TEST_F(DailyRewardTest, ThePreviewShowsTheDaysAndClaimsNothing) {
     controller().loadDailyRewardDataFromLocal();
     popup()->preview(kPremium);
     EXPECT_EQ(popup()->uiState()->currentState(), ActiveInactiveState::inactive);
-    EXPECT_EQ(days(), expected(14, 0, false));
+    EXPECT_EQ(days(), expected(7, 0, false));
     popup()->preview(kStandard);
     claim();
     EXPECT_EQ(claimed(kStandard), 0);

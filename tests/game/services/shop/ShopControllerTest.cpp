@@ -161,7 +161,7 @@ TEST_F(ShopControllerTest, OneTimePurchasesCountEachDeliveryUnsupportedRewardTyp
 
 TEST_F(ShopControllerTest, ADailyRewardProductAddsItsDaysToThePremiumTrack) {
     shop().DeliverProduct(row("premiumdailyreward"));
-    EXPECT_EQ(DailyRewardController::instance().record(DailyRewardType::PremiumDailyReward)->availableQuota, 14);
+    EXPECT_EQ(DailyRewardController::instance().record(DailyRewardType::PremiumDailyReward)->availableQuota, 7);
     EXPECT_EQ(received()->queued(), 1U);
 }
 
