@@ -49,4 +49,15 @@ TEST_F(DailyRewardPlayTest, TheStandardTrackGivesDayOneTodayAndDayTwoTomorrow) {
     EXPECT_THAT(all, Not(HasSubstr("log: ")));
 }
 
+TEST_F(DailyRewardPlayTest, AClaimIsKeptAcrossARestart) {
+    (void)openStandardTrack();
+    (void)played("tap active");
+    (void)played("tap confirmButton");
+    all += restart("wait 5");
+    const std::string reopened = openStandardTrack();
+    EXPECT_THAT(reopened, HasSubstr("  text: claimed: \"claimed\"\n  text: dateLabel: \"Day 1\"\n"));
+    EXPECT_THAT(reopened, HasSubstr("  text: inactive: \"Collected today\"\n"));
+    EXPECT_THAT(all, Not(HasSubstr("log: ")));
+}
+
 }  // namespace

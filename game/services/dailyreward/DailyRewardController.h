@@ -28,7 +28,8 @@ public:
     // The records by track (read only for callers).
     [[nodiscard]] std::shared_ptr<const Records> dailyRewardRecordMap() const { return records_; }
 
-    // The track's record, none before its first claim or quota.
+    // The track's record; none until the load makes the standard one or
+    // quota is first added to the premium one.
     [[nodiscard]] std::optional<DailyRewardRecord> record(DailyRewardType type) const;
     // Calls listener with the track's record on each addition or update of
     // it, while the registration is held.
