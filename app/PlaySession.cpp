@@ -25,6 +25,7 @@
 #include "app/MineReport.h"
 #include "app/MineWiring.h"
 #include "app/PopupWiring.h"
+#include "app/PurchasePopupsWiring.h"
 #include "app/ScreensWiring.h"
 #include "app/ShellReport.h"
 #include "app/SpaceshipReport.h"
@@ -198,6 +199,7 @@ PlaySession::PlaySession(const PlayOptions& options) {
     ExpeditionWiring::install();
     ChestWiring::install();
     InvasionWiring::install();
+    PurchasePopupsWiring::install();
     installMineChain();
     Brask::Quarvel::PanelModels::instance().provide("Statistics_Panel", Brask::Quarvel::StatisticsUIPanel::instance());
     auto& steps = Brask::Quarvel::StartupSteps::instance();

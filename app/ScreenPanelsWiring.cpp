@@ -1,5 +1,6 @@
 #include "app/ScreensWiring.h"
 
+#include "app/PurchasePopupsWiring.h"
 #include "game/modes/bounty/BountyMissionCombatUIPanel.h"
 #include "game/modes/bounty/BountyMissionUIPanel.h"
 #include "game/modes/invasion/InvasionUIPanel.h"
@@ -45,6 +46,7 @@ void ScreensWiring::providePanels() {
     panels.provide("bounty_mission_panel", BountyMissionUIPanel::instance());
     panels.provide("bounty_mission_combat_panel", BountyMissionCombatUIPanel::instance());
     panels.provide("invasion_panel", InvasionUIPanel::instance());
+    PurchasePopupsWiring::providePanels();
 }
 
 }  // namespace Tolvenar

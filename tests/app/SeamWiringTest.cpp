@@ -173,8 +173,7 @@ std::vector<Seam> allSeams() {
         seam<M>("MineSeams.startTutorialController", [](const M& s) -> auto& { return s.startTutorialController; }),
         seam<M>("MineSeams.tutorialAtIntroMovie", [](const M& s) -> auto& { return s.tutorialAtIntroMovie; }),
         seam<M>("MineSeams.showReceivedItemsQueue", [](const M& s) -> auto& { return s.showReceivedItemsQueue; }),
-        seam<M>("MineSeams.inquirePackage", [](const M& s) -> auto& { return s.inquirePackage; },
-                "nothing: no package offer"),
+        seam<M>("MineSeams.inquirePackage", [](const M& s) -> auto& { return s.inquirePackage; }),
 
         seam<S>("StartupSteps.loadLocalUIs", [](const S& s) -> auto& { return s.loadLocalUIs; }),
         seam<S>("StartupSteps.loadTables", [](const S& s) -> auto& { return s.loadTables; }),
@@ -229,8 +228,7 @@ std::vector<Seam> allSeams() {
                           [](const TopBarSeams& s) -> auto& { return s.showReferralPopup; },
                           "the stand-in referral panel: no referrals"),
         seam<TopBarSeams>("TopBarSeams.showSubscriptionOverview",
-                          [](const TopBarSeams& s) -> auto& { return s.showSubscriptionOverview; },
-                          "the stand-in subscription panel: no shop"),
+                          [](const TopBarSeams& s) -> auto& { return s.showSubscriptionOverview; }),
 
         seam<AdjustedInputs>("AdjustedInputs.weaponMultiplier",
                              [](const AdjustedInputs& s) -> auto& { return s.weaponMultiplier; }),

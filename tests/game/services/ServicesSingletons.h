@@ -17,6 +17,8 @@
 #include "game/services/shop/IAPController.h"
 #include "game/services/shop/popups/BundleContentUIPanel.h"
 #include "game/services/shop/popups/ConfirmPurchasePopupUIPanel.h"
+#include "game/services/shop/popups/PackagePopupUIPanel.h"
+#include "game/services/shop/popups/SubscriptionOverviewPopupUIPanel.h"
 #include "game/services/time/ServerController.h"
 #include "game/services/tutorial/TutorialUIPanel.h"
 #include "platform/sdk/PublisherAnalytics.h"
@@ -46,6 +48,8 @@ inline void resetServicesSingletons() {
     Brask::Quarvel::MiscDataController::resetForTests();
     Brask::Quarvel::ConfirmPurchasePopupUIPanel::resetForTests();
     Brask::Quarvel::BundleContentUIPanel::resetForTests();
+    Brask::Quarvel::SubscriptionOverviewPopupUIPanel::resetForTests();
+    Brask::Quarvel::PackagePopupUIPanel::resetForTests();
 }
 
 }  // namespace ServicesTest
