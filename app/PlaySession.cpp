@@ -27,6 +27,7 @@
 #include "app/PopupWiring.h"
 #include "app/PurchasePopupsWiring.h"
 #include "app/ScreensWiring.h"
+#include "app/ShopWiring.h"
 #include "app/ShellReport.h"
 #include "app/SpaceshipReport.h"
 #include "app/TutorialWiring.h"
@@ -200,6 +201,7 @@ PlaySession::PlaySession(const PlayOptions& options) {
     ChestWiring::install();
     InvasionWiring::install();
     PurchasePopupsWiring::install();
+    ShopWiring::install();
     installMineChain();
     Brask::Quarvel::PanelModels::instance().provide("Statistics_Panel", Brask::Quarvel::StatisticsUIPanel::instance());
     auto& steps = Brask::Quarvel::StartupSteps::instance();

@@ -19,6 +19,7 @@
 #include "game/screens/upgrade/ElevatorUpgradeUIPanel.h"
 #include "game/screens/upgrade/TowerUpgradeUIPanel.h"
 #include "game/screens/worldmap/WorldMapUIPanel.h"
+#include "game/services/shop/ShopUIPanel.h"
 #include "game/shell/startup/PanelModels.h"
 
 // The panels' half of the screens' wiring, a unit of its own: their
@@ -47,6 +48,8 @@ void ScreensWiring::providePanels() {
     panels.provide("bounty_mission_combat_panel", BountyMissionCombatUIPanel::instance());
     panels.provide("invasion_panel", InvasionUIPanel::instance());
     PurchasePopupsWiring::providePanels();
+    // Made once the panels load: it lists the product table's rows as it is made.
+    panels.provideLazily("IAP_panel", [] { return ShopUIPanel::instance(); });
 }
 
 }  // namespace Tolvenar

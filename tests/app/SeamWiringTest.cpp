@@ -15,6 +15,7 @@
 #include "game/mine/adjusted/AdjustedInputs.h"
 #include "game/mine/root/MineSeams.h"
 #include "game/modes/invasion/InvasionSeams.h"
+#include "game/modes/invasion/InvasionShopSeams.h"
 #include "game/profile/ProfileNeighbours.h"
 #include "game/profile/cloud/CloudPopups.h"
 #include "game/profile/inventory/InventoryNeighbours.h"
@@ -138,6 +139,8 @@ std::vector<Seam> allSeams() {
                             [](const InvasionSeams& s) -> auto& { return s.getPlayerRanking; }),
         seam<InvasionSeams>("InvasionSeams.updateUserName",
                             [](const InvasionSeams& s) -> auto& { return s.updateUserName; }),
+        seam<InvasionShopSeams>("InvasionShopSeams.makeItemView",
+                                [](const InvasionShopSeams& s) -> auto& { return s.makeItemView; }),
 
         seam<M>("MineSeams.worldMap.initialize", [](const M& s) -> auto& { return s.worldMap.initialize; }),
         seam<M>("MineSeams.worldMap.start", [](const M& s) -> auto& { return s.worldMap.start; }),

@@ -15,6 +15,7 @@
 #include "game/services/misc/MiscDataController.h"
 #include "game/services/notifications/MobileNotificationsService.h"
 #include "game/services/shop/IAPController.h"
+#include "game/services/shop/ShopUIPanel.h"
 #include "game/services/shop/popups/BundleContentUIPanel.h"
 #include "game/services/shop/popups/ConfirmPurchasePopupUIPanel.h"
 #include "game/services/shop/popups/PackagePopupUIPanel.h"
@@ -42,6 +43,7 @@ inline void resetServicesSingletons() {
     Brask::Quarvel::TutorialUIPanel::resetForTests();
     Platform::Sdk::PublisherAnalytics::resetForTests();
     Brask::Quarvel::InvasionShopSeams::resetForTests();
+    Brask::Quarvel::ShopUIPanel::resetForTests();
     Brask::Quarvel::IAPController::resetForTests();
     Brask::Quarvel::DailyRewardController::resetForTests();
     Brask::Quarvel::DailyRewardPopupUIPanel::resetForTests();
