@@ -16,6 +16,7 @@
 #include "app/BountyReport.h"
 #include "app/ExpeditionWiring.h"
 #include "app/ChestWiring.h"
+#include "app/DailyRewardWiring.h"
 #include "app/LeftBarWiring.h"
 #include "app/MineChainReport.h"
 #include "app/GachaWiring.h"
@@ -202,6 +203,7 @@ PlaySession::PlaySession(const PlayOptions& options) {
     InvasionWiring::install();
     PurchasePopupsWiring::install();
     ShopWiring::install();
+    DailyRewardWiring::install();
     installMineChain();
     Brask::Quarvel::PanelModels::instance().provide("Statistics_Panel", Brask::Quarvel::StatisticsUIPanel::instance());
     auto& steps = Brask::Quarvel::StartupSteps::instance();

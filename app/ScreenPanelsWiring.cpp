@@ -19,6 +19,7 @@
 #include "game/screens/upgrade/ElevatorUpgradeUIPanel.h"
 #include "game/screens/upgrade/TowerUpgradeUIPanel.h"
 #include "game/screens/worldmap/WorldMapUIPanel.h"
+#include "game/services/dailyreward/DailyRewardPopupUIPanel.h"
 #include "game/services/shop/ShopUIPanel.h"
 #include "game/shell/startup/PanelModels.h"
 
@@ -50,6 +51,7 @@ void ScreensWiring::providePanels() {
     PurchasePopupsWiring::providePanels();
     // Made once the panels load: it lists the product table's rows as it is made.
     panels.provideLazily("IAP_panel", [] { return ShopUIPanel::instance(); });
+    panels.provide("daily_reward_popup_panel", DailyRewardPopupUIPanel::instance());
 }
 
 }  // namespace Tolvenar

@@ -4,6 +4,7 @@
 #include "game/modes/invasion/InvasionInfo.h"
 #include "game/modes/invasion/InvasionSeams.h"
 #include "game/modes/invasion/InvasionShopSeams.h"
+#include "game/profile/options/ConfirmRatingPopupUIPanel.h"
 #include "game/services/OnlineServices.h"
 #include "game/services/ads/RequestAdPopupUIPanel.h"
 #include "game/services/analytics/AnalyticsController.h"
@@ -48,6 +49,7 @@ inline void resetServicesSingletons() {
     Brask::Quarvel::DailyRewardController::resetForTests();
     Brask::Quarvel::DailyRewardPopupUIPanel::resetForTests();
     Brask::Quarvel::MiscDataController::resetForTests();
+    Brask::Quarvel::ConfirmRatingPopupUIPanel::resetForTests();
     Brask::Quarvel::ConfirmPurchasePopupUIPanel::resetForTests();
     Brask::Quarvel::BundleContentUIPanel::resetForTests();
     Brask::Quarvel::SubscriptionOverviewPopupUIPanel::resetForTests();
