@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/StoreWiring.h"
 #include "framework/foundation/LumException.h"
 #include "framework/foundation/Unit.h"
 #include "framework/host/thread/ThreadUtil.h"
@@ -141,6 +142,8 @@ SaveWiring::SaveWiring(const std::filesystem::path& persistentDataPath, const st
         Brask::Quarvel::WorldMapUIPanel::instance()->UpdateAfterLoad();
         // Constructions that ended while the game was closed grant their buff from the start.
         Brask::Quarvel::RoomConstruction::completeEnded();
+        // The delivered purchases are known now: the store may report.
+        StoreWiring::afterLoad();
     };
     StartupSteps::instance().startAutoSave = [] { AutoSaveController::instance().init(cloudLinked()); };
 
