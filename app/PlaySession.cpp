@@ -26,7 +26,9 @@
 #include "app/MineReport.h"
 #include "app/MineWiring.h"
 #include "app/PopupWiring.h"
+#include "app/PurchasePopupsWiring.h"
 #include "app/ScreensWiring.h"
+#include "app/ShopWiring.h"
 #include "app/ShellReport.h"
 #include "app/SpaceshipReport.h"
 #include "app/TutorialWiring.h"
@@ -34,6 +36,7 @@
 #include "framework/ui/panel/UIController.h"
 #include "game/profile/statistics/StatisticsUIPanel.h"
 #include "game/screens/floor/FloorUpgradeState.h"
+#include "game/services/shop/IAPController.h"
 #include "game/shell/flow/ConfirmExitPopupUIPanel.h"
 #include "game/shell/flow/DevMain.h"
 #include "game/shell/flow/DevStateMachine.h"
@@ -72,6 +75,8 @@ const char* kindName(Platform::LogType type) {
 constexpr double kTicksPerSecond = 10'000'000.0;
 // Long enough for any save to finish after the exit popup's yes.
 constexpr double kQuitGraceSeconds = 10.0;
+// At most 2 s of real time (a frame sleeps 2 ms with a stand-in) for the store's answer to arrive.
+constexpr int kStoreAnswerFrames = 1000;
 // Enough to close a popup and leave a screen before the mine asks to quit.
 constexpr int kQuitBackPresses = 4;
 
@@ -191,6 +196,7 @@ PlaySession::PlaySession(const PlayOptions& options) {
     Brask::Quarvel::StartupLoaders::install(options.assetsDir);
     Brask::Quarvel::StartupServices::install();
     OnlineWiring::install();
+    StoreWiring::install();
     TutorialWiring::install();
     LeftBarWiring::install();
     MineWiring::install();
@@ -199,6 +205,8 @@ PlaySession::PlaySession(const PlayOptions& options) {
     ExpeditionWiring::install();
     ChestWiring::install();
     InvasionWiring::install();
+    PurchasePopupsWiring::install();
+    ShopWiring::install();
     DailyRewardWiring::install();
     installMineChain();
     Brask::Quarvel::PanelModels::instance().provide("Statistics_Panel", Brask::Quarvel::StatisticsUIPanel::instance());
@@ -215,6 +223,9 @@ PlaySession::PlaySession(const PlayOptions& options) {
     root_->addComponent<Brask::Quarvel::DevMain>();
     save_.emplace(options.dataDir, Brask::Quarvel::DevMain::instance()->settings().appVersion);
     online_.emplace(options.backend);
+    store_.emplace(options.store ? std::optional(options.dataDir.parent_path() /
+                                                 (options.dataDir.filename().string() + "-store"))
+                                 : std::nullopt);
     wireMineEconomy();
     ScreensWiring::providePanels();
     Brask::Quarvel::PanelModels::instance().provide("floor_upgrade_panel", Brask::Quarvel::FloorUpgradeUIPanel::instance());
@@ -242,7 +253,7 @@ void PlaySession::frame() {
     if (engine_.hasQuit()) return;
     // Frames run far faster than real time: the loopback backend gets a
     // moment each frame, so its answers arrive within a few frames.
-    if (backend() != nullptr) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    if (backend() != nullptr || store() != nullptr) std::this_thread::sleep_for(std::chrono::milliseconds(2));
     SaveWiring::settleSaves();
     CloudWiring::settleAnswers();
     moveClock(Platform::Engine::kDefaultFrameTime);
@@ -435,6 +446,12 @@ std::string PlaySession::execute(const std::string& line) {
     } else if (command == "ad") {
         if (std::string error = OnlineWiring::answerAd(argument); !error.empty()) return error;
         settle();
+    } else if (command == "store") {
+        if (std::string error = store_->answer(argument); !error.empty()) return error;
+        // The store's answer comes over the loopback: frames until the game has taken it.
+        for (int i = 0; i < kStoreAnswerFrames && Brask::Quarvel::IAPController::instance().purchaseInProgress(); ++i)
+            frame();
+        settle();
     } else if (command == "quit" && argument.empty()) {
         // The back key would close the exit popup that is already open; from
         // another screen it leads back to the mine first.
@@ -510,6 +527,7 @@ ScreenReport PlaySession::screen() {
         }
     }
     if (online_) report.reminders = online_->newReminders();
+    if (store_ && !engine_.hasQuit()) report.store = store_->dialogLine();
     const auto entries = log_.entries();
     for (std::size_t i = reported_; i < entries.size(); ++i) {
         const auto& entry = entries[i];

@@ -13,6 +13,7 @@
 #include "app/ReceivedItemsWiring.h"
 #include "app/SaveWiring.h"
 #include "app/ShellWiring.h"
+#include "app/StoreWiring.h"
 #include "app/ScreenReport.h"
 #include "game/mine/MineRandom.h"
 #include "platform/Engine.h"
@@ -36,6 +37,9 @@ struct PlayOptions {
     std::optional<std::int64_t> startTicks = kFixedStartTicks;
     // Starts the backend stand-in; without it the game plays offline.
     bool backend = false;
+    // Starts the in-app store stand-in (its state beside the data folder, in
+    // the data folder's name with "-store"); without it the game has no store.
+    bool store = false;
     // The seed of the game's one generator; none: drawn from the device.
     std::optional<std::uint64_t> randomSeed = Brask::Quarvel::MineRandom::kDefaultSeed;
 };
@@ -65,9 +69,11 @@ public:
     // The backend stand-in of a run with one, else none.
     [[nodiscard]] Platform::Backend::BackendStandIn* backend() noexcept { return online_ ? online_->backend() : nullptr; }
     [[nodiscard]] Platform::Makers::MakersStandIn* makers() noexcept { return online_ ? online_->makers() : nullptr; }
+    // The store stand-in of a run with one once the save has loaded, else none.
+    [[nodiscard]] Platform::Store::StoreStandIn* store() noexcept { return store_ ? store_->standIn() : nullptr; }
 
     static constexpr const char* kHelp =
-        "commands: tap NAME | tap NAME#K | slide NAME VALUE | type FIELD TEXT | back | wait N | away N | ad watch|close|fail | quit | "
+        "commands: tap NAME | tap NAME#K | slide NAME VALUE | type FIELD TEXT | back | wait N | away N | ad watch|close|fail | store pay|cancel|fail | quit | "
         "help\n";
 
     static constexpr double kStartUpLimitSeconds = 120.0;
@@ -94,6 +100,7 @@ private:
     std::optional<OptionsWiring> options_;
     std::optional<ReceivedItemsWiring> received_;
     std::optional<OnlineWiring> online_;
+    std::optional<StoreWiring> store_;
     std::size_t reported_ = 0;
     std::int64_t clockTicks_ = kFixedStartTicks;
 };

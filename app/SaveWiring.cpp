@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/StoreWiring.h"
 #include "framework/foundation/LumException.h"
 #include "framework/foundation/Unit.h"
 #include "framework/host/thread/ThreadUtil.h"
@@ -148,6 +149,8 @@ SaveWiring::SaveWiring(const std::filesystem::path& persistentDataPath, const st
         Brask::Quarvel::RoomConstruction::completeEnded();
         // A finished standard track restarts on a new day.
         Brask::Quarvel::DailyRewardPopupUIPanel::instance()->RefreshDailyRewardList();
+        // The delivered purchases are known now: the store may report.
+        StoreWiring::afterLoad();
     };
     StartupSteps::instance().startAutoSave = [] { AutoSaveController::instance().init(cloudLinked()); };
 

@@ -1,5 +1,6 @@
 #include "app/ScreensWiring.h"
 
+#include "app/PurchasePopupsWiring.h"
 #include "game/modes/bounty/BountyMissionCombatUIPanel.h"
 #include "game/modes/bounty/BountyMissionUIPanel.h"
 #include "game/modes/invasion/InvasionUIPanel.h"
@@ -19,6 +20,7 @@
 #include "game/screens/upgrade/TowerUpgradeUIPanel.h"
 #include "game/screens/worldmap/WorldMapUIPanel.h"
 #include "game/services/dailyreward/DailyRewardPopupUIPanel.h"
+#include "game/services/shop/ShopUIPanel.h"
 #include "game/shell/startup/PanelModels.h"
 
 // The panels' half of the screens' wiring, a unit of its own: their
@@ -46,6 +48,9 @@ void ScreensWiring::providePanels() {
     panels.provide("bounty_mission_panel", BountyMissionUIPanel::instance());
     panels.provide("bounty_mission_combat_panel", BountyMissionCombatUIPanel::instance());
     panels.provide("invasion_panel", InvasionUIPanel::instance());
+    PurchasePopupsWiring::providePanels();
+    // Made once the panels load: it lists the product table's rows as it is made.
+    panels.provideLazily("IAP_panel", [] { return ShopUIPanel::instance(); });
     panels.provide("daily_reward_popup_panel", DailyRewardPopupUIPanel::instance());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,8 @@ struct ScreenReport {
     std::vector<std::string> invasion;
     // The popup stack, top first.
     std::vector<std::string> popups;
+    // The in-app store's open purchase dialog.
+    std::optional<std::string> store;
     // Reminders set and cancelled since the last report.
     std::vector<std::string> reminders;
     // Errors and warnings logged since the last report.

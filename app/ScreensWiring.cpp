@@ -12,6 +12,7 @@
 #include "game/screens/spaceship/SpaceShipState.h"
 #include "game/screens/upgrade/UpgradeStates.h"
 #include "game/screens/worldmap/WorldMapState.h"
+#include "game/services/shop/ShopState.h"
 
 namespace Tolvenar {
 
@@ -28,6 +29,7 @@ void ScreensWiring::installStates() {
     Brask::Quarvel::installBountyMissionState();
     Brask::Quarvel::installBountyCombatStates();
     Brask::Quarvel::installInvasionState();
+    Brask::Quarvel::installShopState();
 }
 
 }  // namespace Tolvenar

@@ -22,7 +22,7 @@ std::filesystem::path defaultDataDir() {
 
 int usage() {
     std::cerr << "usage: tolvenar [--data DIR] [--assets DIR] [--cloud DIR] [--clock YYYY-MM-DDTHH:MM:SSZ] [--backend]"
-                 " < commands\n"
+                 " [--store] < commands\n"
               << Tolvenar::PlaySession::kHelp;
     return 2;
 }
@@ -51,6 +51,10 @@ int main(int argc, char** argv) {
         const std::string flag = argv[i];
         if (flag == "--backend") {
             options.backend = true;
+            continue;
+        }
+        if (flag == "--store") {
+            options.store = true;
             continue;
         }
         if (i + 1 >= argc) return usage();

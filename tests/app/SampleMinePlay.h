@@ -21,10 +21,13 @@ namespace AppTest {
 // both ends.
 class SampleMinePlay {
 public:
-    // backend: the session starts the loopback stand-ins of the online services.
-    SampleMinePlay(std::string_view folderName, const std::string& firstCommand, bool backend = false)
+    // backend: the session starts the loopback stand-ins of the online
+    // services; store: the in-app store's (its state in the folder too).
+    SampleMinePlay(std::string_view folderName, const std::string& firstCommand, bool backend = false,
+                   bool store = false)
         : root_(std::filesystem::temp_directory_path() / fmt::format("{}-{}", folderName, ::getpid())),
-          backend_(backend) {
+          backend_(backend),
+          store_(store) {
         namespace fs = std::filesystem;
         resetSessionSingletons();
         fs::remove_all(root_);
@@ -70,11 +73,13 @@ private:
     [[nodiscard]] Tolvenar::PlayOptions options() const {
         Tolvenar::PlayOptions options{root_ / "data", TOLVENAR_ASSETS, root_ / "cloud"};
         options.backend = backend_;
+        options.store = store_;
         return options;
     }
 
     std::filesystem::path root_;
     bool backend_ = false;
+    bool store_ = false;
     std::optional<Tolvenar::PlaySession> session_;
 };
 

@@ -15,6 +15,7 @@
 #include "game/mine/adjusted/AdjustedInputs.h"
 #include "game/mine/root/MineSeams.h"
 #include "game/modes/invasion/InvasionSeams.h"
+#include "game/modes/invasion/InvasionShopSeams.h"
 #include "game/profile/ProfileNeighbours.h"
 #include "game/profile/cloud/CloudPopups.h"
 #include "game/profile/inventory/InventoryNeighbours.h"
@@ -86,8 +87,7 @@ std::vector<Seam> allSeams() {
                 [](const L& s) -> auto& { return s.scheduleOfflineNotification; }),
         seam<L>("LaterParts.cancelAllNotifications", [](const L& s) -> auto& { return s.cancelAllNotifications; }),
         seam<L>("LaterParts.adPause", [](const L& s) -> auto& { return s.adPause; }),
-        seam<L>("LaterParts.purchaseInProgress", [](const L& s) -> auto& { return s.purchaseInProgress; },
-                "false: no shop"),
+        seam<L>("LaterParts.purchaseInProgress", [](const L& s) -> auto& { return s.purchaseInProgress; }),
         seam<L>("LaterParts.tutorialActive", [](const L& s) -> auto& { return s.tutorialActive; }),
         seam<L>("LaterParts.tutorialStepId", [](const L& s) -> auto& { return s.tutorialStepId; }),
         seam<L>("LaterParts.forceTutorialCleanUp", [](const L& s) -> auto& { return s.forceTutorialCleanUp; }),
@@ -139,6 +139,8 @@ std::vector<Seam> allSeams() {
                             [](const InvasionSeams& s) -> auto& { return s.getPlayerRanking; }),
         seam<InvasionSeams>("InvasionSeams.updateUserName",
                             [](const InvasionSeams& s) -> auto& { return s.updateUserName; }),
+        seam<InvasionShopSeams>("InvasionShopSeams.makeItemView",
+                                [](const InvasionShopSeams& s) -> auto& { return s.makeItemView; }),
 
         seam<M>("MineSeams.worldMap.initialize", [](const M& s) -> auto& { return s.worldMap.initialize; }),
         seam<M>("MineSeams.worldMap.start", [](const M& s) -> auto& { return s.worldMap.start; }),
@@ -174,8 +176,7 @@ std::vector<Seam> allSeams() {
         seam<M>("MineSeams.startTutorialController", [](const M& s) -> auto& { return s.startTutorialController; }),
         seam<M>("MineSeams.tutorialAtIntroMovie", [](const M& s) -> auto& { return s.tutorialAtIntroMovie; }),
         seam<M>("MineSeams.showReceivedItemsQueue", [](const M& s) -> auto& { return s.showReceivedItemsQueue; }),
-        seam<M>("MineSeams.inquirePackage", [](const M& s) -> auto& { return s.inquirePackage; },
-                "nothing: no package offer"),
+        seam<M>("MineSeams.inquirePackage", [](const M& s) -> auto& { return s.inquirePackage; }),
 
         seam<S>("StartupSteps.loadLocalUIs", [](const S& s) -> auto& { return s.loadLocalUIs; }),
         seam<S>("StartupSteps.loadTables", [](const S& s) -> auto& { return s.loadTables; }),
@@ -228,8 +229,7 @@ std::vector<Seam> allSeams() {
                           [](const TopBarSeams& s) -> auto& { return s.showReferralPopup; },
                           "the stand-in referral panel: no referrals"),
         seam<TopBarSeams>("TopBarSeams.showSubscriptionOverview",
-                          [](const TopBarSeams& s) -> auto& { return s.showSubscriptionOverview; },
-                          "the stand-in subscription panel: no shop"),
+                          [](const TopBarSeams& s) -> auto& { return s.showSubscriptionOverview; }),
 
         seam<AdjustedInputs>("AdjustedInputs.weaponMultiplier",
                              [](const AdjustedInputs& s) -> auto& { return s.weaponMultiplier; }),

@@ -85,6 +85,8 @@ public:
     [[nodiscard]] const std::shared_ptr<InvasionOverviewUI>& overview() const noexcept { return overview_; }
     [[nodiscard]] const std::shared_ptr<InvasionExpandedUI>& expanded() const noexcept { return expanded_; }
     [[nodiscard]] const std::shared_ptr<InvasionRegionUI>& region() const noexcept { return region_; }
+    [[nodiscard]] const std::shared_ptr<InvasionShopUI>& shop() const noexcept { return shop_; }
+    [[nodiscard]] const std::shared_ptr<InvasionLeaderboardUI>& leaderboard() const noexcept { return leaderboard_; }
     [[nodiscard]] const std::shared_ptr<InvasionTutorialUI>& tutorial() const noexcept { return tutorial_; }
 
 private:

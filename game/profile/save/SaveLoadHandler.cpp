@@ -42,11 +42,13 @@ struct CloudSaveRequest {
     Promise<bool> promise;
 };
 
-// Load order differs from save order.
+// Load order differs from save order. The delivered store transactions are
+// never reset: a reset player must not get a purchase twice.
 constexpr std::array loadOrder{SaveOwner::Profile,      SaveOwner::Inventory, SaveOwner::Weapons,
                                SaveOwner::Achievements, SaveOwner::BountyMissions, SaveOwner::Chests,
                                SaveOwner::MiscFlags,    SaveOwner::Notifier,  SaveOwner::DailyRewards,
-                               SaveOwner::Invasion,     SaveOwner::Community, SaveOwner::Analytics};
+                               SaveOwner::Invasion,     SaveOwner::Community, SaveOwner::Analytics,
+                               SaveOwner::StoreTransactions};
 constexpr std::array resetOrder{SaveOwner::Profile,        SaveOwner::Inventory, SaveOwner::Weapons,
                                 SaveOwner::Achievements,   SaveOwner::BountyMissions, SaveOwner::Chests,
                                 SaveOwner::Notifier,       SaveOwner::DailyRewards,   SaveOwner::Invasion};

@@ -20,7 +20,7 @@ namespace Brask::Quarvel {
 
 // The owners of saved state, in the order their entries are written.
 enum class SaveOwner { Profile, Inventory, Weapons, Chests, MiscFlags, Achievements, BountyMissions, Notifier,
-                       DailyRewards, Invasion, Community, Analytics, Count };
+                       DailyRewards, Invasion, Community, Analytics, StoreTransactions, Count };
 
 // An owner's part in the save: `save` writes its entries with
 // `writeSaveFile`, `load` takes them with `readSaveFileAs`, `reset` empties

@@ -1,19 +1,29 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/services/analytics/AnalyticsController.h"
+#include "platform/store/InAppStore.h"
 
 namespace Brask::Quarvel {
 
 // The store-purchase controller: sets the in-app store up with the product
 // rows, starts store purchases, checks and delivers completed ones through
-// `ShopController::DeliverProduct` and restores earlier ones. Lazily made;
-// one per program. Main thread only.
+// `ShopController::DeliverProduct` and restores earlier ones. A completion is
+// delivered only when its receipt is signed by the store's key, names the
+// reported product (a store row of the table) and its transaction id was
+// never delivered; the id is then recorded and saved, and the store is told
+// the transaction is finished only once that save has completed. Lazily
+// made; one per program. Main thread only.
 class IAPController {
 public:
+    // The save entry of the delivered transaction ids.
+    static constexpr const char* kSaveName = "storeTransactions.byte";
+
     [[nodiscard]] static IAPController& instance();
     // Test only: the next instance() is a new, unconfigured controller.
     static void resetForTests();
@@ -22,6 +32,12 @@ public:
     ~IAPController();
     IAPController(const IAPController&) = delete;
     IAPController& operator=(const IAPController&) = delete;
+
+    // The store and the public key (PEM) its receipts are checked with; the
+    // store's set-up starts at once with every store row of "IAPShopInfo"
+    // (the table and the save must have loaded). Replaces an earlier store;
+    // none leaves the game without a store.
+    void configure(std::shared_ptr<Platform::Store::InAppStore> store, std::string publicKeyPem);
 
     // The store is set up and the internet reachable.
     [[nodiscard]] bool IsInitialized() const;
@@ -41,9 +57,15 @@ public:
     // Forwards a completed store purchase to the analytics.
     static void RegisterAnalytics(const StoreProduct& product);
 
+    // The transaction ids delivered so far, in delivery order.
+    [[nodiscard]] const std::vector<std::string>& deliveredTransactions() const;
+    // The save owner of the delivered ids; a player reset keeps them, so a
+    // purchase is never delivered twice.
+    static void registerSaveOwner();
+
 private:
     struct State;
-    std::unique_ptr<State> state_;
+    std::shared_ptr<State> state_;
 };
 
 }  // namespace Brask::Quarvel

@@ -166,6 +166,8 @@ GameSettings GameSettings::parse(std::string_view json, const std::string& sourc
     links.text("emailLink", settings.links.emailLink);
     links.text("privacyPolicyLink", settings.links.privacyPolicyLink);
     links.text("termsOfUseLink", settings.links.termsOfUseLink);
+    const Reader store = reader.child("store", false);
+    store.text("publicKey", settings.store.publicKey);
     return settings;
 }
 

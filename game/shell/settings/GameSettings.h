@@ -59,6 +59,12 @@ struct OptionLinks {
     std::string termsOfUseLink;
 };
 
+// The in-app store's public key (PEM text), which every receipt's signature
+// is checked with; empty: no receipt is trusted.
+struct StoreSettings {
+    std::string publicKey;
+};
+
 // The game's settings, read once at start-up from one JSON file outside the
 // source (a sample is data/settings.json):
 //   {"serviceMode": "Development" | "Production", "debug": bool,
@@ -73,7 +79,8 @@ struct OptionLinks {
 //                  "watchedAdToken", "fifthAdToken", "firstPurchaseToken",
 //                  "installToken", "saleToken", "sessionToken": text},
 //    "links": {"reviewLink", "facebookLink", "instagramLink", "discordLink",
-//              "emailLink", "privacyPolicyLink", "termsOfUseLink": text}}
+//              "emailLink", "privacyPolicyLink", "termsOfUseLink": text},
+//    "store": {"publicKey": PEM text}}
 // "web" and its "authorization" are required; everything else has a default
 // (Development, no debug, the tutorial on, empty texts, no hosts, https
 // only, 30 s).
@@ -94,6 +101,7 @@ struct GameSettings {
     MakersServiceSettings makersService;
     AnalyticsSettings analytics;
     OptionLinks links;
+    StoreSettings store;
 
     // Reads the file. Throws InvalidOperationException naming the file when it
     // is missing or unreadable, and InvalidArgumentException naming the file

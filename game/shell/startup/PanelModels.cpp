@@ -69,6 +69,11 @@ LumEngine::observable::PropertyMapPtr PanelModels::modelFor(const std::string& p
         return model;
     }
     if (const auto found = provided_.find(panelName); found != provided_.end()) return found->second;
+    if (const auto found = lazy_.find(panelName); found != lazy_.end()) {
+        const auto make = std::move(found->second);
+        lazy_.erase(found);
+        return provided_[panelName] = make();
+    }
     auto& model = standIns_[panelName];
     if (!model) model = standIn();
     return model;
@@ -95,6 +100,11 @@ std::string PanelModels::nameOf(const LumEngine::observable::PropertyMap& model)
 
 void PanelModels::provide(const std::string& panelName, LumEngine::observable::PropertyMapPtr model) {
     provided_[panelName] = std::move(model);
+}
+
+void PanelModels::provideLazily(const std::string& panelName,
+                                std::function<LumEngine::observable::PropertyMapPtr()> make) {
+    lazy_[panelName] = std::move(make);
 }
 
 }  // namespace Brask::Quarvel

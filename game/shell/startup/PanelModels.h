@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,6 +25,9 @@ public:
     // Gives the panel of that name its screen's own model, for screens built
     // in the layers above the shell; it wins over the stand-in from then on.
     void provide(const std::string& panelName, LumEngine::observable::PropertyMapPtr model);
+    // The same for a model made by make when the panel first asks for it,
+    // for screens whose model reads the tables as it is made.
+    void provideLazily(const std::string& panelName, std::function<LumEngine::observable::PropertyMapPtr()> make);
 
     // Shows the model of the panel of that name when it is a panel model:
     // how a seam shows the stand-in of a screen not built yet.
@@ -37,6 +41,7 @@ private:
     std::map<std::string, std::shared_ptr<LumHost::UI::UIPanelElement>> standIns_;
     std::map<std::string, LumEngine::observable::PropertyMapPtr> shellModels_;
     std::map<std::string, LumEngine::observable::PropertyMapPtr> provided_;
+    std::map<std::string, std::function<LumEngine::observable::PropertyMapPtr()>> lazy_;
 };
 
 }  // namespace Brask::Quarvel

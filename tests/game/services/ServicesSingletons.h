@@ -16,8 +16,11 @@
 #include "game/services/misc/MiscDataController.h"
 #include "game/services/notifications/MobileNotificationsService.h"
 #include "game/services/shop/IAPController.h"
+#include "game/services/shop/ShopUIPanel.h"
 #include "game/services/shop/popups/BundleContentUIPanel.h"
 #include "game/services/shop/popups/ConfirmPurchasePopupUIPanel.h"
+#include "game/services/shop/popups/PackagePopupUIPanel.h"
+#include "game/services/shop/popups/SubscriptionOverviewPopupUIPanel.h"
 #include "game/services/time/ServerController.h"
 #include "game/services/tutorial/TutorialUIPanel.h"
 #include "platform/sdk/PublisherAnalytics.h"
@@ -41,6 +44,7 @@ inline void resetServicesSingletons() {
     Brask::Quarvel::TutorialUIPanel::resetForTests();
     Platform::Sdk::PublisherAnalytics::resetForTests();
     Brask::Quarvel::InvasionShopSeams::resetForTests();
+    Brask::Quarvel::ShopUIPanel::resetForTests();
     Brask::Quarvel::IAPController::resetForTests();
     Brask::Quarvel::DailyRewardController::resetForTests();
     Brask::Quarvel::DailyRewardPopupUIPanel::resetForTests();
@@ -48,6 +52,8 @@ inline void resetServicesSingletons() {
     Brask::Quarvel::ConfirmRatingPopupUIPanel::resetForTests();
     Brask::Quarvel::ConfirmPurchasePopupUIPanel::resetForTests();
     Brask::Quarvel::BundleContentUIPanel::resetForTests();
+    Brask::Quarvel::SubscriptionOverviewPopupUIPanel::resetForTests();
+    Brask::Quarvel::PackagePopupUIPanel::resetForTests();
 }
 
 }  // namespace ServicesTest

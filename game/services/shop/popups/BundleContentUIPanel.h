@@ -3,7 +3,13 @@
 #include <memory>
 
 #include "framework/foundation/concurrent/Future.h"
+#include "framework/observable/MutableSeq.h"
+#include "framework/ui/element/ButtonElement.h"
 #include "framework/ui/element/PopupPanelElement.h"
+#include "framework/ui/element/SpriteElement.h"
+#include "framework/ui/list/UISequence.h"
+#include "game/services/shop/popups/BundleItem.h"
+#include "game/services/shop/popups/PendingAnswer.h"
 #include "game/shell/data/rows/BundleInfo.h"
 
 namespace Brask::Quarvel {
@@ -18,6 +24,9 @@ class BundleContentUIPanel final : public LumHost::UI::PopupPanelElement {
     friend class PanelSingleton<BundleContentUIPanel>;
 
 public:
+    static constexpr const char* bundleNameLabel = "bundleName";
+    static constexpr const char* costLabel = "cost";
+
     explicit BundleContentUIPanel(Token);
 
     [[nodiscard]] static const std::shared_ptr<BundleContentUIPanel>& instance();
@@ -29,8 +38,23 @@ public:
     // Rejects a pending answer with "Forced Clean Up".
     void cleanUp() override;
 
+    [[nodiscard]] bool pending() const noexcept { return promise_.pending(); }
+    [[nodiscard]] const std::shared_ptr<LumHost::UI::UISequence<BundleItem>>& bundleItemSeq() const noexcept {
+        return bundleItemSeq_;
+    }
+
 private:
     void mount(const std::shared_ptr<BundleContentUIPanel>& self);
+    void answer(bool buy);
+
+    LumEngine::observable::MutableSeqPtr<BundleItemInfo> items_ = LumEngine::observable::MutableSeq<BundleItemInfo>::create();
+    std::shared_ptr<LumHost::UI::UISequence<BundleItem>> bundleItemSeq_;
+    std::shared_ptr<LumHost::UI::SpriteElement> bundleSprite_ = LumHost::UI::SpriteElement::create();
+    std::shared_ptr<LumHost::UI::SpriteElement> backgroundColor_ = LumHost::UI::SpriteElement::create();
+    std::shared_ptr<LumHost::UI::SpriteElement> backgroundTile_ = LumHost::UI::SpriteElement::create();
+    std::shared_ptr<LumHost::UI::ButtonElement> cancelBtn_ = LumHost::UI::ButtonElement::create();
+    std::shared_ptr<LumHost::UI::ButtonElement> buyBtn_ = LumHost::UI::ButtonElement::create();
+    PendingAnswer promise_;
 };
 
 }  // namespace Brask::Quarvel
