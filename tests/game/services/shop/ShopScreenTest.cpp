@@ -70,6 +70,13 @@ protected:
         return nullptr;
     }
     static IapInfo row(const std::string& productId) { return *IapInfoManager::instance()->get(productId); }
+    static DailyRewardRecord record(DailyRewardType type, Platform::DateTime claimed, std::int32_t quota = 0) {
+        DailyRewardRecord made;
+        made.type = type;
+        made.lastTimeStamp = claimed;
+        made.availableQuota = quota;
+        return made;
+    }
 };
 
 TEST_F(ShopScreenTest, BackReturnsToTheScreenTheShopWasOpenedFrom) {
@@ -234,8 +241,7 @@ TEST_F(ShopScreenTest, TheDailyRewardButtonsFollowTheirTracksRecords) {
     EXPECT_EQ(premium->info->productId, "premiumdailyreward");
 
     // Claimed today: the inactive look, counting down to midnight.
-    standard->UpdateState(DailyRewardRecord{.type = DailyRewardType::StandardDailyReward,
-                                            .lastTimeStamp = SynchronizedTime::now()});
+    standard->UpdateState(record(DailyRewardType::StandardDailyReward, SynchronizedTime::now()));
     EXPECT_TRUE(standard->enabled());
     EXPECT_EQ(standard->currentState(), ActiveInactiveState::inactive);
     EXPECT_EQ(standard->buttonState()->currentState(), ActiveInactiveState::active);
@@ -246,17 +252,17 @@ TEST_F(ShopScreenTest, TheDailyRewardButtonsFollowTheirTracksRecords) {
     EXPECT_EQ(standard->currentState(), ActiveInactiveState::active);
 
     // Claimed yesterday: claimable.
-    standard->UpdateState(DailyRewardRecord{.type = DailyRewardType::StandardDailyReward,
-                                            .lastTimeStamp = SynchronizedTime::now() - Platform::TimeSpan::fromDays(1)});
+    standard->UpdateState(
+        record(DailyRewardType::StandardDailyReward, SynchronizedTime::now() - Platform::TimeSpan::fromDays(1)));
     EXPECT_EQ(standard->currentState(), ActiveInactiveState::active);
 
     // Without quota the premium track is to be bought, its days previewed.
-    premium->UpdateState(DailyRewardRecord{.type = DailyRewardType::PremiumDailyReward});
+    premium->UpdateState(record(DailyRewardType::PremiumDailyReward, Platform::DateTime::minValue()));
     EXPECT_EQ(premium->currentState(), ActiveInactiveState::active);
     EXPECT_EQ(premium->buttonState()->currentState(), ActiveInactiveState::inactive);
     EXPECT_TRUE(premium->detailBtn()->enabled());
     // With quota it is claimed like the standard one.
-    premium->UpdateState(DailyRewardRecord{.type = DailyRewardType::PremiumDailyReward, .availableQuota = 14});
+    premium->UpdateState(record(DailyRewardType::PremiumDailyReward, Platform::DateTime::minValue(), 14));
     EXPECT_TRUE(premium->enabled());
     EXPECT_EQ(premium->buttonState()->currentState(), ActiveInactiveState::active);
 }
