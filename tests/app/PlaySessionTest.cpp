@@ -291,7 +291,7 @@ TEST_F(PlaySessionTest, NoScreenIsADeadEnd) {
     fs::copy_file(LumTest::sourceRoot() / "data" / "saves" / "mine" / "data", dataDir() / "data");
     (void)session().execute("wait 10");
     const std::string shop = session().execute("tap iap");
-    EXPECT_THAT(shop, HasSubstr("state: Quarvel_Shop\nscreen: Quarvel_Shop is not built yet; back returns to the mine\n"));
+    EXPECT_THAT(shop, HasSubstr("state: Quarvel_Shop\npanel: IAP_panel\n"));
     EXPECT_THAT(session().execute("back"), HasSubstr("state: Quarvel_Battle\n"));
 
     for (const char* beyond : {"away 1e30", "wait 1e300"})

@@ -55,7 +55,9 @@ void DailyRewardButtonElement::mount(const std::shared_ptr<DailyRewardButtonElem
             if (const auto button = weak.lock()) button->OnIAPInit();
         });
     }
-    UpdateState(DailyRewardRecord{.type = type});
+    DailyRewardRecord blank;
+    blank.type = type;
+    UpdateState(blank);
 
     using namespace LumEngine::observable;
     const auto follow = [weak](DailyRewardType changed, const DailyRewardRecord& record) {

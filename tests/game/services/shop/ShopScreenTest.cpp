@@ -9,12 +9,18 @@
 #include "framework/ui/binder/BinderProperty.h"
 #include "game/mine/idle/IdleCashController.h"
 #include "game/modes/invasion/InvasionShopSeams.h"
+#include "game/profile/inventory/InventoryController.h"
+#include "game/services/shop/IAPController.h"
 #include "game/services/shop/InvasionShopItemViews.h"
+#include "game/services/shop/ShopController.h"
+#include "game/services/shop/popups/ConfirmPurchasePopupUIPanel.h"
 #include "game/services/shop/ShopState.h"
 #include "game/services/shop/ShopUIPanel.h"
 #include "game/shell/data/rows/BundleInfo.h"
 #include "game/shell/numbers/BigIntHelper.h"
+#include "game/shell/popup/ConfirmationPopupUIPanel.h"
 #include "platform/TimeSpan.h"
+#include "platform/store/ScriptedInAppStore.h"
 #include "tests/game/mine/MineFixture.h"
 #include "tests/game/services/ServicesSingletons.h"
 #include "tests/support/PanelKeys.h"
@@ -64,6 +70,13 @@ protected:
         return nullptr;
     }
     static IapInfo row(const std::string& productId) { return *IapInfoManager::instance()->get(productId); }
+    static DailyRewardRecord record(DailyRewardType type, Platform::DateTime claimed, std::int32_t quota = 0) {
+        DailyRewardRecord made;
+        made.type = type;
+        made.lastTimeStamp = claimed;
+        made.availableQuota = quota;
+        return made;
+    }
 };
 
 TEST_F(ShopScreenTest, BackReturnsToTheScreenTheShopWasOpenedFrom) {
@@ -228,8 +241,7 @@ TEST_F(ShopScreenTest, TheDailyRewardButtonsFollowTheirTracksRecords) {
     EXPECT_EQ(premium->info->productId, "premiumdailyreward");
 
     // Claimed today: the inactive look, counting down to midnight.
-    standard->UpdateState(DailyRewardRecord{.type = DailyRewardType::StandardDailyReward,
-                                            .lastTimeStamp = SynchronizedTime::now()});
+    standard->UpdateState(record(DailyRewardType::StandardDailyReward, SynchronizedTime::now()));
     EXPECT_TRUE(standard->enabled());
     EXPECT_EQ(standard->currentState(), ActiveInactiveState::inactive);
     EXPECT_EQ(standard->buttonState()->currentState(), ActiveInactiveState::active);
@@ -240,17 +252,17 @@ TEST_F(ShopScreenTest, TheDailyRewardButtonsFollowTheirTracksRecords) {
     EXPECT_EQ(standard->currentState(), ActiveInactiveState::active);
 
     // Claimed yesterday: claimable.
-    standard->UpdateState(DailyRewardRecord{.type = DailyRewardType::StandardDailyReward,
-                                            .lastTimeStamp = SynchronizedTime::now() - Platform::TimeSpan::fromDays(1)});
+    standard->UpdateState(
+        record(DailyRewardType::StandardDailyReward, SynchronizedTime::now() - Platform::TimeSpan::fromDays(1)));
     EXPECT_EQ(standard->currentState(), ActiveInactiveState::active);
 
     // Without quota the premium track is to be bought, its days previewed.
-    premium->UpdateState(DailyRewardRecord{.type = DailyRewardType::PremiumDailyReward});
+    premium->UpdateState(record(DailyRewardType::PremiumDailyReward, Platform::DateTime::minValue()));
     EXPECT_EQ(premium->currentState(), ActiveInactiveState::active);
     EXPECT_EQ(premium->buttonState()->currentState(), ActiveInactiveState::inactive);
     EXPECT_TRUE(premium->detailBtn()->enabled());
     // With quota it is claimed like the standard one.
-    premium->UpdateState(DailyRewardRecord{.type = DailyRewardType::PremiumDailyReward, .availableQuota = 14});
+    premium->UpdateState(record(DailyRewardType::PremiumDailyReward, Platform::DateTime::minValue(), 14));
     EXPECT_TRUE(premium->enabled());
     EXPECT_EQ(premium->buttonState()->currentState(), ActiveInactiveState::active);
 }
@@ -266,6 +278,105 @@ TEST_F(ShopScreenTest, TheInvasionShopListsItsRowsThroughTheShopsViews) {
     // The token boost's numbers come from its id without the prefix.
     const auto boost = make(row("it_2xboost2h"));
     EXPECT_EQ(text(*boost, "multiplier"), "x2");
+}
+
+// The same once the in-process store is set up, after the shop was made
+// (the program configures the store after the save has loaded).
+class ReadyShopScreenTest : public ShopScreenTest {
+protected:
+    using Store = Platform::Store::ScriptedInAppStore;
+
+    ReadyShopScreenTest() {
+        static_cast<void>(shop());
+        IAPController::instance().configure(store, store->publicKeyPem());
+        goTo(TzState::Quarvel_Shop);
+    }
+
+    static std::int32_t boostsHeld(const std::string& id) {
+        std::int32_t held = 0;
+        const auto& stacks = *InventoryController::instance().boostInventoryItemSeq;
+        for (std::int32_t i = 0; i < stacks.count(); ++i) {
+            if (stacks.get(i)->id == id) held += stacks.get(i)->quantityHeld;
+        }
+        return held;
+    }
+
+    std::shared_ptr<Store> store = std::make_shared<Store>(std::map<std::string, Store::Price>{
+        {"hardcurrency_small", {"$0.99", "0.99", "USD"}},
+        {"hardcurrency_medium", {"$4.99", "4.99", "USD"}},
+        {"hardcurrency_large", {"$19.99", "19.99", "USD"}},
+        {"starterbundle", {"$2.99", "2.99", "USD"}},
+        {"DailyDelivery30DayNew", {"$9.99", "9.99", "USD"}},
+        {"SmallDailyDelivery30DayNew", {"$4.99", "4.99", "USD"}},
+        {"premiumdailyreward", {"\xEF\xBF\xA5" "480", "480", "JPY"}},
+        {"bountyticketexpansion", {"$1.99", "1.99", "USD"}},
+    });
+};
+
+TEST_F(ReadyShopScreenTest, EverySectionShowsWithTheStoresPrices) {
+    ASSERT_TRUE(IAPController::instance().IsInitialized());
+    EXPECT_FALSE(shown("Warning"));
+    for (const char* section :
+         {"Bundle", "SuperCash", "MissionAid", "DailyReward", "Subscription", "Boosts", "InstantCash", "Chest"}) {
+        EXPECT_TRUE(shown(section)) << section;
+    }
+    EXPECT_FALSE(shown("Restore"));
+    const auto bundle = viewOf<BundleIAPItemUI>(*shop().bundleList(), "starterbundle");
+    ASSERT_TRUE(bundle);
+    EXPECT_EQ(text(*bundle, "btn.cost"), "$2.99");
+    const auto aid = viewOf<MissionAidIAPItemUI>(*shop().missionAidList(), "bountyticketexpansion");
+    ASSERT_TRUE(aid);
+    EXPECT_EQ(text(*aid, "icon.cost"), "$1.99");
+    const auto sub = viewOf<SubscriptionIAPItemUI>(*shop().subscriptionList(), "DailyDelivery30DayNew");
+    ASSERT_TRUE(sub);
+    EXPECT_TRUE(sub->enabled());
+    EXPECT_EQ(sub->state()->currentState(), ActiveInactiveState::active);
+    EXPECT_EQ(text(*sub, "btn.cost"), "$9.99");
+
+    // The premium track without quota: the buy look with the store's price and the preview.
+    const auto& premium = *shop().premiumDailyReward();
+    EXPECT_TRUE(premium.enabled());
+    EXPECT_EQ(premium.buttonState()->currentState(), ActiveInactiveState::inactive);
+    EXPECT_EQ(text(premium, "button.price"), "\xC2\xA5" "480");
+    EXPECT_TRUE(premium.detailBtn()->enabled());
+}
+
+TEST_F(ReadyShopScreenTest, ADeliveredOneTimeBundleLeavesTheListAndTheEmptySectionHides) {
+    ASSERT_TRUE(shown("Bundle"));
+    ShopController::instance().DeliverProduct(row("starterbundle"));
+    EXPECT_EQ(shop().bundleSeq()->count(), 0);
+    EXPECT_FALSE(shown("Bundle"));
+    // The next opening keeps it hidden.
+    goTo(TzState::Quarvel_Battle);
+    goTo(TzState::Quarvel_Shop);
+    EXPECT_FALSE(shown("Bundle"));
+}
+
+TEST_F(ReadyShopScreenTest, AHardCurrencyPurchaseIsConfirmedThenDeliveredOnce) {
+    profile().addMoney(CurrencyType::Hard, mpz_class(1000));
+    const auto& confirm = *ConfirmPurchasePopupUIPanel::instance();
+    const auto boost = IAPItemUI::make<BoostIAPItemUI>(row("2xboost2h"));
+    click(*boost, "btn");
+    EXPECT_TRUE(confirm.enabled());
+    EXPECT_EQ(profile().getCurrencyMoney(CurrencyType::Hard), 1000);
+
+    // A second buy while the confirmation is open says so and buys nothing.
+    click(*boost, "btn");
+    const auto& question = *ConfirmationPopupUIPanel::instance();
+    EXPECT_TRUE(question.enabled());
+    EXPECT_THAT(text(question, "message"), ::testing::HasSubstr("DuplicatedPurchaseConfirmRequest"));
+
+    click(confirm, "confirmButton");
+    EXPECT_EQ(profile().getCurrencyMoney(CurrencyType::Hard), 950);
+    EXPECT_EQ(boostsHeld("2xboost2h"), 1);
+}
+
+TEST_F(ReadyShopScreenTest, ABackedOutConfirmationBuysNothing) {
+    profile().addMoney(CurrencyType::Hard, mpz_class(1000));
+    const auto chest = IAPItemUI::make<ChestIAPItemUI>(row("NormalChest"));
+    click(*chest, "btn");
+    click(*ConfirmPurchasePopupUIPanel::instance(), "backButton");
+    EXPECT_EQ(profile().getCurrencyMoney(CurrencyType::Hard), 1000);
 }
 
 }  // namespace

@@ -81,4 +81,19 @@ TEST_F(LoadingPanelsTest, TheCommonPopupsAndTheBottomBarMeetTheirOwnPanels) {
     EXPECT_EQ(models.nameOf(*standIn), "chest_popup_panel");
 }
 
+TEST_F(LoadingPanelsTest, ALazilyProvidedModelIsMadeOnceWhenItsPanelFirstAsks) {
+    auto& models = PanelModels::instance();
+    int made = 0;
+    const auto model = LumHost::UI::UIPanelElement::create();
+    models.provideLazily("shop_panel", [&made, model] {
+        ++made;
+        return model;
+    });
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(models.modelFor("shop_panel"), model);
+    EXPECT_EQ(models.modelFor("shop_panel"), model);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(models.nameOf(*model), "shop_panel");
+}
+
 }  // namespace
