@@ -205,7 +205,25 @@ TEST_F(InvasionViewsTest, TheShopListsOnlyShownTokenBoostsChestsAndTowersByIndex
     EXPECT_EQ(ids(*shop->chestUISeq()), std::vector<std::string>{"IT_chest"});
     EXPECT_EQ(ids(*shop->towerUISeq()), std::vector<std::string>{"IT_tower"});
     EXPECT_EQ(made.size(), 4u);
-    EXPECT_TRUE(shop->get("ScrollView.Boosts.BoostsList.list").isNull() == false);
+    shop->FetchInfo();  // once only
+    EXPECT_EQ(shop->boostsSeq()->count(), 2);
+    IapInfoManager::resetForTests();
+}
+
+TEST_F(InvasionViewsTest, AShopMadeBeforeTheProductTableFillsOnItsFirstShowing) {
+    IapInfoManager::resetForTests();
+    const auto shop = InvasionShopUI::create();
+    EXPECT_FALSE(shop->fetched());
+    IapInfo row;
+    row.productId = "IT_chest";
+    row.costType = IAPCostType::InvasionToken;
+    row.rewardType = IAPRewardType::chest;
+    row.showByShop = true;
+    IapInfoManager::instance()->add(std::make_shared<const IapInfo>(row));
+    IapInfoManager::instance()->onLoadComplete();
+    shop->FetchInfo();
+    EXPECT_TRUE(shop->fetched());
+    EXPECT_EQ(shop->chestSeq()->count(), 1);
     IapInfoManager::resetForTests();
 }
 
