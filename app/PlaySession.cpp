@@ -16,6 +16,7 @@
 #include "app/BountyReport.h"
 #include "app/ExpeditionWiring.h"
 #include "app/ChestWiring.h"
+#include "app/DailyRewardWiring.h"
 #include "app/LeftBarWiring.h"
 #include "app/MineChainReport.h"
 #include "app/GachaWiring.h"
@@ -199,6 +200,7 @@ PlaySession::PlaySession(const PlayOptions& options) {
     ExpeditionWiring::install();
     ChestWiring::install();
     InvasionWiring::install();
+    DailyRewardWiring::install();
     PurchasePopupsWiring::install();
     installMineChain();
     Brask::Quarvel::PanelModels::instance().provide("Statistics_Panel", Brask::Quarvel::StatisticsUIPanel::instance());

@@ -19,6 +19,9 @@
 #include "game/screens/prestige/PrestigeUIPanel.h"
 #include "game/screens/spaceship/RoomConstruction.h"
 #include "game/screens/worldmap/WorldMapUIPanel.h"
+#include "game/services/dailyreward/DailyRewardController.h"
+#include "game/services/dailyreward/DailyRewardPopupUIPanel.h"
+#include "game/services/misc/MiscDataController.h"
 #include "game/shell/flow/DevMain.h"
 #include "game/shell/flow/DevStateMachine.h"
 #include "game/shell/flow/LaterParts.h"
@@ -95,6 +98,8 @@ SaveWiring::SaveWiring(const std::filesystem::path& persistentDataPath, const st
     Brask::Quarvel::ChestController::registerSaveOwner();
     Brask::Quarvel::BountyMissionController::registerSaveOwner();
     Brask::Quarvel::InvasionController::registerSaveOwner();
+    Brask::Quarvel::DailyRewardController::registerSaveOwner();
+    Brask::Quarvel::MiscDataController::registerSaveOwner();
     registerNotifierWithSave();
     SaveLoadHandler::setPopup(askUntilAnswered);
     Brask::Quarvel::PopupSeams::instance().saveLocal = [] { return AutoSaveController::instance().SaveLocal(); };
@@ -141,6 +146,8 @@ SaveWiring::SaveWiring(const std::filesystem::path& persistentDataPath, const st
         Brask::Quarvel::WorldMapUIPanel::instance()->UpdateAfterLoad();
         // Constructions that ended while the game was closed grant their buff from the start.
         Brask::Quarvel::RoomConstruction::completeEnded();
+        // A finished standard track restarts on a new day.
+        Brask::Quarvel::DailyRewardPopupUIPanel::instance()->RefreshDailyRewardList();
     };
     StartupSteps::instance().startAutoSave = [] { AutoSaveController::instance().init(cloudLinked()); };
 

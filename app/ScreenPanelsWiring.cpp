@@ -19,6 +19,7 @@
 #include "game/screens/upgrade/ElevatorUpgradeUIPanel.h"
 #include "game/screens/upgrade/TowerUpgradeUIPanel.h"
 #include "game/screens/worldmap/WorldMapUIPanel.h"
+#include "game/services/dailyreward/DailyRewardPopupUIPanel.h"
 #include "game/shell/startup/PanelModels.h"
 
 // The panels' half of the screens' wiring, a unit of its own: their
@@ -46,6 +47,7 @@ void ScreensWiring::providePanels() {
     panels.provide("bounty_mission_panel", BountyMissionUIPanel::instance());
     panels.provide("bounty_mission_combat_panel", BountyMissionCombatUIPanel::instance());
     panels.provide("invasion_panel", InvasionUIPanel::instance());
+    panels.provide("daily_reward_popup_panel", DailyRewardPopupUIPanel::instance());
     PurchasePopupsWiring::providePanels();
 }
 

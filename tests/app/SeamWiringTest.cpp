@@ -18,6 +18,7 @@
 #include "game/profile/ProfileNeighbours.h"
 #include "game/profile/cloud/CloudPopups.h"
 #include "game/profile/inventory/InventoryNeighbours.h"
+#include "game/profile/options/ConfirmRatingPopupUIPanel.h"
 #include "game/profile/received/ReceivedItemsNeighbours.h"
 #include "game/screens/ScreenSeams.h"
 #include "game/screens/bars/TopBarSeams.h"
@@ -210,11 +211,9 @@ std::vector<Seam> allSeams() {
         seam<ScreenSeams>("ScreenSeams.resetTV", [](const ScreenSeams& s) -> auto& { return s.resetTV; },
                           "nothing: no TV drops"),
         seam<ScreenSeams>("ScreenSeams.standardDailyRewardAvailable",
-                          [](const ScreenSeams& s) -> auto& { return s.standardDailyRewardAvailable; },
-                          "false: no daily rewards"),
+                          [](const ScreenSeams& s) -> auto& { return s.standardDailyRewardAvailable; }),
         seam<ScreenSeams>("ScreenSeams.watchStandardDailyReward",
-                          [](const ScreenSeams& s) -> auto& { return s.watchStandardDailyReward; },
-                          "no news: no daily rewards"),
+                          [](const ScreenSeams& s) -> auto& { return s.watchStandardDailyReward; }),
         seam<ScreenSeams>("ScreenSeams.showAchievementPopup",
                           [](const ScreenSeams& s) -> auto& { return s.showAchievementPopup; },
                           "the stand-in achievement panel: no achievements"),
@@ -268,6 +267,20 @@ TEST_F(SeamWiringTest, TheProgramInstallsEverySeamWhoseCalleeIsBuilt) {
             EXPECT_TRUE(each.installed()) << each.name << " is left at its default";
         }
     }
+}
+
+TEST_F(SeamWiringTest, TheRatingPopupKeepsItsAnswersInTheMiscRecord) {
+    using Hooks = ConfirmRatingPopupUIPanel::Hooks;
+    const Hooks fresh;
+    const auto installed = [&fresh](auto member) {
+        return (ConfirmRatingPopupUIPanel::instance()->hooks().*member).target_type() != (fresh.*member).target_type();
+    };
+    EXPECT_FALSE(installed(&Hooks::canShowRatingPopup));
+    session_.emplace(Tolvenar::PlayOptions{root_ / "data", TOLVENAR_ASSETS, root_ / "cloud"});
+    EXPECT_TRUE(installed(&Hooks::canShowRatingPopup));
+    EXPECT_TRUE(installed(&Hooks::lastDailyRewardIndex));
+    EXPECT_TRUE(installed(&Hooks::setLastShowRatingPopupDailyRewardIdx));
+    EXPECT_TRUE(installed(&Hooks::setHasShowRatingPopup));
 }
 
 TEST_F(SeamWiringTest, EachSeamIsFoundAtItsDefaultInAFreshProgram) {

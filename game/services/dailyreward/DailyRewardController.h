@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 
+#include "framework/foundation/concurrent/Registration.h"
 #include "framework/observable/KeyedSet.h"
 #include "game/services/dailyreward/DailyRewardRecord.h"
 
@@ -25,6 +28,16 @@ public:
     // The records by track (read only for callers).
     [[nodiscard]] std::shared_ptr<const Records> dailyRewardRecordMap() const { return records_; }
 
+    // The track's record; none until the load makes the standard one or
+    // quota is first added to the premium one.
+    [[nodiscard]] std::optional<DailyRewardRecord> record(DailyRewardType type) const;
+    // Calls listener with the track's record on each addition or update of
+    // it, while the registration is held.
+    [[nodiscard]] LumEngine::concurrent::RegistrationPtr watchRecord(
+        DailyRewardType type, std::function<void(const DailyRewardRecord&)> listener) const;
+    // The number of days of the track's table row (0 without one).
+    [[nodiscard]] static std::int32_t trackLength(DailyRewardType type);
+
     // The standard track always; the premium track while it has quota.
     [[nodiscard]] static bool HasQuota(const DailyRewardRecord& record);
     // The track has a record, and it has quota.
@@ -42,6 +55,8 @@ public:
     static void registerSaveOwner();
 
 private:
+    void store(DailyRewardType type, const std::function<void(DailyRewardRecord&)>& change);
+
     std::shared_ptr<Records> records_;
 };
 

@@ -4,12 +4,14 @@
 #include "game/modes/invasion/InvasionInfo.h"
 #include "game/modes/invasion/InvasionSeams.h"
 #include "game/modes/invasion/InvasionShopSeams.h"
+#include "game/profile/options/ConfirmRatingPopupUIPanel.h"
 #include "game/services/OnlineServices.h"
 #include "game/services/ads/RequestAdPopupUIPanel.h"
 #include "game/services/analytics/AnalyticsController.h"
 #include "game/services/analytics/LoginIdentity.h"
 #include "game/services/backend/PlayFabHelper.h"
 #include "game/services/dailyreward/DailyRewardController.h"
+#include "game/services/dailyreward/DailyRewardPopupUIPanel.h"
 #include "game/services/invasion/InvasionService.h"
 #include "game/services/misc/MiscDataController.h"
 #include "game/services/notifications/MobileNotificationsService.h"
@@ -43,7 +45,9 @@ inline void resetServicesSingletons() {
     Brask::Quarvel::InvasionShopSeams::resetForTests();
     Brask::Quarvel::IAPController::resetForTests();
     Brask::Quarvel::DailyRewardController::resetForTests();
+    Brask::Quarvel::DailyRewardPopupUIPanel::resetForTests();
     Brask::Quarvel::MiscDataController::resetForTests();
+    Brask::Quarvel::ConfirmRatingPopupUIPanel::resetForTests();
     Brask::Quarvel::ConfirmPurchasePopupUIPanel::resetForTests();
     Brask::Quarvel::BundleContentUIPanel::resetForTests();
     Brask::Quarvel::SubscriptionOverviewPopupUIPanel::resetForTests();

@@ -32,7 +32,7 @@ TEST_F(TableManagersTest, ProductsAreGroupedByCostType) {
     const auto& lookup = IapInfoManager::instance()->lookup();
     EXPECT_EQ(idsOf(lookup[IAPCostType::InvasionToken], &IapInfo::productId),
               (Strings{"it_2xboost2h", "it_NormalChest", "it_tw11"}));
-    EXPECT_FALSE(lookup.contains(IAPCostType::None));
+    EXPECT_EQ(idsOf(lookup[IAPCostType::None], &IapInfo::productId), (Strings{"gf_2xboost2h"}));
     std::size_t all = 0;
     for (const IAPCostType type : LumEngine::enumValues<IAPCostType>()) all += lookup[type].size();
     EXPECT_EQ(all, IapInfoManager::instance()->allValues().size());
