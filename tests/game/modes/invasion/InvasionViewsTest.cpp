@@ -34,6 +34,11 @@ protected:
     }
 
     static InvasionRegionUI& regionView() { return *panel().region(); }
+    static RegionRecord region(std::int32_t index) { return controller().regionRecordMap()->get(index); }
+    // Hit points no sample tower wears down within 100 days.
+    static void makeTough(std::int32_t index) {
+        controller().UpdateRegionRecord(index, [](RegionRecord& r) { r.currentTotalMonsterHp = mpz_class("1000000000000000"); });
+    }
     static std::string text(const LumEngine::observable::PropertyMap& map, const std::string& key) {
         return map.get(key).as<std::string>();
     }
