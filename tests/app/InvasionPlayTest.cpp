@@ -75,4 +75,39 @@ TEST_F(InvasionPlayTest, BackFromAnyViewReturnsToTheWorldMap) {
     EXPECT_THAT(all, Not(HasSubstr("log:")));
 }
 
+TEST_F(InvasionPlayTest, ARegionShowsItsNumbersItsFightButtonThePickerAndTheShopAndLeaderboardTheirLines) {
+    (void)enterNamed();
+    (void)played("tap cancel");
+    std::string shown = played("tap invasion_region_item#1");
+    EXPECT_THAT(shown, HasSubstr("text: regionName: \"Cinder Reach\""));
+    EXPECT_THAT(shown, HasSubstr("text: defendersCount: \"defenders 0\""));
+    EXPECT_THAT(shown, HasSubstr("text: monsterKilled: \"killed 0/30\""));
+    EXPECT_THAT(shown, HasSubstr("text: monsterHealth: \"monster hp 6.00k\""));
+    EXPECT_THAT(shown, HasSubstr("text: reward: \"reward 50 tokens\""));
+    // No tower brings damage yet: no countdown.
+    EXPECT_THAT(shown, Not(HasSubstr("text: countdown:")));
+
+    shown = played("tap fightButton");
+    EXPECT_THAT(shown, HasSubstr("panel: select_tower_popup_panel\n"));
+    EXPECT_THAT(shown, HasSubstr("button: select_tower_item#2\n"));
+    (void)played("tap select_tower_item#1");
+    shown = played("tap battleBtn");
+    EXPECT_THAT(shown, Not(HasSubstr("panel: select_tower_popup_panel\n")));
+    EXPECT_THAT(shown, HasSubstr("text: defendersCount: \"defenders 1\""));
+    EXPECT_THAT(shown, HasSubstr("text: countdown:"));
+
+    (void)played("tap region/cancel");
+    (void)played("tap cancel");
+    shown = played("tap shopButton");
+    EXPECT_THAT(shown, HasSubstr("text: heading: \"token shop\""));
+    for (const char* list : {"BoostsList", "ChestList", "towerList"}) EXPECT_THAT(shown, HasSubstr(std::string("button: ") + list + "/btn\n"));
+
+    (void)played("tap cancel");
+    shown = played("tap leaderboardButton");
+    EXPECT_THAT(shown, HasSubstr("text: rank: \"you #???\""));
+    EXPECT_THAT(shown, HasSubstr("text: name: \"Annika\""));
+    EXPECT_THAT(shown, HasSubstr("text: message: \"no players yet\""));
+    EXPECT_THAT(all, Not(HasSubstr("log:")));
+}
+
 }  // namespace

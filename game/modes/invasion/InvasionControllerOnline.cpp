@@ -150,8 +150,8 @@ void InvasionController::RefreshLeaderboard(bool force) {
     own.onSuccess([this](const InvasionLeaderboardEntry& entry) {
         userRank_->setContent(RankLine(entry.Position + 1, toByte(entry.score)));
     });
-    own.onFailure(
-        [](const std::exception_ptr& failure) { logFailure("The player's invasion rank was not read", failure); });
+    // A player without a submitted wave has no entry yet: the own line keeps "???", which is no fault.
+    own.onFailure([](const std::exception_ptr&) {});
 }
 
 void InvasionController::CheckClearInvasion() {

@@ -33,8 +33,11 @@ void InvasionShopUI::mount(const std::shared_ptr<InvasionShopUI>& self) {
 }
 
 void InvasionShopUI::FetchInfo() {
+    const auto& byCost = IapInfoManager::instance()->lookup();
+    if (fetched_ || !byCost.contains(IAPCostType::InvasionToken)) return;
+    fetched_ = true;
     std::vector<IapInfo> rows;
-    for (const IapInfoManager::Row& row : IapInfoManager::instance()->lookup()[IAPCostType::InvasionToken]) {
+    for (const IapInfoManager::Row& row : byCost[IAPCostType::InvasionToken]) {
         if (row && row->showByShop) rows.push_back(*row);
     }
     std::ranges::stable_sort(rows, {}, &IapInfo::index);

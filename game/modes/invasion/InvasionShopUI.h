@@ -26,8 +26,10 @@ public:
     // Mounted, with its lists filled from the product table.
     [[nodiscard]] static std::shared_ptr<InvasionShopUI> create();
 
-    // Fills the three lists (once: the product table is loaded at start-up).
+    // Fills the three lists once: the first call that finds products priced
+    // in tokens (the view is made with the screen, which may come before the table).
     void FetchInfo();
+    [[nodiscard]] bool fetched() const noexcept { return fetched_; }
 
     [[nodiscard]] const RowSeq& boostsSeq() const noexcept { return boostsSeq_; }
     [[nodiscard]] const RowSeq& chestSeq() const noexcept { return chestSeq_; }
@@ -51,6 +53,7 @@ private:
     std::shared_ptr<ItemList> chestUISeq_;
     std::shared_ptr<ItemList> towerUISeq_;
     std::map<IAPRewardType, std::vector<IapInfo>> lookup_;
+    bool fetched_ = false;
 };
 
 // The shop's item views of rows, followed live.

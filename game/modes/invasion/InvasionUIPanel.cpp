@@ -148,8 +148,8 @@ void InvasionUIPanel::GoToState(InvasionUIState view) {
         case InvasionUIState::leaderboard: leaderboard_->Refresh(); break;
         case InvasionUIState::expanded: playQueue(*expanded_); break;
         case InvasionUIState::overview: playQueue(*overview_); break;
+        case InvasionUIState::shop: shop_->FetchInfo(); break;
         case InvasionUIState::region:
-        case InvasionUIState::shop:
         case InvasionUIState::tutorial: break;
     }
     state_->setCurrentState(view);

@@ -34,6 +34,11 @@ protected:
     }
 
     static InvasionRegionUI& regionView() { return *panel().region(); }
+    static RegionRecord region(std::int32_t index) { return controller().regionRecordMap()->get(index); }
+    // Hit points no sample tower wears down within 100 days.
+    static void makeTough(std::int32_t index) {
+        controller().UpdateRegionRecord(index, [](RegionRecord& r) { r.currentTotalMonsterHp = mpz_class("1000000000000000"); });
+    }
     static std::string text(const LumEngine::observable::PropertyMap& map, const std::string& key) {
         return map.get(key).as<std::string>();
     }
@@ -205,7 +210,25 @@ TEST_F(InvasionViewsTest, TheShopListsOnlyShownTokenBoostsChestsAndTowersByIndex
     EXPECT_EQ(ids(*shop->chestUISeq()), std::vector<std::string>{"IT_chest"});
     EXPECT_EQ(ids(*shop->towerUISeq()), std::vector<std::string>{"IT_tower"});
     EXPECT_EQ(made.size(), 4u);
-    EXPECT_TRUE(shop->get("ScrollView.Boosts.BoostsList.list").isNull() == false);
+    shop->FetchInfo();  // once only
+    EXPECT_EQ(shop->boostsSeq()->count(), 2);
+    IapInfoManager::resetForTests();
+}
+
+TEST_F(InvasionViewsTest, AShopMadeBeforeTheProductTableFillsOnItsFirstShowing) {
+    IapInfoManager::resetForTests();
+    const auto shop = InvasionShopUI::create();
+    EXPECT_FALSE(shop->fetched());
+    IapInfo row;
+    row.productId = "IT_chest";
+    row.costType = IAPCostType::InvasionToken;
+    row.rewardType = IAPRewardType::chest;
+    row.showByShop = true;
+    IapInfoManager::instance()->add(std::make_shared<const IapInfo>(row));
+    IapInfoManager::instance()->onLoadComplete();
+    shop->FetchInfo();
+    EXPECT_TRUE(shop->fetched());
+    EXPECT_EQ(shop->chestSeq()->count(), 1);
     IapInfoManager::resetForTests();
 }
 

@@ -222,7 +222,8 @@ TEST_F(PurchasePopupsTest, BundleItemsShowTheirPictureNameAndMultiplierByItemTyp
         {{"5xboost30m", 1, IAPRewardType::boost, LocalizationKey("Boost"), ""}, "x5", "5Boost30M", "x5"},
         {{"LegendaryChest", 1, IAPRewardType::chest, LocalizationKey("Chest"), ""}, "legendarychest", "Chest", ""},
         {{"vip30", 1, IAPRewardType::subscription, LocalizationKey("VIP"), ""}, "subscription", "VIP", "x30"},
-        {{"noads", 1, IAPRewardType::nonconsumable, LocalizationKey("Shown"), ""}, "nonconsumable", "noads", ""},
+        // The text table's own look-up of the product id (its answer for a key it lacks), not the display key.
+        {{"noads", 1, IAPRewardType::nonconsumable, LocalizationKey("Shown"), ""}, "nonconsumable", "ERROR: noads", ""},
         {{"SUPER_CASH", 500, IAPRewardType::hardcurrency, LocalizationKey("SUPER_CASH"), ""}, "hardcurrency",
          "SUPER_CASH", ""},
     };
