@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <string>
 
 #include "game/profile/UserProfileController.h"
@@ -94,13 +96,16 @@ TEST_F(InvasionPlayTest, ARegionShowsItsNumbersItsFightButtonThePickerAndTheShop
     shown = played("tap battleBtn");
     EXPECT_THAT(shown, Not(HasSubstr("panel: select_tower_popup_panel\n")));
     EXPECT_THAT(shown, HasSubstr("text: defendersCount: \"defenders 1\""));
-    EXPECT_THAT(shown, HasSubstr("text: countdown:"));
+    EXPECT_THAT(shown, ContainsRegex("text: countdown: \"[0-9]+[dhms][0-9]+[hms]\"\n"));
 
     (void)played("tap region/cancel");
     (void)played("tap cancel");
     shown = played("tap shopButton");
     EXPECT_THAT(shown, HasSubstr("text: heading: \"token shop\""));
-    for (const char* list : {"BoostsList", "ChestList", "towerList"}) EXPECT_THAT(shown, HasSubstr(std::string("button: ") + list + "/btn\n"));
+    // The token rows in the shop's own item rows, each with its price.
+    for (const char* row : {"boost_iap_item", "chest_iap_item", "tower_iap_item"})
+        EXPECT_THAT(shown, HasSubstr(std::string("button: ") + row + "/btn\n"));
+    for (const char* cost : {"20", "40", "500"}) EXPECT_THAT(shown, HasSubstr(fmt::format("text: cost: \"{}\"\n", cost)));
 
     (void)played("tap cancel");
     shown = played("tap leaderboardButton");

@@ -62,6 +62,17 @@ public:
         return session_->execute(firstCommand);
     }
 
+    // The program stops without a word (no pause, so no save) and starts
+    // again on the same folders with `firstCommand`; returns what that shows.
+    std::string crashAndRestart(const std::string& firstCommand) {
+        session_.reset();
+        resetSessionSingletons();
+        session_.emplace(options());
+        return session_->execute(firstCommand);
+    }
+    // The folder the session saves in.
+    [[nodiscard]] std::filesystem::path dataFolder() const { return root_ / "data"; }
+
     // The running session.
     [[nodiscard]] Tolvenar::PlaySession& session() { return *session_; }
 

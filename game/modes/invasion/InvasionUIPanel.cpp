@@ -140,7 +140,7 @@ void InvasionUIPanel::playQueue(List& list) {
         list.PlayRewardAnimation(animationQueue_.front());
         animationQueue_.pop_front();
     }
-    (void)ConfirmReceiveInventoryPopupUIPanel::instance()->ShowQueue();
+    ConfirmReceiveInventoryPopupUIPanel::instance()->ShowQueueUnattended();
 }
 
 void InvasionUIPanel::GoToState(InvasionUIState view) {
@@ -179,11 +179,11 @@ void InvasionUIPanel::EnqueueInvasionRewardAnimation(std::int32_t regionIndex) {
     switch (currentView()) {
         case InvasionUIState::expanded:
             expanded_->PlayRewardAnimation(regionIndex);
-            (void)ConfirmReceiveInventoryPopupUIPanel::instance()->ShowQueue();
+            ConfirmReceiveInventoryPopupUIPanel::instance()->ShowQueueUnattended();
             return;
         case InvasionUIState::overview:
             overview_->PlayRewardAnimation(regionIndex);
-            (void)ConfirmReceiveInventoryPopupUIPanel::instance()->ShowQueue();
+            ConfirmReceiveInventoryPopupUIPanel::instance()->ShowQueueUnattended();
             return;
         case InvasionUIState::region:
         case InvasionUIState::shop:

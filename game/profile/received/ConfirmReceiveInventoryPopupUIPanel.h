@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -56,6 +57,11 @@ public:
     // empty or a tutorial runs (the entries stay). Cleaning the popup up
     // during the walk rejects "Forced Clean Up".
     [[nodiscard]] LumEngine::concurrent::Future<bool> ShowQueue();
+    // ShowQueue for a caller that waits for nothing: a clean-up during the
+    // walk (leaving the screen) ends it quietly.
+    void ShowQueueUnattended() {
+        ShowQueue().onFailure([](const std::exception_ptr&) {});
+    }
     // Hides; the next entry, or the end of the walk.
     void displayNext();
     void cleanUp() override;

@@ -144,7 +144,7 @@ void ShopController::DeliverProduct(const IapInfo& info) {
             break;
     }
     if (info.oneTimePurchase) UserProfileController::instance().BuyLimitedPurchaseIAP(info.productId);
-    if (showsReceivedItems(DevStateMachine::instance().currentState())) (void)received->ShowQueue();
+    if (showsReceivedItems(DevStateMachine::instance().currentState())) received->ShowQueueUnattended();
 }
 
 void ShopController::DeliverBundle(const BundleInfo& bundle) {

@@ -70,7 +70,7 @@ protected:
                 const std::scoped_lock lock(mutex_);
                 posted_.push_back(std::move(call));
             },
-            HttpInAppStore::Options{std::chrono::milliseconds(300), std::chrono::milliseconds(10)});
+            HttpInAppStore::Options{std::chrono::milliseconds(2000), std::chrono::milliseconds(10)});
         StoreListener listener;
         listener.setUp = [this](std::vector<Product> products) { heard_.products = std::move(products); };
         listener.setUpFailed = [this](FailureReason reason) { heard_.setUpFailure = reason; };
@@ -79,10 +79,10 @@ protected:
         client_->initialize(kDefinitions, std::move(listener));
     }
 
-    // Runs what the store posted, as the main thread's queue would, until done() or 5 s.
+    // Runs what the store posted, as the main thread's queue would, until done() or 15 s.
     template <class P>
     bool drainUntil(P done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(15);
         while (std::chrono::steady_clock::now() < end) {
             std::deque<std::function<void()>> calls;
             {

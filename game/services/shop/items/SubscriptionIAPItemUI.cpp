@@ -84,7 +84,7 @@ void SubscriptionIAPItemUI::CollectDailyDelivery() {
     if (profile().NeedToGiveDailySubscriptionItems(info.productId) &&
         grant(SubscriptionInfoManager::getReward(info.productId))) {
         profile().SetSubscriptionLastCollectTime(info.productId, SynchronizedTime::now());
-        (void)ConfirmReceiveInventoryPopupUIPanel::instance()->ShowQueue();
+        ConfirmReceiveInventoryPopupUIPanel::instance()->ShowQueueUnattended();
     }
     CheckCollectState();
 }

@@ -58,7 +58,7 @@ void PackagePopupUIPanel::OnOpenButtonClicked() {
     BundleContentUIPanel::instance()->inquire(info_).onComplete([bundleId](const auto& answer) {
         if (answer.hasException() || !answer.value()) return;
         ShopController::instance().BuyProductID(bundleId);
-        (void)ConfirmReceiveInventoryPopupUIPanel::instance()->ShowQueue();
+        ConfirmReceiveInventoryPopupUIPanel::instance()->ShowQueueUnattended();
     });
 }
 

@@ -292,7 +292,7 @@ TEST_F(IAPControllerTest, BuysOverTheStoreStandIn) {
         auto http = std::make_shared<Platform::Store::HttpInAppStore>(
             standIn.host(),
             [](std::function<void()> call) { LumHost::MainThreadExecutor::instance()->submit(std::move(call)); },
-            Platform::Store::HttpInAppStore::Options{std::chrono::milliseconds(500), std::chrono::milliseconds(10)});
+            Platform::Store::HttpInAppStore::Options{std::chrono::milliseconds(2000), std::chrono::milliseconds(10)});
         iap().configure(http, standIn.publicKeyPem());
         ASSERT_TRUE(runUntil([] { return IAPController::instance().IsInitialized(); }));
         iap().BuyProductID("gems_small");

@@ -9,6 +9,7 @@
 #include "game/services/shop/SubscriptionInfoManager.h"
 #include "game/shell/localization/LocalizationInfoManager.h"
 #include "game/shell/numbers/CurrencyHelper.h"
+#include "tests/game/services/shop/HeldBoosts.h"
 #include "tests/game/services/shop/ShopFixture.h"
 
 namespace {
@@ -19,14 +20,7 @@ class ShopControllerTest : public ServicesTest::ShopFixture {
 protected:
     static ShopController& shop() { return ShopController::instance(); }
     static IapInfo row(const std::string& productId) { return *IapInfoManager::instance()->get(productId); }
-    static std::int32_t boostsHeld(const std::string& id) {
-        std::int32_t held = 0;
-        const auto& stacks = *InventoryController::instance().boostInventoryItemSeq;
-        for (std::int32_t i = 0; i < stacks.count(); ++i) {
-            if (stacks.get(i)->id == id) held += stacks.get(i)->quantityHeld;
-        }
-        return held;
-    }
+    static std::int32_t boostsHeld(const std::string& id) { return ServicesTest::boostsHeld(id); }
     static std::string shownMessage() { return confirmation()->get("message").as<std::string>(); }
     static Platform::DateTime endOf(const std::string& productId) {
         return profile().purchaseRecordSeq->content()->subscriptionDictionary.at(productId)->endTime;

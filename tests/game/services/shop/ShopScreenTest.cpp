@@ -23,6 +23,7 @@
 #include "platform/store/ScriptedInAppStore.h"
 #include "tests/game/mine/MineFixture.h"
 #include "tests/game/services/ServicesSingletons.h"
+#include "tests/game/services/shop/HeldBoosts.h"
 #include "tests/support/PanelKeys.h"
 
 namespace {
@@ -292,14 +293,7 @@ protected:
         goTo(TzState::Quarvel_Shop);
     }
 
-    static std::int32_t boostsHeld(const std::string& id) {
-        std::int32_t held = 0;
-        const auto& stacks = *InventoryController::instance().boostInventoryItemSeq;
-        for (std::int32_t i = 0; i < stacks.count(); ++i) {
-            if (stacks.get(i)->id == id) held += stacks.get(i)->quantityHeld;
-        }
-        return held;
-    }
+    static std::int32_t boostsHeld(const std::string& id) { return ServicesTest::boostsHeld(id); }
 
     std::shared_ptr<Store> store = std::make_shared<Store>(std::map<std::string, Store::Price>{
         {"hardcurrency_small", {"$0.99", "0.99", "USD"}},

@@ -45,7 +45,7 @@ TEST_F(SampleTablesTest, EveryTableHoldsItsRows) {
     });
     const std::vector<std::size_t> expected{60, 6, 60, 6, 60, 30, 12, 6, 6, 5, 3, 1, 1, 28, 2,
                                             11, 6, 24, 6, LocalizationInfoManager::instance()->allValues().size(),
-                                            4, 6, 4, 4, 6, 13, 3, 7, 6};
+                                            4, 8, 4, 4, 6, 13, 3, 7, 6};
     ASSERT_EQ(counts.size(), expected.size());
     for (std::size_t i = 0; i < counts.size(); ++i) EXPECT_EQ(counts[i].rows, expected[i]) << counts[i].prefix;
     EXPECT_GT(LocalizationInfoManager::instance()->allValues().size(), 200u);
