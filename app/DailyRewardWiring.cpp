@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "game/profile/options/ConfirmRatingPopupUIPanel.h"
+#include "game/services/dailyreward/DailyRewardPopupUIPanel.h"
+#include "game/shell/startup/PanelModels.h"
 #include "game/screens/ScreenSeams.h"
 #include "game/services/dailyreward/DailyRewardController.h"
 #include "game/services/misc/MiscDataController.h"
@@ -42,6 +44,11 @@ void DailyRewardWiring::install() {
         record.hasShowRatingPopup = true;
         MiscDataController::instance().setRecord(record);
     };
+}
+
+void DailyRewardWiring::providePanels() {
+    Brask::Quarvel::PanelModels::instance().provide("daily_reward_popup_panel",
+                                                    Brask::Quarvel::DailyRewardPopupUIPanel::instance());
 }
 
 }  // namespace Tolvenar

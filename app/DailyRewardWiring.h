@@ -8,6 +8,8 @@ namespace Tolvenar {
 // is made.
 struct DailyRewardWiring {
     static void install();
+    // The daily-reward popup's panel.
+    static void providePanels();
 };
 
 }  // namespace Tolvenar

@@ -16,8 +16,8 @@ void wirePopupsToProfile() {
     };
     // Its answer is not awaited: the warning only informs.
     Brask::Quarvel::UserProfileController::instance().showAdBoostWarning = [] {
-        (void)ConfirmationPopupUIPanel::instance()->inquire("Message_AdboostWarning", "OK",
-                                                             ConfirmationPopupUIPanel::Avatar::Collect, false);
+        ConfirmationPopupUIPanel::instance()->tell("Message_AdboostWarning", "OK",
+                                                   ConfirmationPopupUIPanel::Avatar::Collect);
     };
 
     Brask::Quarvel::CloudPopups& cloud = Brask::Quarvel::CloudPopups::instance();

@@ -1,9 +1,9 @@
 #include "app/ScreensWiring.h"
 
+#include "app/DailyRewardWiring.h"
+#include "app/ModePanelsWiring.h"
 #include "app/PurchasePopupsWiring.h"
-#include "game/modes/bounty/BountyMissionCombatUIPanel.h"
-#include "game/modes/bounty/BountyMissionUIPanel.h"
-#include "game/modes/invasion/InvasionUIPanel.h"
+#include "app/ShopWiring.h"
 #include "game/screens/bars/LeftBarUIPanel.h"
 #include "game/screens/expedition/ExpeditionUIPanel.h"
 #include "game/screens/chest/ChestInformationPopupUIPanel.h"
@@ -19,8 +19,6 @@
 #include "game/screens/upgrade/ElevatorUpgradeUIPanel.h"
 #include "game/screens/upgrade/TowerUpgradeUIPanel.h"
 #include "game/screens/worldmap/WorldMapUIPanel.h"
-#include "game/services/dailyreward/DailyRewardPopupUIPanel.h"
-#include "game/services/shop/ShopUIPanel.h"
 #include "game/shell/startup/PanelModels.h"
 
 // The panels' half of the screens' wiring, a unit of its own: their
@@ -45,13 +43,10 @@ void ScreensWiring::providePanels() {
     panels.provide("chest_information_popup_panel", ChestInformationPopupUIPanel::instance());
     panels.provide("mine_overview_panel", MineOverviewUIPanel::instance());
     panels.provide("spaceship_panel", SpaceShipUIPanel::instance());
-    panels.provide("bounty_mission_panel", BountyMissionUIPanel::instance());
-    panels.provide("bounty_mission_combat_panel", BountyMissionCombatUIPanel::instance());
-    panels.provide("invasion_panel", InvasionUIPanel::instance());
+    ModePanelsWiring::providePanels();
     PurchasePopupsWiring::providePanels();
-    // Made once the panels load: it lists the product table's rows as it is made.
-    panels.provideLazily("IAP_panel", [] { return ShopUIPanel::instance(); });
-    panels.provide("daily_reward_popup_panel", DailyRewardPopupUIPanel::instance());
+    ShopWiring::providePanels();
+    DailyRewardWiring::providePanels();
 }
 
 }  // namespace Tolvenar

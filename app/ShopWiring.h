@@ -6,6 +6,9 @@ namespace Tolvenar {
 // shop's item views.
 struct ShopWiring {
     static void install();
+    // The shop's panel, made once the panels load (it lists the product
+    // table's rows as it is made).
+    static void providePanels();
 };
 
 }  // namespace Tolvenar

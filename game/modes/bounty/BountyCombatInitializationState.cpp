@@ -87,8 +87,7 @@ void BountyCombatInitializationState::failLoad(const std::exception_ptr& error) 
     // The ticket paid for a fight that never started.
     BountyMissionController::instance().GiveBackTicket();
     goToState(TzState::Quarvel_BountyMission);
-    (void)ConfirmationPopupUIPanel::instance()->inquire(kLoadFailedMessage, "OK", ConfirmationPopupUIPanel::Avatar::Quit,
-                                                        false);
+    ConfirmationPopupUIPanel::instance()->tell(kLoadFailedMessage, "OK", ConfirmationPopupUIPanel::Avatar::Quit);
 }
 
 void BountyCombatInitializationState::onExit(TzState nextState) {

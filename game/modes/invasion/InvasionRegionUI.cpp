@@ -7,13 +7,10 @@
 #include "framework/foundation/LumException.h"
 #include "framework/foundation/datastructure/LocalizationKey.h"
 #include "framework/observable/BulkChangeExtension.h"
-#include "framework/observable/ObservablePropertyMaps.h"
 #include "game/modes/invasion/InvasionController.h"
 #include "game/modes/invasion/InvasionInfo.h"
-#include "game/modes/invasion/InvasionUIPanel.h"
 #include "game/profile/inventory/InventoryController.h"
 #include "game/profile/inventory/TowerItem.h"
-#include "game/screens/inventory/picker/SelectTowerPopupUIPanel.h"
 #include "game/shell/data/InfoUtil.h"
 #include "game/shell/data/rows/TowerInfo.h"
 #include "game/shell/numbers/BigIntHelper.h"
@@ -49,51 +46,14 @@ InvasionController& controller() { return InvasionController::instance(); }
     return InfoUtil::parseWholeNumber(arguments[1]).value_or(0);
 }
 
-// The region table's row of index; none without one.
-[[nodiscard]] const InvasionRegionInfo* regionRow(std::int32_t index) {
+}  // namespace
+
+const InvasionRegionInfo* InvasionRegionUI::regionRow(std::int32_t index) {
     try {
         return &InvasionRegionInfoManager::instance().get(index);
     } catch (const LumEngine::KeyNotFoundException&) {
         return nullptr;
     }
-}
-
-}  // namespace
-
-std::shared_ptr<InvasionRegionUI> InvasionRegionUI::create() {
-    auto view = std::make_shared<InvasionRegionUI>();
-    view->mount(view);
-    return view;
-}
-
-void InvasionRegionUI::mount(const std::shared_ptr<InvasionRegionUI>& self) {
-    self_ = self;
-    using LumEngine::observable::Observable::attachSubMap;
-    (void)attachSubMap(self, cancelBtn_, std::string("cancel"));
-    (void)attachSubMap(self, fightBtn_, std::string("fightButton"));
-    (void)attachSubMap(self, progressFill_, std::string("currentFill"));
-    (void)attachSubMap(self, reward_, std::string("reward"));
-    (void)attachSubMap(self, progressTimer_, std::string("progressTimer"));
-    (void)attachSubMap(self, monsterModel_, std::string("monsterModel"));
-    (void)attachSubMap(self, towerModelSeq_, std::string("skel_list"));
-    towerModelSeq_->setSequence(std::vector<std::shared_ptr<UISkelModelElement>>{});
-    const std::weak_ptr<InvasionRegionUI> weak = self;
-    cancelBtn_->setLeftClick([weak] {
-        if (const auto view = weak.lock()) view->OnCancelButtonClick();
-    });
-    fightBtn_->setLeftClick([weak] {
-        if (const auto view = weak.lock()) view->OnFightButtonClicked();
-    });
-    progressTimer_->setTimerFormatter(&InvasionRegionUI::countdownFormat);
-    progressTimer_->setTimeChangeCallback([weak](float remaining) {
-        if (const auto view = weak.lock()) view->OnProgressTimerChange(remaining);
-    });
-    progressTimer_->setTimeUpCallback([weak] {
-        if (const auto view = weak.lock()) view->OnProgressTimerUp();
-    });
-    progressTimer_->set(progressTimerLabel, std::string());
-    reward_->set(rewardLabel, 0);
-    fightBtn_->set(BinderProperty::interactableProperty, false);
 }
 
 std::string InvasionRegionUI::countdownFormat(const Platform::TimeSpan& remaining) {
@@ -228,40 +188,6 @@ void InvasionRegionUI::OnProgressTimerUp() {
     monsterModel_->playAnimation("dead", false);
     set(monsterKilledLabel, BigIntHelper::toDisplayString(shownRecord().monsterCount));
     progressFill_->setFill(1.0f);
-}
-
-void InvasionRegionUI::clearModels() {
-    monsterModel_->clearModel();
-    towerModelSeq_->forEach([](const auto& model) { model->clearModel(); });
-    towerModelSeq_->setSequence(std::vector<std::shared_ptr<UISkelModelElement>>{});
-    onRegionRecordUpdated.reset();
-}
-
-void InvasionRegionUI::OnCancelButtonClick() {
-    clearModels();
-    if (invaded()) controller().DealMonsterDamage(currentRegionIndex_);
-    InvasionUIPanel::instance()->BackButton();
-}
-
-void InvasionRegionUI::OnFightButtonClicked() {
-    if (!invaded()) return;
-    const RegionRecord record = shownRecord();
-    const InvasionRegionInfo* row = regionRow(record.regionIndex);
-    const std::int32_t maximum = row ? row->maxAgent : 0;
-    SelectTowerPopupUIPanel::TowerList current;
-    for (const Platform::Guid& id : record.towerList) {
-        if (TowerItemPtr tower = InventoryController::instance().getTowerItem(id)) current.push_back(std::move(tower));
-    }
-    const std::int32_t regionIndex = record.regionIndex;
-    auto picked = SelectTowerPopupUIPanel::instance()->inquire(
-        maximum, current, [](const TowerItemPtr& tower) { return !tower->isBusy(); }, true);
-    picked.onSuccess([regionIndex](const SelectTowerPopupUIPanel::TowerList& towers) {
-        controller().DealMonsterDamage(regionIndex);
-        controller().UpdateTowers(regionIndex, towers);
-        SelectTowerPopupUIPanel::instance()->hidePanel();
-    });
-    // A picker closed without a choice changes nothing.
-    picked.onFailure([](const std::exception_ptr&) {});
 }
 
 }  // namespace Brask::Quarvel

@@ -19,6 +19,8 @@
 
 namespace Brask::Quarvel {
 
+struct InvasionRegionInfo;
+
 // One region's detail (mounted under "region") of the invasion screen: its
 // name, numbers, the bar of monsters killed, a countdown to its clearing
 // (estimating the kills between two damage steps), its reward, the wave's
@@ -71,6 +73,8 @@ private:
     [[nodiscard]] bool invaded() const;
     // The shown region's record; a blank one when it is not invaded.
     [[nodiscard]] RegionRecord shownRecord() const;
+    // The region table's row of index; none without one.
+    [[nodiscard]] static const InvasionRegionInfo* regionRow(std::int32_t index);
     void showKilled(const RegionRecord& record);
 
     std::shared_ptr<LumHost::UI::ButtonElement> cancelBtn_ = LumHost::UI::ButtonElement::create();

@@ -35,8 +35,8 @@ LumEngine::concurrent::Procedure<> goTo(TzState state) {
 
 void invasionUnreachable() {
     LaterParts::instance().hideWaitPopup();
-    (void)ConfirmationPopupUIPanel::instance()->inquire("Message_ServerErrorInternalError", "OK",
-                                                        ConfirmationPopupUIPanel::Avatar::Quit, false);
+    ConfirmationPopupUIPanel::instance()->tell("Message_ServerErrorInternalError", "OK",
+                                               ConfirmationPopupUIPanel::Avatar::Quit);
 }
 
 const mpz_class kExpeditionThreshold("180000000000");

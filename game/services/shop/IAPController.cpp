@@ -162,9 +162,7 @@ void IAPController::State::refuse(const Transaction& transaction, const char* wh
     // The receipt is outside text: never logged.
     Platform::Debug::logError(
         fmt::format("Store purchase of {0} not delivered: {1}", transaction.productId, why));
-    ConfirmationPopupUIPanel::instance()
-        ->inquire("Message_ServerErrorUnknown", "OK", ConfirmationPopupUIPanel::Avatar::Quit, false)
-        .onFailure([](const std::exception_ptr&) {});
+    ConfirmationPopupUIPanel::instance()->tell("Message_ServerErrorUnknown", "OK", ConfirmationPopupUIPanel::Avatar::Quit);
 }
 
 IAPController& IAPController::instance() {

@@ -43,10 +43,6 @@ bool dispatch(IAPRewardType type, const std::string& id, std::int32_t amount, bo
     }
 }
 
-void ignoreAnswer(LumEngine::concurrent::Future<ConfirmationResponse> answer) {
-    answer.onFailure([](const std::exception_ptr&) {});
-}
-
 bool showsReceivedItems(TzState state) {
     return state == TzState::Quarvel_Battle || state == TzState::Quarvel_Shop || state == TzState::Quarvel_Invasion;
 }
@@ -68,8 +64,7 @@ void ShopController::BuyProductID(const std::string& productId) {
         case IAPCostType::InvasionToken: BuyWithCurrency(*row); return;
         case IAPCostType::USD:
             if (!IAPController::instance().IsInitialized()) {
-                ignoreAnswer(ConfirmationPopupUIPanel::instance()->inquire("Message_ErrorIAPNotAvailable", "OK",
-                                                                           ConfirmationAvatar::Quit, false));
+                ConfirmationPopupUIPanel::instance()->tell("Message_ErrorIAPNotAvailable", "OK", ConfirmationAvatar::Quit);
                 return;
             }
             IAPController::instance().BuyProductID(row->productId);
@@ -107,7 +102,7 @@ void ShopController::BuyWithCurrency(const IapInfo& info) {
     std::string message = LocalizationInfoManager::getString("Message_ErrorNotEnoughMoneyCustom");
     const std::string::size_type slot = message.find("{0}");
     if (slot != std::string::npos) message.replace(slot, 3, CurrencyHelper::localizedCurrencyType(*currency));
-    ignoreAnswer(popup->inquireCustomMessage(message, "OK", ConfirmationAvatar::NotEnough, false));
+    popup->tellCustomMessage(message, "OK", ConfirmationAvatar::NotEnough);
 }
 
 void ShopController::DeliverProduct(const IapInfo& info) {

@@ -10,8 +10,8 @@ namespace Brask::Quarvel {
 void showRewardedAd(const std::string& placement, std::function<void()> watched) {
     AdService::GetService()->ShowRewardedAd(placement).onComplete([watched = std::move(watched)](const auto& result) {
         if (result.hasException()) {
-            (void)ConfirmationPopupUIPanel::instance()->inquire("Message_ErrorNoAds", "OK",
-                                                                ConfirmationPopupUIPanel::Avatar::Quit, false);
+            ConfirmationPopupUIPanel::instance()->tell("Message_ErrorNoAds", "OK",
+                                                       ConfirmationPopupUIPanel::Avatar::Quit);
             return;
         }
         if (result.value()) watched();

@@ -80,8 +80,8 @@ void LanguagePopupUIPanel::setLanguage(CustomSystemLanguage language) {
             DevStateMachine::instance().goToState(TzState::Quarvel_ResetUser);
             return;
         }
-        (void)ConfirmationPopupUIPanel::instance()->inquire("Message_ErrorFailedToSave", "OK",
-                                                            ConfirmationPopupUIPanel::Avatar::Quit, false);
+        ConfirmationPopupUIPanel::instance()->tell("Message_ErrorFailedToSave", "OK",
+                                                   ConfirmationPopupUIPanel::Avatar::Quit);
     });
 }
 

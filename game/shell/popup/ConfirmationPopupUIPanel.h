@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -54,6 +55,14 @@ public:
                                                                                            const std::string& confirmKey,
                                                                                            Avatar icon,
                                                                                            bool watchEnable);
+    // A message whose answer nobody waits for: a clean-up (the screen left,
+    // the game quit) or a question already open drops it quietly.
+    void tell(const std::string& messageKey, const std::string& confirmKey, Avatar icon) {
+        inquire(messageKey, confirmKey, icon, false).onFailure([](const std::exception_ptr&) {});
+    }
+    void tellCustomMessage(const std::string& message, const std::string& confirmKey, Avatar icon) {
+        inquireCustomMessage(message, confirmKey, icon, false).onFailure([](const std::exception_ptr&) {});
+    }
     void cleanUp() override;
 
     [[nodiscard]] bool pending() const noexcept { return promise.has_value(); }

@@ -73,8 +73,8 @@ void InputTextPopupUIPanel::confirm() {
         answered.resolve(value);
         return;
     }
-    (void)ConfirmationPopupUIPanel::instance()->inquire("Message_ErrorInvlidInputLength", "OK",
-                                                        ConfirmationPopupUIPanel::Avatar::Quit, false);
+    ConfirmationPopupUIPanel::instance()->tell("Message_ErrorInvlidInputLength", "OK",
+                                               ConfirmationPopupUIPanel::Avatar::Quit);
 }
 
 void InputTextPopupUIPanel::hidePanel() {

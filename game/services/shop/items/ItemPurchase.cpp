@@ -19,9 +19,8 @@ void ItemPurchase::confirmThenBuy(const IapInfo& row) {
         [productId = row.productId](const LumEngine::concurrent::Validation<bool>& answer) {
             if (answer.hasException()) {
                 if (answer.toString() == kDuplicatedRequest) {
-                    (void)ConfirmationPopupUIPanel::instance()->inquire(
-                        "Message_ErrorDuplicatedPurchaseConfirmRequest", "OK", ConfirmationPopupUIPanel::Avatar::Quit,
-                        false);
+                    ConfirmationPopupUIPanel::instance()->tell(
+                        "Message_ErrorDuplicatedPurchaseConfirmRequest", "OK", ConfirmationPopupUIPanel::Avatar::Quit);
                 }
                 return;
             }

@@ -114,6 +114,19 @@ TEST_F(ConfirmationTest, TheBackKeyRejectsTheOpenQuestion) {
     EXPECT_FALSE(dialog().pending());
 }
 
+TEST_F(ConfirmationTest, AToldMessageClosedByTheBackKeyOrRefusedAsASecondLogsNothing) {
+    initMachine();
+    const auto asked = ask();
+    dialog().tell("HELLO", "TWO_LINES", Avatar::Quit);
+    DevStateMachine::instance().backButton();
+    EXPECT_EQ(asked.message(), "Forced Clean Up");
+    dialog().tell("HELLO", "TWO_LINES", Avatar::Quit);
+    EXPECT_TRUE(dialog().enabled());
+    DevStateMachine::instance().backButton();
+    EXPECT_FALSE(dialog().pending());
+    EXPECT_THAT(log.warnings(), ::testing::IsEmpty());
+}
+
 TEST_F(ConfirmationTest, AnAdvertisementAnswersWatchOnlyWhenWatchedToTheEnd) {
     struct Case {
         const char* name;
