@@ -62,13 +62,19 @@ inline constexpr bool isNullable = std::is_pointer_v<T> || isOptional<T> || isSh
     return true;
 }
 
-// The member of E named name in any letter case. Throws
-// JsonSerializationException when there is none.
+// The member of E named name in any letter case; none for any other text.
 template <LumEngine::ReflectedEnum E>
-[[nodiscard]] E enumFromName(const std::string& name) {
+[[nodiscard]] std::optional<E> enumByName(std::string_view name) {
     for (const auto& member : LumEngine::enumInfo<E>().members()) {
         if (equalsIgnoringCase(member.name, name)) return static_cast<E>(member.value);
     }
+    return std::nullopt;
+}
+
+// The same; throws JsonSerializationException when there is none.
+template <LumEngine::ReflectedEnum E>
+[[nodiscard]] E enumFromName(const std::string& name) {
+    if (const std::optional<E> member = enumByName<E>(name)) return *member;
     throw JsonSerializationException("Requested value '" + name + "' was not found.");
 }
 

@@ -1,9 +1,9 @@
 #include <algorithm>
-#include <cctype>
 #include <memory>
 #include <vector>
 
 #include "framework/foundation/EnumReflection.h"
+#include "framework/host/json/JsonTraits.h"
 #include "framework/observable/KeyedSetExtension.h"
 #include "game/profile/ProfileNeighbours.h"
 #include "game/profile/UserProfileController.h"
@@ -41,19 +41,6 @@ void replaceContent(std::string_view name, LumEngine::observable::MutableSingleS
     readEntry<P>(name, [&seq](P saved) {
         if (saved) seq.setContent(std::move(saved));
     });
-}
-
-std::optional<TutorialID> parseIgnoringCase(std::string_view text) {
-    const auto lower = [](std::string_view s) {
-        std::string out(s);
-        std::ranges::transform(out, out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        return out;
-    };
-    const std::string wanted = lower(text);
-    for (const auto& member : LumEngine::enumInfo<TutorialID>().members()) {
-        if (lower(member.name) == wanted) return static_cast<TutorialID>(member.value);
-    }
-    return std::nullopt;
 }
 
 }  // namespace
@@ -97,7 +84,7 @@ void UserProfileController::LoadTutorialData() {
         }
         // Older versions numbered the steps differently: from the tower
         // attachment on, the tutorial counts as done.
-        const std::optional<TutorialID> step = parseIgnoringCase(saved);
+        const std::optional<TutorialID> step = Serialization::enumByName<TutorialID>(saved);
         if (!step) {
             Platform::Debug::logWarning("Tutorial progress " + saved + " is no tutorial step; the tutorial starts over");
             return;

@@ -4,11 +4,11 @@
 #include <optional>
 
 #include "framework/foundation/LumException.h"
+#include "framework/host/json/JsonTraits.h"
 #include "framework/host/time/SynchronizedTime.h"
 #include "game/profile/UserProfileController.h"
 #include "game/profile/inventory/InventoryController.h"
 #include "game/profile/received/ConfirmReceiveInventoryPopupUIPanel.h"
-#include "game/services/EnumByName.h"
 #include "game/services/analytics/AnalyticsController.h"
 #include "game/services/dailyreward/DailyRewardController.h"
 #include "game/services/shop/IAPController.h"
@@ -125,7 +125,7 @@ void ShopController::DeliverProduct(const IapInfo& info) {
             break;
         case IAPRewardType::nonconsumable: received->Enqueue(info); break;
         case IAPRewardType::dailyreward:
-            if (const std::optional<DailyRewardType> track = enumByName<DailyRewardType>(info.itemId())) {
+            if (const std::optional<DailyRewardType> track = Serialization::enumByName<DailyRewardType>(info.itemId())) {
                 DailyRewardController::instance().AddDailyRewardQuota(*track, info.amount);
                 received->Enqueue(info);
             } else {

@@ -1,6 +1,6 @@
 #include "game/services/shop/SubscriptionInfoManager.h"
 
-#include "game/services/EnumByName.h"
+#include "framework/host/json/JsonTraits.h"
 #include "platform/Debug.h"
 
 namespace Brask::Quarvel {
@@ -14,7 +14,7 @@ std::string SubscriptionInfoManager::getReward(SubscriptionType type) {
 }
 
 std::string SubscriptionInfoManager::getReward(const std::string& productId) {
-    const std::optional<SubscriptionType> type = enumByName<SubscriptionType>(productId);
+    const std::optional<SubscriptionType> type = Serialization::enumByName<SubscriptionType>(productId);
     if (!type) {
         Platform::Debug::logError("No subscription type is named " + productId);
         return {};

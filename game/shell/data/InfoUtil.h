@@ -36,9 +36,7 @@ public:
     [[nodiscard]] static E parseCommand(std::string_view command, std::vector<std::string>& arguments) {
         const std::optional<std::string> name = parseCommand(command, arguments);
         if (!name) throw LumEngine::ArgumentNullException("The command has no name: " + std::string(command));
-        for (const auto& member : LumEngine::enumInfo<E>().members()) {
-            if (Serialization::equalsIgnoringCase(member.name, *name)) return static_cast<E>(member.value);
-        }
+        if (const std::optional<E> member = Serialization::enumByName<E>(*name)) return *member;
         throw LumEngine::InvalidArgumentException("Requested value '" + *name + "' was not found.");
     }
 };
