@@ -221,6 +221,7 @@ PlaySession::PlaySession(const PlayOptions& options) {
     root_ = Platform::SceneObject::create("DevMain");
     root_->addComponent<Platform::EventSystem>();
     root_->addComponent<Brask::Quarvel::DevMain>();
+    if (options.showTutorial) Brask::Quarvel::DevMain::instance()->showTutorial = *options.showTutorial;
     save_.emplace(options.dataDir, Brask::Quarvel::DevMain::instance()->settings().appVersion);
     online_.emplace(options.backend);
     store_.emplace(options.store ? std::optional(options.dataDir.parent_path() /

@@ -40,6 +40,9 @@ struct PlayOptions {
     // Starts the in-app store stand-in (its state beside the data folder, in
     // the data folder's name with "-store"); without it the game has no store.
     bool store = false;
+    // Runs the first-run tutorial when due (true) or never (false); none: as
+    // the settings say. Tests of a new player without the tutorial say false.
+    std::optional<bool> showTutorial;
     // The seed of the game's one generator; none: drawn from the device.
     std::optional<std::uint64_t> randomSeed = Brask::Quarvel::MineRandom::kDefaultSeed;
 };
