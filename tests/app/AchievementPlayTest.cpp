@@ -14,7 +14,7 @@ using Brask::Quarvel::AchievementType;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-// A session on the sample save "mine" (five towers collected, no
+// A session on the sample save "mine" (four weapons unlocked, no
 // achievement claimed yet), started up to the mine.
 class AchievementPlayTest : public ::testing::Test, protected AppTest::SampleMinePlay {
 protected:
@@ -39,20 +39,23 @@ TEST_F(AchievementPlayTest, TheOptionsOpenThirteenRowsAndAClaimSurvivesARestart)
     EXPECT_THAT(open, HasSubstr("  text: progress: \"Completed!\"\n"));
     EXPECT_THAT(open, HasSubstr("  button: claimAllButton\n"));
 
-    const std::string claimedOne = played("tap claimButton");
+    // Claimable rows first, from Z to A: the weapons' first tier (4) leads.
+    const std::string claimedOne = played("tap claimButton#1");
     EXPECT_THAT(claimedOne, HasSubstr("panel: confirmation_receive_inventory_popup_panel\n"));
-    EXPECT_EQ(claimed(AchievementType::UniqueTowers), 0);
+    EXPECT_THAT(claimedOne, HasSubstr("  text: progress: \"4/12\"\n"));
+    EXPECT_EQ(claimed(AchievementType::UniqueWeapons), 0);
     (void)played("tap confirmButton");
     EXPECT_THAT(played("tap cancelButton"), Not(HasSubstr("achievement_popup_panel")));
 
     all += restart("wait 5");
-    EXPECT_EQ(claimed(AchievementType::UniqueTowers), 0);
-    // Rebuilt from the live data: the sample's five collected towers.
-    EXPECT_EQ(AchievementController::instance().record(AchievementType::UniqueTowers)->progressValue,
-              Brask::Quarvel::BigIntFloat(5));
+    EXPECT_EQ(claimed(AchievementType::UniqueWeapons), 0);
+    EXPECT_EQ(claimed(AchievementType::UniqueTowers), -1);
+    // Rebuilt from the live data: the sample's four unlocked weapons.
+    EXPECT_EQ(AchievementController::instance().record(AchievementType::UniqueWeapons)->progressValue,
+              Brask::Quarvel::BigIntFloat(4));
     (void)played("tap optionsBtn");
     const std::string reopened = played("tap achievementButton");
-    EXPECT_THAT(reopened, HasSubstr("  text: progress: \"5/6\"\n"));
+    EXPECT_THAT(reopened, HasSubstr("  text: progress: \"4/12\"\n"));
     EXPECT_THAT(all, Not(HasSubstr("log: ")));
 }
 
