@@ -153,7 +153,11 @@ TEST_F(AchievementTest, EachTypeFollowsItsOwnSourceAndOnlyRises) {
              profile().statistics->setContent(next);
          },
          T::LoginDay, 4},
-        {"towers", [] { addTower(3), addTower(12), addTower(5); }, T::TowerLevel, 12},
+        {"towers", [] {
+             addTower(3);
+             addTower(12);
+             addTower(5);
+         }, T::TowerLevel, 12},
         {"their id collected", [] {}, T::UniqueTowers, 1},
         {"soft", [] { give(CurrencyType::Soft, 1500); }, T::CurrentSoftCurrency, 1500},
         {"hard is not soft", [] { give(CurrencyType::Hard, 9000); }, T::CurrentSoftCurrency, 1500},
@@ -167,7 +171,10 @@ TEST_F(AchievementTest, EachTypeFollowsItsOwnSourceAndOnlyRises) {
         {"world 10 unlocked beside world 1", [] { setWorldRecord("10", [](WorldRecord& w) { w.unlocked = true; }); },
          T::UnlockedWorld, 2},
         {"world 10 again", [] { setWorldRecord("10", [](WorldRecord& w) { w.level = 2; }); }, T::UnlockedWorld, 2},
-        {"floors of world 1", [] { profile().unlockFloor("1", 1), profile().unlockFloor("1", 2); },
+        {"floors of world 1", [] {
+             profile().unlockFloor("1", 1);
+             profile().unlockFloor("1", 2);
+         },
          T::World1FarmProgress, 2},
         {"world 10 is not world 1", [] { profile().unlockFloor("10", 1); }, T::World1FarmProgress, 2},
     };
