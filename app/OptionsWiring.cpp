@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/AchievementWiring.h"
 #include "framework/ui/element/UIPanelElement.h"
 #include "game/profile/options/ConfirmRatingPopupUIPanel.h"
 #include "game/profile/options/OptionsUIPanel.h"
@@ -32,7 +33,7 @@ void showPopup(const std::string& name) {
     } else if (name == "tips") {
         Brask::Quarvel::TipsPopupUIPanel::instance()->showPanel();
     } else if (name == "achievement") {
-        showStandIn("achievement_popup_panel");
+        AchievementWiring::showPopup();
     } else if (name == "referral") {
         showStandIn("referral_popup_panel");
     } else if (name == "coupon") {

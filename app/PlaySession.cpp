@@ -12,6 +12,7 @@
 
 #include <fmt/format.h>
 
+#include "app/AchievementWiring.h"
 #include "app/BountyLaneWiring.h"
 #include "app/BountyReport.h"
 #include "app/ExpeditionWiring.h"
@@ -208,6 +209,7 @@ PlaySession::PlaySession(const PlayOptions& options) {
     PurchasePopupsWiring::install();
     ShopWiring::install();
     DailyRewardWiring::install();
+    AchievementWiring::install();
     installMineChain();
     Brask::Quarvel::PanelModels::instance().provide("Statistics_Panel", Brask::Quarvel::StatisticsUIPanel::instance());
     auto& steps = Brask::Quarvel::StartupSteps::instance();

@@ -20,6 +20,7 @@
 #include "game/screens/prestige/PrestigeUIPanel.h"
 #include "game/screens/spaceship/RoomConstruction.h"
 #include "game/screens/worldmap/WorldMapUIPanel.h"
+#include "game/services/achievement/AchievementController.h"
 #include "game/services/dailyreward/DailyRewardController.h"
 #include "game/services/dailyreward/DailyRewardPopupUIPanel.h"
 #include "game/services/misc/MiscDataController.h"
@@ -99,6 +100,7 @@ SaveWiring::SaveWiring(const std::filesystem::path& persistentDataPath, const st
     Brask::Quarvel::ChestController::registerSaveOwner();
     Brask::Quarvel::BountyMissionController::registerSaveOwner();
     Brask::Quarvel::InvasionController::registerSaveOwner();
+    Brask::Quarvel::AchievementController::registerSaveOwner();
     Brask::Quarvel::DailyRewardController::registerSaveOwner();
     Brask::Quarvel::MiscDataController::registerSaveOwner();
     registerNotifierWithSave();
@@ -143,6 +145,8 @@ SaveWiring::SaveWiring(const std::filesystem::path& persistentDataPath, const st
             Platform::Debug::logWarning(std::string("The save was not loaded: ") + error.what());
         }
         Brask::Quarvel::InventoryController::instance().initAfterLoad();
+        // Every owner has loaded: the achievements' progress starts from the live data.
+        Brask::Quarvel::AchievementController::instance().registerProgressChanges();
         Brask::Quarvel::PrestigeUIPanel::instance()->UpdateLevelUpCost();
         Brask::Quarvel::WorldMapUIPanel::instance()->UpdateAfterLoad();
         // Constructions that ended while the game was closed grant their buff from the start.

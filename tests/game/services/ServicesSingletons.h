@@ -6,6 +6,8 @@
 #include "game/modes/invasion/InvasionShopSeams.h"
 #include "game/profile/options/ConfirmRatingPopupUIPanel.h"
 #include "game/services/OnlineServices.h"
+#include "game/services/achievement/AchievementController.h"
+#include "game/services/achievement/AchievementUIPanel.h"
 #include "game/services/ads/RequestAdPopupUIPanel.h"
 #include "game/services/analytics/AnalyticsController.h"
 #include "game/services/analytics/LoginIdentity.h"
@@ -54,6 +56,9 @@ inline void resetServicesSingletons() {
     Brask::Quarvel::BundleContentUIPanel::resetForTests();
     Brask::Quarvel::SubscriptionOverviewPopupUIPanel::resetForTests();
     Brask::Quarvel::PackagePopupUIPanel::resetForTests();
+    // The popup's rows follow the controller's records: the popup goes first.
+    Brask::Quarvel::AchievementUIPanel::resetForTests();
+    Brask::Quarvel::AchievementController::resetForTests();
 }
 
 }  // namespace ServicesTest
