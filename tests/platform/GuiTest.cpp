@@ -23,8 +23,8 @@ public:
 
 protected:
     void onGUI() override {
-        if (GUI::button(Rect{0, 0, 100, 50}, "A", Gui::skinButtonStyle())) pressed.push_back("A");
-        if (GUI::button(Rect{50, 0, 100, 50}, "B", Gui::skinButtonStyle())) pressed.push_back("B");
+        if (GUI::button(Rect{0, 100, 100, 50}, "A", Gui::skinButtonStyle())) pressed.push_back("A");
+        if (GUI::button(Rect{50, 100, 100, 50}, "B", Gui::skinButtonStyle())) pressed.push_back("B");
         if (GuiLayout::button("C")) pressed.push_back("C");
     }
 };
@@ -44,7 +44,7 @@ protected:
 TEST_F(GuiTest, TheLastPassListsItsButtonsAndADisabledBehaviourLaysOutNone) {
     engine.step(0.1f);
     EXPECT_THAT(captions(engine.gui().lastPass()), ElementsAre("A", "B", "C"));
-    EXPECT_EQ(engine.gui().lastPass()[1].rect, (Rect{50, 0, 100, 50}));
+    EXPECT_EQ(engine.gui().lastPass()[1].rect, (Rect{50, 100, 100, 50}));
 
     panel->setEnabled(false);
     engine.step(0.1f);
@@ -53,7 +53,7 @@ TEST_F(GuiTest, TheLastPassListsItsButtonsAndADisabledBehaviourLaysOutNone) {
 
 TEST_F(GuiTest, ATapPressesTheFirstButtonHoldingItsPointInTheNextPassOnly) {
     engine.step(0.1f);
-    engine.gui().tap(75, 25);  // inside A and B
+    engine.gui().tap(75, 125);  // inside A and B
     engine.step(0.1f);
     EXPECT_THAT(panel->pressed, ElementsAre("A"));
     engine.step(0.1f);
@@ -67,7 +67,7 @@ TEST_F(GuiTest, ATapPressesTheFirstButtonHoldingItsPointInTheNextPassOnly) {
 TEST_F(GuiTest, PressByCaptionTapsTheMiddleOfTheLastPassButton) {
     EXPECT_FALSE(engine.gui().press("C"));  // no pass yet
     engine.step(0.1f);
-    EXPECT_TRUE(engine.gui().press("B"));  // its middle (100, 25) lies outside A
+    EXPECT_TRUE(engine.gui().press("B"));  // its middle (100, 125) lies outside A
     EXPECT_TRUE(engine.gui().press("C"));
     EXPECT_FALSE(engine.gui().press("D"));
     engine.step(0.1f);
