@@ -4,6 +4,7 @@
 #include "app/ModePanelsWiring.h"
 #include "app/PurchasePopupsWiring.h"
 #include "app/ShopWiring.h"
+#include "app/TVWiring.h"
 #include "game/screens/bars/LeftBarUIPanel.h"
 #include "game/screens/expedition/ExpeditionUIPanel.h"
 #include "game/screens/chest/ChestInformationPopupUIPanel.h"
@@ -47,6 +48,7 @@ void ScreensWiring::providePanels() {
     PurchasePopupsWiring::providePanels();
     ShopWiring::providePanels();
     DailyRewardWiring::providePanels();
+    TVWiring::providePanels();
 }
 
 }  // namespace Tolvenar

@@ -23,6 +23,8 @@
 #include "game/services/shop/popups/SubscriptionOverviewPopupUIPanel.h"
 #include "game/services/time/ServerController.h"
 #include "game/services/tutorial/TutorialUIPanel.h"
+#include "game/services/tv/TVDropController.h"
+#include "game/services/tv/TVPopupUIPanel.h"
 #include "platform/sdk/PublisherAnalytics.h"
 
 namespace ServicesTest {
@@ -54,6 +56,8 @@ inline void resetServicesSingletons() {
     Brask::Quarvel::BundleContentUIPanel::resetForTests();
     Brask::Quarvel::SubscriptionOverviewPopupUIPanel::resetForTests();
     Brask::Quarvel::PackagePopupUIPanel::resetForTests();
+    Brask::Quarvel::TVDropController::resetForTests();
+    Brask::Quarvel::TVPopupUIPanel::resetForTests();
 }
 
 }  // namespace ServicesTest
