@@ -543,7 +543,8 @@ ScreenReport PlaySession::screen() {
             report.popups.push_back(name.empty() ? std::string("(unnamed popup)") : name);
         }
     }
-    for (const Platform::GuiButton& button : engine_.gui().lastPass()) report.guiButtons.push_back(button.caption);
+    if (!engine_.hasQuit())
+        for (const Platform::GuiButton& button : engine_.gui().lastPass()) report.guiButtons.push_back(button.caption);
     if (online_) report.reminders = online_->newReminders();
     if (store_ && !engine_.hasQuit()) report.store = store_->dialogLine();
     const auto entries = log_.entries();

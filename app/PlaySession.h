@@ -42,7 +42,7 @@ struct PlayOptions {
     bool store = false;
     // Runs the first-run tutorial when due (true) or never (false); none: as
     // the settings say. Tests of a new player without the tutorial say false.
-    std::optional<bool> showTutorial;
+    std::optional<bool> showTutorial = std::nullopt;
     // The seed of the game's one generator; none: drawn from the device.
     std::optional<std::uint64_t> randomSeed = Brask::Quarvel::MineRandom::kDefaultSeed;
 };

@@ -33,14 +33,15 @@ TEST_F(TVPlayTest, TheDeveloperPanelDropsATVWhoseAdPaysTheFirstBoost) {
     const std::string paid = played("ad watch");
     EXPECT_THAT(paid, Not(HasSubstr("panel: tv_popup_panel\n")));
     EXPECT_THAT(paid, HasSubstr("panel: confirmation_receive_inventory_popup_panel\n"));
-    EXPECT_THAT(paid, HasSubstr("button: tvBtn (not interactable)\n"));
+    EXPECT_THAT(paid, HasSubstr("  text: itemName: \"10x Boost 10m\"\n"));
+    EXPECT_THAT(paid, Not(HasSubstr("button: tvBtn")));
     EXPECT_THAT(all, Not(HasSubstr("log: ")));
 }
 
 TEST_F(TVPlayTest, PlusHardCurrencyRaisesTheHardAndAnUnknownCaptionListsTheButtons) {
-    ASSERT_THAT(started, HasSubstr("  text: currency_2: \"1k\"\n"));
+    ASSERT_THAT(started, HasSubstr("  text: currency_2: \"1.00k\"\n"));
     (void)played("gui D");
-    EXPECT_THAT(played("gui +Hard Currency"), Not(HasSubstr("  text: currency_2: \"1k\"\n")));
+    EXPECT_THAT(played("gui +Hard Currency"), HasSubstr("  text: currency_2: \"10.0ai\"\n"));
     EXPECT_THAT(play("gui Nothing"), HasSubstr("no GUI button \"Nothing\"; GUI buttons: \"+Soft Currency\""));
     EXPECT_THAT(all, Not(HasSubstr("log: ")));
 }
