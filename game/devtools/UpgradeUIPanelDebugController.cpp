@@ -10,7 +10,12 @@ void UpgradeUIPanelDebugController::awake() {
     // The tween stays mounted as long as the component.
     (void)LumEngine::observable::Observable::attachSubMap(map_, tween_, std::string("ani_gain_cash"));
     tween_->setEnabled(false);
-    tween_->setTweenFinishCallback([this](const std::string& tweenID) { onTweenEnd(tweenID); });
+    // The panel may keep the model past this component: the callback holds it weakly.
+    const std::weak_ptr<UpgradeUIPanelDebugController> weak =
+        std::static_pointer_cast<UpgradeUIPanelDebugController>(shared_from_this());
+    tween_->setTweenFinishCallback([weak](const std::string& tweenID) {
+        if (const auto self = weak.lock()) self->onTweenEnd(tweenID);
+    });
 }
 
 void UpgradeUIPanelDebugController::onGUI() {

@@ -7,11 +7,14 @@
 
 #include "game/devtools/DebugButtonController.h"
 #include "game/devtools/ExpoDebugButtonController.h"
+#include "game/devtools/UpgradeUIPanelDebugController.h"
 #include "game/profile/inventory/TowerItem.h"
 #include "game/services/tv/TVDropController.h"
 #include "game/shell/data/rows/TowerInfo.h"
 #include "platform/SceneObject.h"
 #include "tests/game/profile/ProfileFixture.h"
+#include "framework/observable/BulkChangeExtension.h"
+#include "tests/support/PanelKeys.h"
 
 namespace {
 
@@ -138,6 +141,34 @@ TEST_F(DevPanelsTest, ExpoWithFewerThan30TowersFillsTheHighestFloorsBestFirst) {
     EXPECT_FALSE(profile().isTowerExistInFloor("1", 2));
     EXPECT_FALSE(profile().isTowerExistInFloor("1", 1));
     EXPECT_EQ(current(), TzState::Quarvel_BattleCleanUp);
+}
+
+TEST_F(DevPanelsTest, TheGainMoneyTweenShowsItsElementChainsTheMovesAndHidesAtTheGainsEnd) {
+    auto debug = Platform::SceneObject::create("upgrade")->addComponent<UpgradeUIPanelDebugController>();
+    const auto& tween = debug->tween();
+    std::vector<std::string> started;
+    using namespace LumEngine::observable;
+    const auto reg = BulkChangeExtension::registerNewValue(
+        *tween, UpdatedProcedure<std::string, LumEngine::Dynamic>(
+                    [&started](const std::string& key, const LumEngine::Dynamic& value, const LumEngine::Dynamic&) {
+                        if (key == LumHost::UI::BinderProperty::playTweenProperty)
+                            started.push_back(value.as<std::string>());
+                    }));
+    frame();
+    EXPECT_FALSE(tween->enabled());
+    press(UpgradeUIPanelDebugController::kCaption);
+    EXPECT_TRUE(tween->enabled());
+    const auto finished = [&tween](const std::string& id) {
+        LumHost::UI::unboxCallback(tween->get(LumHost::UI::BinderProperty::tweenFinishCBProperty))(
+            LumEngine::Dynamic(), {LumEngine::Dynamic(id)});
+    };
+    finished("gainRewardMove1a");
+    finished("gainRewardMove2a");
+    EXPECT_THAT(started, ElementsAre("gainReward", "gainRewardMove1a", "gainRewardMove2a", "gainRewardMove1b",
+                                     "gainRewardMove2b"));
+    EXPECT_TRUE(tween->enabled());
+    finished("gainReward");
+    EXPECT_FALSE(tween->enabled());
 }
 
 }  // namespace
