@@ -33,6 +33,8 @@
 #include "app/ShellReport.h"
 #include "app/SpaceshipReport.h"
 #include "app/TutorialWiring.h"
+#include "app/TVWiring.h"
+#include "app/DevPanelsWiring.h"
 #include "framework/foundation/ToText.h"
 #include "framework/ui/panel/UIController.h"
 #include "game/profile/statistics/StatisticsUIPanel.h"
@@ -210,6 +212,7 @@ PlaySession::PlaySession(const PlayOptions& options) {
     ShopWiring::install();
     DailyRewardWiring::install();
     AchievementWiring::install();
+    TVWiring::install();
     installMineChain();
     Brask::Quarvel::PanelModels::instance().provide("Statistics_Panel", Brask::Quarvel::StatisticsUIPanel::instance());
     auto& steps = Brask::Quarvel::StartupSteps::instance();
@@ -224,6 +227,7 @@ PlaySession::PlaySession(const PlayOptions& options) {
     root_->addComponent<Platform::EventSystem>();
     root_->addComponent<Brask::Quarvel::DevMain>();
     if (options.showTutorial) Brask::Quarvel::DevMain::instance()->showTutorial = *options.showTutorial;
+    DevPanelsWiring::install(root_, Brask::Quarvel::DevMain::instance()->debug);
     save_.emplace(options.dataDir, Brask::Quarvel::DevMain::instance()->settings().appVersion);
     online_.emplace(options.backend);
     store_.emplace(options.store ? std::optional(options.dataDir.parent_path() /
@@ -420,6 +424,16 @@ std::string PlaySession::type(const std::string& nameAndText) {
     return {};
 }
 
+std::string PlaySession::gui(const std::string& caption) {
+    if (engine_.gui().press(caption)) {
+        settle();
+        return {};
+    }
+    std::string out = fmt::format("no GUI button \"{}\"; GUI buttons:", caption);
+    for (const Platform::GuiButton& button : engine_.gui().lastPass()) out += " \"" + button.caption + "\"";
+    return out + (engine_.gui().lastPass().empty() ? " none\n" : "\n");
+}
+
 std::string PlaySession::execute(const std::string& line) {
     std::istringstream in(line);
     std::string command;
@@ -446,6 +460,8 @@ std::string PlaySession::execute(const std::string& line) {
             return fmt::format("\"{}\" goes beyond the clock's range: at most {:.0f} seconds are left\n", line,
                                std::max(0.0, left - 1.0));
         command == "wait" ? frames(*seconds(argument)) : away(*seconds(argument));
+    } else if (command == "gui" && !argument.empty()) {
+        if (std::string error = gui(argument); !error.empty()) return error;
     } else if (command == "ad") {
         if (std::string error = OnlineWiring::answerAd(argument); !error.empty()) return error;
         settle();
@@ -529,6 +545,8 @@ ScreenReport PlaySession::screen() {
             report.popups.push_back(name.empty() ? std::string("(unnamed popup)") : name);
         }
     }
+    if (!engine_.hasQuit())
+        for (const Platform::GuiButton& button : engine_.gui().lastPass()) report.guiButtons.push_back(button.caption);
     if (online_) report.reminders = online_->newReminders();
     if (store_ && !engine_.hasQuit()) report.store = store_->dialogLine();
     const auto entries = log_.entries();

@@ -76,8 +76,8 @@ public:
     [[nodiscard]] Platform::Store::StoreStandIn* store() noexcept { return store_ ? store_->standIn() : nullptr; }
 
     static constexpr const char* kHelp =
-        "commands: tap NAME | tap NAME#K | slide NAME VALUE | type FIELD TEXT | back | wait N | away N | ad watch|close|fail | store pay|cancel|fail | quit | "
-        "help\n";
+        "commands: tap NAME | tap NAME#K | slide NAME VALUE | type FIELD TEXT | back | wait N | away N | ad watch|close|fail | store pay|cancel|fail | gui CAPTION | "
+        "quit | help\n";
 
     static constexpr double kStartUpLimitSeconds = 120.0;
 
@@ -92,6 +92,8 @@ private:
     [[nodiscard]] std::string slide(const std::string& nameAndValue);
     // "FIELD TEXT": the shown text input of that name (or panel/name) holds TEXT, as typed.
     [[nodiscard]] std::string type(const std::string& nameAndText);
+    // The button of the last GUI pass with that caption, tapped.
+    [[nodiscard]] std::string gui(const std::string& caption);
     void moveClock(double seconds);
 
     Platform::Engine engine_;

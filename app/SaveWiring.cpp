@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/StoreWiring.h"
+#include "app/TVWiring.h"
 #include "framework/foundation/LumException.h"
 #include "framework/foundation/Unit.h"
 #include "framework/host/thread/ThreadUtil.h"
@@ -153,6 +154,7 @@ SaveWiring::SaveWiring(const std::filesystem::path& persistentDataPath, const st
         Brask::Quarvel::RoomConstruction::completeEnded();
         // A finished standard track restarts on a new day.
         Brask::Quarvel::DailyRewardPopupUIPanel::instance()->RefreshDailyRewardList();
+        TVWiring::afterLoad();
         // The delivered purchases are known now: the store may report.
         StoreWiring::afterLoad();
     };

@@ -5,6 +5,7 @@
 #include "app/ModePanelsWiring.h"
 #include "app/PurchasePopupsWiring.h"
 #include "app/ShopWiring.h"
+#include "app/TVWiring.h"
 #include "game/screens/bars/LeftBarUIPanel.h"
 #include "game/screens/expedition/ExpeditionUIPanel.h"
 #include "game/screens/chest/ChestInformationPopupUIPanel.h"
@@ -49,6 +50,7 @@ void ScreensWiring::providePanels() {
     ShopWiring::providePanels();
     DailyRewardWiring::providePanels();
     AchievementWiring::providePanels();
+    TVWiring::providePanels();
 }
 
 }  // namespace Tolvenar

@@ -27,6 +27,7 @@ std::string ScreenReport::text() const {
     out += MineReport::text(mine, mineButtons);
     for (const auto& popup : popups) out += fmt::format("popup: {}\n", popup);
     if (store) out += fmt::format("store: {}\n", *store);
+    for (const auto& caption : guiButtons) out += fmt::format("gui: {}\n", caption);
     for (const auto& reminder : reminders) out += fmt::format("reminder: {}\n", reminder);
     for (const auto& problem : problems) out += fmt::format("log: {}\n", problem);
     return out;

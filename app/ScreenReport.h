@@ -44,6 +44,8 @@ struct ScreenReport {
     std::vector<std::string> popups;
     // The in-app store's open purchase dialog.
     std::optional<std::string> store;
+    // The captions of the buttons of the last GUI pass (the developer panels).
+    std::vector<std::string> guiButtons;
     // Reminders set and cancelled since the last report.
     std::vector<std::string> reminders;
     // Errors and warnings logged since the last report.

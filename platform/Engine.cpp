@@ -72,7 +72,9 @@ void Engine::step(float deltaTime) {
     scene_.forEachTicking(Scene::updateList);
     advanceOperations();
     routines_.resumeDue();
+    gui_.beginPass();
     scene_.forEachTicking(Scene::lateUpdateList);
+    gui_.endPass();
     scene_.processDestroys();
     if (scene_.needsCompact()) scene_.compact();
     input_.endFrame();

@@ -7,6 +7,7 @@
 
 #include "platform/Device.h"
 #include "platform/EngineLog.h"
+#include "platform/Gui.h"
 #include "platform/Input.h"
 #include "platform/Resources.h"
 #include "platform/RoutineRunner.h"
@@ -45,6 +46,8 @@ public:
     [[nodiscard]] const Time& time() const noexcept { return time_; }
     [[nodiscard]] Device& device() noexcept { return device_; }
     [[nodiscard]] Input& input() noexcept { return input_; }
+    // The immediate-mode GUI of the behaviours' GUI passes.
+    [[nodiscard]] Gui& gui() noexcept { return gui_; }
     [[nodiscard]] EngineLog& log() noexcept { return log_; }
     [[nodiscard]] Scene& scene() noexcept { return scene_; }
     [[nodiscard]] RoutineRunner& routines() noexcept { return routines_; }
@@ -57,7 +60,7 @@ public:
     // events take effect; clocks advance; pending starts; every fixed step
     // now due (fixedUpdate; none while the time scale is 0); pending starts;
     // update; stand-in operations advance; routines whose wait is over
-    // resume; lateUpdate; deferred destroys; the frame count grows. Throws
+    // resume; lateUpdate (with the GUI passes); deferred destroys; the frame count grows. Throws
     // EngineException for a negative or non-finite length, inside a frame,
     // or after `quit`.
     void step(float deltaTime);
@@ -92,6 +95,7 @@ private:
     EngineLog log_;
     Time time_;
     Input input_;
+    Gui gui_;
     Device device_;
     RoutineRunner routines_;
     Scene scene_;

@@ -17,6 +17,7 @@
 
 #include <fmt/format.h>
 
+#include "app/DevPanelsWiring.h"
 #include "app/PlaySession.h"
 #include "game/mine/delivery/DeliveryController.h"
 #include "game/mine/delivery/TransporterController.h"
@@ -152,8 +153,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<BrokenLoad>& info) { return std::string(info.param.what); });
 
 TEST_F(PlaySessionTest, TheLoadingScreenFollowsTheStepsAndTheMineShowsTheBars) {
-    EXPECT_EQ(session().execute("wait 1"), "state: Bootstrapping\n");
-    EXPECT_EQ(session().execute("wait 1.5"), "state: VersionCheck\nloading: \"\"\n");
+    // The settings' debug puts the developer panel's toggle over every screen.
+    const std::string toggle = Tolvenar::DevPanelsWiring::built() ? "gui: D\n" : "";
+    EXPECT_EQ(session().execute("wait 1"), "state: Bootstrapping\n" + toggle);
+    EXPECT_EQ(session().execute("wait 1.5"), "state: VersionCheck\nloading: \"\"\n" + toggle);
     const std::string started = session().execute("wait 10");
     // Every panel loaded, the menu bars shown, the mine below them: a new player's has no floor yet.
     EXPECT_THAT(started, ::testing::StartsWith(
@@ -169,7 +172,8 @@ TEST_F(PlaySessionTest, TheLoadingScreenFollowsTheStepsAndTheMineShowsTheBars) {
     EXPECT_THAT(started, HasSubstr("mine: warehouse: 0, elevator level 1\n"));
     EXPECT_THAT(started, HasSubstr("mine: bank: level 1\n"));
     EXPECT_THAT(started, ::testing::EndsWith("mine: bank manager: empty\n"
-                                             "  button: ElevatorManagerPlaceholder\n  button: BankManagerPlaceholder\n"));
+                                             "  button: ElevatorManagerPlaceholder\n  button: BankManagerPlaceholder\n" +
+                                             toggle));
 }
 
 TEST_F(PlaySessionTest, TheSampleSaveOpensItsMineWhosePilesGrowByTheKillRewards) {

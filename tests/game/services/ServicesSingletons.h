@@ -25,6 +25,8 @@
 #include "game/services/shop/popups/SubscriptionOverviewPopupUIPanel.h"
 #include "game/services/time/ServerController.h"
 #include "game/services/tutorial/TutorialUIPanel.h"
+#include "game/services/tv/TVDropController.h"
+#include "game/services/tv/TVPopupUIPanel.h"
 #include "platform/sdk/PublisherAnalytics.h"
 
 namespace ServicesTest {
@@ -59,6 +61,8 @@ inline void resetServicesSingletons() {
     // The popup's rows follow the controller's records: the popup goes first.
     Brask::Quarvel::AchievementUIPanel::resetForTests();
     Brask::Quarvel::AchievementController::resetForTests();
+    Brask::Quarvel::TVDropController::resetForTests();
+    Brask::Quarvel::TVPopupUIPanel::resetForTests();
 }
 
 }  // namespace ServicesTest
