@@ -42,7 +42,7 @@ struct PlayOptions {
     bool store = false;
     // Runs the first-run tutorial when due (true) or never (false); none: as
     // the settings say. Tests of a new player without the tutorial say false.
-    std::optional<bool> showTutorial;
+    std::optional<bool> showTutorial = std::nullopt;
     // The seed of the game's one generator; none: drawn from the device.
     std::optional<std::uint64_t> randomSeed = Brask::Quarvel::MineRandom::kDefaultSeed;
 };
@@ -76,7 +76,7 @@ public:
     [[nodiscard]] Platform::Store::StoreStandIn* store() noexcept { return store_ ? store_->standIn() : nullptr; }
 
     static constexpr const char* kHelp =
-        "commands: tap NAME | tap NAME#K | slide NAME VALUE | type FIELD TEXT | back | wait N | away N | ad watch|close|fail | store pay|cancel|fail | quit | "
+        "commands: tap NAME | tap NAME#K | touch | slide NAME VALUE | type FIELD TEXT | back | wait N | away N | ad watch|close|fail | store pay|cancel|fail | quit | "
         "help\n";
 
     static constexpr double kStartUpLimitSeconds = 120.0;
@@ -88,6 +88,8 @@ private:
     void settle();
     void away(double seconds);
     [[nodiscard]] std::string tap(const std::string& name);
+    // The pointer pressed off any button, as a tap on the screen itself.
+    void touch();
     // "NAME VALUE": the shown slider of that name (or panel/name) moved to VALUE.
     [[nodiscard]] std::string slide(const std::string& nameAndValue);
     // "FIELD TEXT": the shown text input of that name (or panel/name) holds TEXT, as typed.

@@ -40,6 +40,7 @@
 #include "tests/app/SessionSingletons.h"
 #include "tests/game/mine/SampleMine.h"
 #include "tests/support/FixtureDirectory.h"
+#include "tests/app/WithoutTutorial.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ public:
     }
 
     Tolvenar::PlaySession& session() {
-        if (!session_) session_.emplace(Tolvenar::PlayOptions{dataDir(), assets(), root_ / "cloud"});
+        if (!session_) session_.emplace(AppTest::withoutTutorial({dataDir(), assets(), root_ / "cloud"}));
         return *session_;
     }
 
@@ -317,7 +318,7 @@ TEST_F(PlaySessionTest, NoScreenIsADeadEnd) {
 
 TEST_F(PlaySessionTest, WithoutAFixedClockTheRunStartsAtTheMachinesTime) {
     const auto before = std::chrono::system_clock::now();
-    Tolvenar::PlaySession machineTime(Tolvenar::PlayOptions{dataDir(), assets(), dataDir() / "cloud", std::nullopt});
+    Tolvenar::PlaySession machineTime(AppTest::withoutTutorial({dataDir(), assets(), dataDir() / "cloud", std::nullopt}));
     const std::int64_t realMs =
         std::chrono::duration_cast<std::chrono::milliseconds>(before.time_since_epoch()).count();
     EXPECT_NEAR(static_cast<double>(Platform::SystemClock::utcNow().toUnixTimeMilliseconds()),
@@ -328,6 +329,7 @@ TEST_F(PlaySessionTest, TheGeneratorStartsFromTheGivenSeedElseFromTheDevice) {
     const auto firstDraws = [this](std::optional<std::uint64_t> seed) {
         Tolvenar::PlayOptions options{dataDir(), assets(), dataDir() / "cloud"};
         options.randomSeed = seed;
+        options.showTutorial = false;
         std::vector<std::uint32_t> draws;
         {
             Tolvenar::PlaySession run(options);

@@ -46,15 +46,16 @@ protected:
     // The stand-in saved-games service's folder, shared by every data folder.
     [[nodiscard]] fs::path cloud() const { return root_ / "cloud"; }
 
-    // The program's output for the script on its standard input.
+    // The program's output for the script on its standard input; a new
+    // player starts without the first-run tutorial unless `tutorial`.
     [[nodiscard]] std::string play(const std::string& script) const { return play(script, data()); }
-    [[nodiscard]] std::string play(const std::string& script, const fs::path& dataDir) const {
+    [[nodiscard]] std::string play(const std::string& script, const fs::path& dataDir, bool tutorial = false) const {
         const fs::path input = root_ / "script.txt";
         std::ofstream(input) << script;
         const std::string command =
-            fmt::format("'{}' --data '{}' --assets '{}' --cloud '{}' --clock 2022-09-01T00:00:00Z < '{}'",
-                        TOLVENAR_BINARY, dataDir.string(),
-                        assets().string(), cloud().string(), input.string());
+            fmt::format("'{}' --data '{}' --assets '{}' --cloud '{}' --clock 2022-09-01T00:00:00Z{} < '{}'",
+                        TOLVENAR_BINARY, dataDir.string(), assets().string(), cloud().string(),
+                        tutorial ? "" : " --no-tutorial", input.string());
         std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
         if (!pipe) return {};
         std::string out;
@@ -149,6 +150,16 @@ TEST_F(TolvenarProgramTest, TheNumberStyleSavesAndReloadsTheGame) {
     EXPECT_THAT(out, HasSubstr("> wait 5\nstate: Quarvel_Battle\n"));
     EXPECT_THAT(out, HasSubstr("text: displayUnitToggleButtonState: \"btn_off\""));  // from the letters to the default
     EXPECT_THAT(out, Not(HasSubstr("log: error")));
+}
+
+TEST_F(TolvenarProgramTest, ANewPlayerMeetsTheTutorialsFirstOverlayUnlessItIsTurnedOff) {
+    const std::string out = play("quit\n", data(), true);
+    EXPECT_THAT(out, StartsWith("state: Quarvel_Battle\ntutorial: TutorialA1_IntroMovie\n"));
+    EXPECT_THAT(out, HasSubstr("panel: TutorialUI\n  text: TutorialA1_IntroMovie: \"The tutor's ship arrives\"\n"));
+    EXPECT_THAT(out, Not(HasSubstr("log: ")));
+    const std::string without = play("quit\n", data().parent_path() / "other");
+    EXPECT_THAT(without, Not(HasSubstr("tutorial: ")));
+    EXPECT_THAT(without, Not(HasSubstr("panel: TutorialUI")));
 }
 
 }  // namespace
