@@ -69,7 +69,18 @@ TEST_F(TutorialPlayTest, AResumeWithAnUpgradedTowerShowsTheEndOverlayUntilItsBut
 // turn on; `played` keeps what every command showed.
 class NewPlayerTutorialPlayTest : public ::testing::Test, protected AppTest::SampleMinePlay {
 protected:
-    NewPlayerTutorialPlayTest() : SampleMinePlay(NewPlayer{}, "tutorial-new-player", "wait 1") {}
+    NewPlayerTutorialPlayTest() : SampleMinePlay(NewPlayer{}, "tutorial-new-player", "") { started = startUp(); }
+
+    // The start-up played as the program plays it, up to the player's first screen.
+    std::string startUp() {
+        session().playStartUp();
+        return session().screen().text();
+    }
+    // The program stops without a word and starts again.
+    std::string stopAndStartAgain() {
+        static_cast<void>(crashAndRestart(""));
+        return startUp();
+    }
 
     // The screen after command, which must show the tutorial at step.
     std::string at(const std::string& command, const std::string& step) {
@@ -136,25 +147,35 @@ TEST_F(NewPlayerTutorialPlayTest, ANewPlayerRunsTheEighteenStepsToTheEndButton) 
     EXPECT_THAT(after, HasSubstr("panel: left_bar_ui_panel\n  button: gachaBtn\n  button: dailyRewardBtn\n"));
     EXPECT_THAT(all, Not(HasSubstr("log: ")));
 
-    const std::string again = restart("wait 3");
+    static_cast<void>(restart(""));
+    const std::string again = startUp();
     EXPECT_THAT(again, StartsWith("state: Quarvel_Battle\n"));
     EXPECT_THAT(again, Not(HasSubstr("tutorial: ")));
     EXPECT_THAT(again, Not(HasSubstr("panel: TutorialUI")));
 }
 
+// The game saves on requests and pauses only: the player leaves the app for
+// a moment (the pause saves), comes back, and then the program is killed.
 TEST_F(NewPlayerTutorialPlayTest, StoppedAfterTheDrawTheGameResumesOnTheGachasWayBack) {
     playToTheDraw();
-    const std::string resumed = crashAndRestart("wait 3");
+    at("away 5", "Tutorial3b_PostRollGachaState");
+    EXPECT_EQ(progress(), "Tutorial3b_PostRollGachaState");  // the draw records the step after it
+    const std::string resumed = stopAndStartAgain();
     EXPECT_THAT(resumed, StartsWith("state: Quarvel_Gacha\ntutorial: Tutorial4_GoBackToMainScreen\n"));
     EXPECT_THAT(resumed, HasSubstr("Go back to the mine"));
+    EXPECT_THAT(resumed, HasSubstr("text: currency_0: \"0 tickets\""));  // the ticket spent, no new one
+    EXPECT_THAT(resumed, Not(HasSubstr("log: ")));
 }
 
 TEST_F(NewPlayerTutorialPlayTest, StoppedAtThePortraitTheGameResumesAtTheFloorsTowerPlace) {
     playToTheDraw();
     playToThePortrait();
-    const std::string resumed = crashAndRestart("wait 3");
+    at("away 5", "Tutorial5A_ClickPortrait");
+    EXPECT_EQ(progress(), "Tutorial4_GoBackToMainScreen");  // the tower place records nothing
+    const std::string resumed = stopAndStartAgain();
     EXPECT_THAT(resumed, StartsWith("state: Quarvel_Battle\ntutorial: Tutorial5_ClickTower\n"));
     EXPECT_THAT(resumed, HasSubstr("Tap the floor's tower place"));
+    EXPECT_THAT(at("tap floor1/TowerPlaceholder", "Tutorial5A_ClickPortrait"), HasSubstr("state: Quarvel_TowerInventory\n"));
 }
 
 }  // namespace
