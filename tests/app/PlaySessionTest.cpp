@@ -38,9 +38,9 @@
 #include "platform/sdk/AttributionSdk.h"
 #include "platform/sdk/LocalNotifications.h"
 #include "tests/app/SessionSingletons.h"
+#include "tests/app/WithoutTutorial.h"
 #include "tests/game/mine/SampleMine.h"
 #include "tests/support/FixtureDirectory.h"
-#include "tests/app/WithoutTutorial.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 
 #include "game/mine/root/MineSeams.h"
 #include "game/profile/UserProfileController.h"
+#include "game/profile/received/ConfirmReceiveInventoryPopupUIPanel.h"
 #include "game/shell/flow/DevMain.h"
 #include "game/shell/flow/LaterParts.h"
 #include "game/shell/numbers/CurrencyType.h"
@@ -101,6 +102,11 @@ protected:
     void playToThePortrait() {
         at("tap result_bg", "Tutorial4_GoBackToMainScreen");
         at("tap cancel", "Tutorial5_ClickTower");
+        // Held back during the tutorial: the gacha past its step, the back
+        // key, the options.
+        EXPECT_THAT(at("tap gachaBtn", "Tutorial5_ClickTower"), StartsWith("state: Quarvel_Battle\n"));
+        EXPECT_THAT(at("back", "Tutorial5_ClickTower"), Not(HasSubstr("popup: ")));
+        EXPECT_THAT(at("tap optionsBtn", "Tutorial5_ClickTower"), StartsWith("state: Quarvel_Battle\n"));
         at("tap floor1/TowerPlaceholder", "Tutorial5A_ClickPortrait");
     }
     static std::string progress() { return UserProfileController::instance().tutorialProgressSeq->content(); }
@@ -120,7 +126,9 @@ TEST_F(NewPlayerTutorialPlayTest, ANewPlayerRunsTheEighteenStepsToTheEndButton) 
     // A tap on the card itself neither equips the tower nor leads on.
     EXPECT_THAT(at("tap tower_item", "Tutorial5A_ClickPortrait"), HasSubstr("text: none: \"nothing assigned\""));
     // The portrait's tap does not also close step 12, which waits for the popup's back.
-    EXPECT_THAT(at("tap profile_pic", "Tutorial5B_BackToTowerSelection"), HasSubstr("popup: portrait_popup_panel\n"));
+    const std::string portrait = at("tap profile_pic", "Tutorial5B_BackToTowerSelection");
+    EXPECT_THAT(portrait, HasSubstr("popup: portrait_popup_panel\n"));
+    EXPECT_THAT(portrait, Not(HasSubstr("button: voButton\n")));  // no voice during the tutorial
     const std::string closed = at("tap portrait_popup_panel/cancel", "Tutorial6_AttachTower");
     EXPECT_THAT(closed, HasSubstr("state: Quarvel_TowerInventory\n"));
     const std::string placed = at("tap tower_item", "Tutorial_UpgradeInterval");
@@ -131,6 +139,10 @@ TEST_F(NewPlayerTutorialPlayTest, ANewPlayerRunsTheEighteenStepsToTheEndButton) 
     // The level-1 carriers move nothing at the session's frame rate, so the
     // first upgrade's money comes as a gift.
     UserProfileController::instance().addMoney(CurrencyType::Soft, mpz_class(100));
+    // Something received meanwhile (a gift of the makers, say) waits for the end.
+    const auto& received = ConfirmReceiveInventoryPopupUIPanel::instance();
+    received->EnqueueCash(50);
+    received->ShowQueueUnattended();
     at("wait 1", "Tutorial7A_GoToUpgradePanel");
     at("tap floor1/btn_lv_tower", "Tutorial7B_UpgradeTower");
     const std::string upgraded = at("tap upgradeBtn", "CleanUp");
@@ -138,13 +150,17 @@ TEST_F(NewPlayerTutorialPlayTest, ANewPlayerRunsTheEighteenStepsToTheEndButton) 
     EXPECT_THAT(upgraded, HasSubstr("mine: floor 1: normal, tower tw04 level 2"));  // the upgrade went through
     EXPECT_THAT(upgraded, HasSubstr("You are ready"));
     EXPECT_THAT(upgraded, Not(HasSubstr("  button: dailyRewardBtn\n")));
+    EXPECT_THAT(upgraded, Not(HasSubstr("popup: confirmation_receive_inventory_popup_panel")));
     EXPECT_EQ(progress(), "TotalTutorialNum");
 
+    EXPECT_THAT(all, Not(HasSubstr("panel: bottom_ui_panel\n")));  // the bottom bar stays hidden throughout
     const std::string after = played("tap endButton");
     EXPECT_THAT(after, StartsWith("state: Quarvel_Battle\n"));
     EXPECT_THAT(after, Not(HasSubstr("tutorial: ")));
     EXPECT_THAT(after, Not(HasSubstr("panel: TutorialUI")));
     EXPECT_THAT(after, HasSubstr("panel: left_bar_ui_panel\n  button: gachaBtn\n  button: dailyRewardBtn\n"));
+    EXPECT_THAT(after, HasSubstr("popup: confirmation_receive_inventory_popup_panel\n"));  // the queued cash
+    played("tap confirmButton");
     EXPECT_THAT(all, Not(HasSubstr("log: ")));
 
     static_cast<void>(restart(""));
