@@ -10,7 +10,6 @@
 namespace {
 
 using namespace TutorialTest;
-using ::testing::Contains;
 using ::testing::IsSubsetOf;
 
 // The tutorial panel's object with the game's own eighteen steps, in the
