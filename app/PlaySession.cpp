@@ -32,6 +32,7 @@
 #include "app/ShopWiring.h"
 #include "app/ShellReport.h"
 #include "app/SpaceshipReport.h"
+#include "app/TutorialReport.h"
 #include "app/TutorialWiring.h"
 #include "app/TVWiring.h"
 #include "app/DevPanelsWiring.h"
@@ -362,6 +363,12 @@ std::string PlaySession::tap(const std::string& given) {
     return choices + "\n";
 }
 
+void PlaySession::touch() {
+    // The pointer goes down and up off every button: a tap on the screen itself.
+    engine_.input().tapKey(Platform::KeyCode::Mouse0);
+    settle();
+}
+
 std::string PlaySession::slide(const std::string& nameAndValue) {
     std::istringstream in(nameAndValue);
     std::string name;
@@ -450,6 +457,8 @@ std::string PlaySession::execute(const std::string& line) {
         if (std::string error = type(argument); !error.empty()) return error;
     } else if (command == "slide") {
         if (std::string error = slide(argument); !error.empty()) return error;
+    } else if (command == "touch" && argument.empty()) {
+        touch();
     } else if (command == "back" && argument.empty()) {
         engine_.input().pressBackKey();
         settle();
@@ -533,6 +542,7 @@ ScreenReport PlaySession::screen() {
                                          showsRedDot(button)});
             report.panels.push_back(std::move(shown));
         }
+        report.tutorial = tutorialStepName();
         report.spaceship = SpaceshipReport::rooms();
         report.bounty = BountyReport::lane();
         report.invasion = InvasionReport::event();

@@ -76,8 +76,9 @@ public:
     [[nodiscard]] Platform::Store::StoreStandIn* store() noexcept { return store_ ? store_->standIn() : nullptr; }
 
     static constexpr const char* kHelp =
-        "commands: tap NAME | tap NAME#K | slide NAME VALUE | type FIELD TEXT | back | wait N | away N | ad watch|close|fail | store pay|cancel|fail | gui CAPTION | "
-        "quit | help\n";
+        "commands: tap NAME | tap NAME#K | touch | slide NAME VALUE | type FIELD TEXT | back | wait N | away N | ad watch|close|fail | store pay|cancel|fail | "
+        "gui CAPTION | quit | help
+";
 
     static constexpr double kStartUpLimitSeconds = 120.0;
 
@@ -88,6 +89,8 @@ private:
     void settle();
     void away(double seconds);
     [[nodiscard]] std::string tap(const std::string& name);
+    // The pointer pressed off any button, as a tap on the screen itself.
+    void touch();
     // "NAME VALUE": the shown slider of that name (or panel/name) moved to VALUE.
     [[nodiscard]] std::string slide(const std::string& nameAndValue);
     // "FIELD TEXT": the shown text input of that name (or panel/name) holds TEXT, as typed.

@@ -9,6 +9,7 @@ namespace Tolvenar {
 std::string ScreenReport::text() const {
     std::string out = fmt::format("state: {}\n", state);
     if (placeholder) out += fmt::format("screen: {} is not built yet; back returns to {}\n", state, placeholderBack);
+    if (tutorial) out += fmt::format("tutorial: {}\n", *tutorial);
     if (loadingShown) {
         out += fmt::format("loading: \"{}\"", loadingLabel);
         if (loadingBar) out += fmt::format(" bar {:.2f}%", loadingProgress * 100.0f);

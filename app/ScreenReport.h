@@ -30,6 +30,8 @@ struct ScreenReport {
     float loadingProgress = 0.0f;
     bool loadingShown = false;
     bool loadingBar = false;
+    // The running first-run tutorial step; none outside the tutorial.
+    std::optional<std::string> tutorial;
     std::vector<Panel> panels;
     // The mine below the panels (MineReport): one line per built floor, the floors' buttons.
     std::vector<std::string> mine;

@@ -22,7 +22,7 @@ std::filesystem::path defaultDataDir() {
 
 int usage() {
     std::cerr << "usage: tolvenar [--data DIR] [--assets DIR] [--cloud DIR] [--clock YYYY-MM-DDTHH:MM:SSZ] [--backend]"
-                 " [--store] < commands\n"
+                 " [--store] [--no-tutorial] < commands\n"
               << Tolvenar::PlaySession::kHelp;
     return 2;
 }
@@ -55,6 +55,10 @@ int main(int argc, char** argv) {
         }
         if (flag == "--store") {
             options.store = true;
+            continue;
+        }
+        if (flag == "--no-tutorial") {
+            options.showTutorial = false;
             continue;
         }
         if (i + 1 >= argc) return usage();

@@ -24,6 +24,7 @@
 #include "platform/Engine.h"
 #include "platform/EngineLogCapture.h"
 #include "tests/app/SessionSingletons.h"
+#include "tests/app/WithoutTutorial.h"
 
 namespace {
 
@@ -49,8 +50,8 @@ protected:
         const std::string debugOn = "\"debug\": true";
         text.replace(text.find(debugOn), debugOn.size(), "\"debug\": false");
         std::ofstream(settings, std::ios::trunc) << text;
-        session_.emplace(Tolvenar::PlayOptions{root_ / "data", root_ / "assets", root_ / "cloud",
-                                               Tolvenar::kFixedStartTicks, true});
+        session_.emplace(AppTest::withoutTutorial(
+            {root_ / "data", root_ / "assets", root_ / "cloud", Tolvenar::kFixedStartTicks, true}));
     }
     ~OnlineSessionTest() override {
         session_.reset();

@@ -17,6 +17,7 @@
 #include "game/shell/popup/ConfirmationPopupUIPanel.h"
 #include "platform/Engine.h"
 #include "tests/app/SessionSingletons.h"
+#include "tests/app/WithoutTutorial.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ protected:
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         root_ = fs::temp_directory_path() / fmt::format("options-play-{}-{}", info->name(), ::getpid());
         fs::remove_all(root_);
-        session_.emplace(Tolvenar::PlayOptions{root_ / "data", TOLVENAR_ASSETS, root_ / "cloud"});
+        session_.emplace(AppTest::withoutTutorial({root_ / "data", TOLVENAR_ASSETS, root_ / "cloud"}));
         started = session_->execute("wait 10");
     }
     ~OptionsPlayTest() override {

@@ -39,6 +39,7 @@
 #include "platform/sdk/AttributionSdk.h"
 #include "platform/sdk/LocalNotifications.h"
 #include "tests/app/SessionSingletons.h"
+#include "tests/app/WithoutTutorial.h"
 #include "tests/game/mine/SampleMine.h"
 #include "tests/support/FixtureDirectory.h"
 
@@ -89,7 +90,7 @@ public:
     }
 
     Tolvenar::PlaySession& session() {
-        if (!session_) session_.emplace(Tolvenar::PlayOptions{dataDir(), assets(), root_ / "cloud"});
+        if (!session_) session_.emplace(AppTest::withoutTutorial({dataDir(), assets(), root_ / "cloud"}));
         return *session_;
     }
 
@@ -171,8 +172,13 @@ TEST_F(PlaySessionTest, TheLoadingScreenFollowsTheStepsAndTheMineShowsTheBars) {
     EXPECT_THAT(started, HasSubstr("mine: floor 6: blocked (blocked)\n"));
     EXPECT_THAT(started, HasSubstr("mine: warehouse: 0, elevator level 1\n"));
     EXPECT_THAT(started, HasSubstr("mine: bank: level 1\n"));
-    EXPECT_THAT(started, ::testing::EndsWith("mine: bank manager: empty\n"
-                                             "  button: ElevatorManagerPlaceholder\n  button: BankManagerPlaceholder\n" +
+    // The first floor is free.
+    EXPECT_THAT(started, ::testing::EndsWith("mine: bank manager: empty
+  button: floor1/btn_newshaft_soft
+"
+                                             "  button: ElevatorManagerPlaceholder
+  button: BankManagerPlaceholder
+" +
                                              toggle));
 }
 
@@ -321,7 +327,7 @@ TEST_F(PlaySessionTest, NoScreenIsADeadEnd) {
 
 TEST_F(PlaySessionTest, WithoutAFixedClockTheRunStartsAtTheMachinesTime) {
     const auto before = std::chrono::system_clock::now();
-    Tolvenar::PlaySession machineTime(Tolvenar::PlayOptions{dataDir(), assets(), dataDir() / "cloud", std::nullopt});
+    Tolvenar::PlaySession machineTime(AppTest::withoutTutorial({dataDir(), assets(), dataDir() / "cloud", std::nullopt}));
     const std::int64_t realMs =
         std::chrono::duration_cast<std::chrono::milliseconds>(before.time_since_epoch()).count();
     EXPECT_NEAR(static_cast<double>(Platform::SystemClock::utcNow().toUnixTimeMilliseconds()),
@@ -332,6 +338,7 @@ TEST_F(PlaySessionTest, TheGeneratorStartsFromTheGivenSeedElseFromTheDevice) {
     const auto firstDraws = [this](std::optional<std::uint64_t> seed) {
         Tolvenar::PlayOptions options{dataDir(), assets(), dataDir() / "cloud"};
         options.randomSeed = seed;
+        options.showTutorial = false;
         std::vector<std::uint32_t> draws;
         {
             Tolvenar::PlaySession run(options);

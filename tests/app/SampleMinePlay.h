@@ -16,8 +16,8 @@
 namespace AppTest {
 
 // A play session on the build's assets and a copy of the sample save "mine"
-// in a fresh folder of its own, started with `firstCommand` (whose output is
-// `started`). The session's singletons are reset and the folder removed on
+// (past the tutorial) in a fresh folder of its own, started with
+// `firstCommand` (whose output is `started`). The session's singletons are reset and the folder removed on
 // both ends.
 class SampleMinePlay {
 public:
@@ -33,6 +33,16 @@ public:
         fs::remove_all(root_);
         fs::create_directories(root_ / "data");
         fs::copy_file(LumTest::sourceRoot() / "data" / "saves" / "mine" / "data", root_ / "data" / "data");
+        session_.emplace(options());
+        started = session_->execute(firstCommand);
+    }
+    // A new player instead: an empty data folder, the tutorial as the
+    // settings say.
+    struct NewPlayer {};
+    SampleMinePlay(NewPlayer /*tag*/, std::string_view folderName, const std::string& firstCommand)
+        : root_(std::filesystem::temp_directory_path() / fmt::format("{}-{}", folderName, ::getpid())) {
+        resetSessionSingletons();
+        std::filesystem::remove_all(root_);
         session_.emplace(options());
         started = session_->execute(firstCommand);
     }

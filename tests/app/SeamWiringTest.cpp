@@ -27,6 +27,7 @@
 #include "game/shell/popup/PopupSeams.h"
 #include "game/shell/startup/StartupSteps.h"
 #include "tests/app/SessionSingletons.h"
+#include "tests/app/WithoutTutorial.h"
 
 namespace {
 
@@ -254,7 +255,7 @@ protected:
 };
 
 TEST_F(SeamWiringTest, TheProgramInstallsEverySeamWhoseCalleeIsBuilt) {
-    session_.emplace(Tolvenar::PlayOptions{root_ / "data", TOLVENAR_ASSETS, root_ / "cloud"});
+    session_.emplace(AppTest::withoutTutorial({root_ / "data", TOLVENAR_ASSETS, root_ / "cloud"}));
     EXPECT_THAT(session_->execute("wait 10"), ::testing::HasSubstr("state: Quarvel_Battle\n"));
     for (const Seam& each : allSeams()) {
         if (each.pendingAnswer.empty()) {
@@ -270,7 +271,7 @@ TEST_F(SeamWiringTest, TheRatingPopupKeepsItsAnswersInTheMiscRecord) {
         return (ConfirmRatingPopupUIPanel::instance()->hooks().*member).target_type() != (fresh.*member).target_type();
     };
     EXPECT_FALSE(installed(&Hooks::canShowRatingPopup));
-    session_.emplace(Tolvenar::PlayOptions{root_ / "data", TOLVENAR_ASSETS, root_ / "cloud"});
+    session_.emplace(AppTest::withoutTutorial({root_ / "data", TOLVENAR_ASSETS, root_ / "cloud"}));
     EXPECT_TRUE(installed(&Hooks::canShowRatingPopup));
     EXPECT_TRUE(installed(&Hooks::lastDailyRewardIndex));
     EXPECT_TRUE(installed(&Hooks::setLastShowRatingPopupDailyRewardIdx));

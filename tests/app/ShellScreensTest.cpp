@@ -22,6 +22,7 @@
 #include "game/shell/popup/PortraitPopupUIPanel.h"
 #include "game/shell/popup/TipsPopupUIPanel.h"
 #include "tests/app/SessionSingletons.h"
+#include "tests/app/WithoutTutorial.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ protected:
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         root_ = fs::temp_directory_path() / fmt::format("shell-screens-{}-{}", info->name(), ::getpid());
         fs::remove_all(root_);
-        session_.emplace(Tolvenar::PlayOptions{root_ / "data", TOLVENAR_ASSETS, root_ / "cloud"});
+        session_.emplace(AppTest::withoutTutorial({root_ / "data", TOLVENAR_ASSETS, root_ / "cloud"}));
         mine = session_->execute("wait 10");
     }
     ~ShellScreensTest() override {

@@ -46,15 +46,16 @@ protected:
     // The stand-in saved-games service's folder, shared by every data folder.
     [[nodiscard]] fs::path cloud() const { return root_ / "cloud"; }
 
-    // The program's output for the script on its standard input.
+    // The program's output for the script on its standard input; a new
+    // player starts without the first-run tutorial unless `tutorial`.
     [[nodiscard]] std::string play(const std::string& script) const { return play(script, data()); }
-    [[nodiscard]] std::string play(const std::string& script, const fs::path& dataDir) const {
+    [[nodiscard]] std::string play(const std::string& script, const fs::path& dataDir, bool tutorial = false) const {
         const fs::path input = root_ / "script.txt";
         std::ofstream(input) << script;
         const std::string command =
-            fmt::format("'{}' --data '{}' --assets '{}' --cloud '{}' --clock 2022-09-01T00:00:00Z < '{}'",
-                        TOLVENAR_BINARY, dataDir.string(),
-                        assets().string(), cloud().string(), input.string());
+            fmt::format("'{}' --data '{}' --assets '{}' --cloud '{}' --clock 2022-09-01T00:00:00Z{} < '{}'",
+                        TOLVENAR_BINARY, dataDir.string(), assets().string(), cloud().string(),
+                        tutorial ? "" : " --no-tutorial", input.string());
         std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
         if (!pipe) return {};
         std::string out;
@@ -103,18 +104,18 @@ TEST_F(TolvenarProgramTest, BadCommandsAndNamesPrintTheChoices) {
     // The start-up has played before the first command: the names are the mine's.
     EXPECT_THAT(out, StartsWith("state: Quarvel_Battle\n"));
     EXPECT_THAT(out, HasSubstr("> tap playButton\nno button \"playButton\"; buttons: currency_1/plus currency_2/plus currency_3/plus optionsBtn "
-                               "friendsBtn iap boost watch inventory map gachaBtn dailyRewardBtn achievementBtn; mine buttons: ElevatorManagerPlaceholder "
+                               "friendsBtn iap boost watch inventory map gachaBtn dailyRewardBtn achievementBtn; mine buttons: floor1/btn_newshaft_soft ElevatorManagerPlaceholder "
                                "BankManagerPlaceholder\n"));
     EXPECT_THAT(out, HasSubstr("panel: confirmation_exit_popup_panel\n"
                                "  text: title: \"Quit the game?\"\n  button: yesButton\n  button: noButton\n"
                                "  button: cancelButton\npanel: left_bar_ui_panel\n  button: gachaBtn\n"
                                "  button: dailyRewardBtn\n  button: achievementBtn\nmine: world 1\nmine: floor 1: locked (nextFloor)\n"));
-    EXPECT_THAT(out, HasSubstr("mine: bank manager: empty\n  button: ElevatorManagerPlaceholder\n"
+    EXPECT_THAT(out, HasSubstr("mine: bank manager: empty\n  button: floor1/btn_newshaft_soft\n  button: ElevatorManagerPlaceholder\n"
                                "  button: BankManagerPlaceholder\npopup: confirmation_exit_popup_panel\n"));  // the mine below the panels
     EXPECT_THAT(out, HasSubstr("> tap noButtons\nno button \"noButtons\"; buttons: currency_1/plus currency_2/plus currency_3/plus optionsBtn friendsBtn "
                                "iap boost watch inventory map yesButton noButton cancelButton gachaBtn dailyRewardBtn "
                                "achievementBtn; mine buttons: "
-                               "ElevatorManagerPlaceholder BankManagerPlaceholder\n"));
+                               "floor1/btn_newshaft_soft ElevatorManagerPlaceholder BankManagerPlaceholder\n"));
     EXPECT_THAT(out, HasSubstr("> tap noButton\nstate: Quarvel_Battle\npanel: top_bar_ui_panel\n"));
     const std::string afterNo = out.substr(out.find("> tap noButton\n"));
     EXPECT_THAT(afterNo.substr(0, afterNo.find("> help")), Not(HasSubstr("popup: ")));  // the popup closed
@@ -149,6 +150,16 @@ TEST_F(TolvenarProgramTest, TheNumberStyleSavesAndReloadsTheGame) {
     EXPECT_THAT(out, HasSubstr("> wait 5\nstate: Quarvel_Battle\n"));
     EXPECT_THAT(out, HasSubstr("text: displayUnitToggleButtonState: \"btn_off\""));  // from the letters to the default
     EXPECT_THAT(out, Not(HasSubstr("log: error")));
+}
+
+TEST_F(TolvenarProgramTest, ANewPlayerMeetsTheTutorialsFirstOverlayUnlessItIsTurnedOff) {
+    const std::string out = play("quit\n", data(), true);
+    EXPECT_THAT(out, StartsWith("state: Quarvel_Battle\ntutorial: TutorialA1_IntroMovie\n"));
+    EXPECT_THAT(out, HasSubstr("panel: TutorialUI\n  text: TutorialA1_IntroMovie: \"The tutor's ship arrives\"\n"));
+    EXPECT_THAT(out, Not(HasSubstr("log: ")));
+    const std::string without = play("quit\n", data().parent_path() / "other");
+    EXPECT_THAT(without, Not(HasSubstr("tutorial: ")));
+    EXPECT_THAT(without, Not(HasSubstr("panel: TutorialUI")));
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // game's own save code into the folder OUT (its file "data"): a new player
 // in world "1" with floors 1 to 5 unlocked, a tower on each of floors 1 to 3
 // and two more in the inventory, and money for the floors, the hires and
-// three draws, the expedition door open with a drawn list of expeditions.
+// three draws, the expedition door open with a drawn list of expeditions,
+// past the first-run tutorial.
 // samplesave TABLES SETTINGS --check DIR: writes it again beside and
 // compares the saved entries with DIR/data; a difference is one line on
 // standard error and exit status 1. Clock and item ids are fixed, so the
@@ -21,6 +22,7 @@
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
+#include "framework/foundation/EnumReflection.h"
 #include "framework/host/json/JsonUtil.h"
 #include "framework/host/scheduler/InstallSchedulerFactory.h"
 #include "game/modes/bounty/BountyMissionController.h"
@@ -28,6 +30,7 @@
 #include "game/profile/inventory/InventoryController.h"
 #include "game/profile/inventory/ItemIdGenerator.h"
 #include "game/profile/persistence/ProfileSaveOwner.h"
+#include "game/profile/records/TutorialID.h"
 #include "game/profile/save/SaveLoadHandler.h"
 #include "game/shell/data/rows/BankManagerPurchaseInfo.h"
 #include "game/shell/data/rows/BountyMissionInfo.h"
@@ -157,6 +160,7 @@ void writeSave(const fs::path& tables, const fs::path& settings, const fs::path&
     addSampleExpeditions();
     SampleSave::addSampleChests(tables);
     addSampleBountyMissions();
+    profile.UpdateTutorialProgress(LumEngine::enumName(TutorialID::TotalTutorialNum));
     static_cast<void>(SaveLoadHandler::requestSaveGame(false));
     SaveLoadHandler::ProcessSaveRequest();
     if (!fs::exists(SaveLoadHandler::localDataPath())) throw Failure{out.string() + ": the save was not written"};

@@ -105,5 +105,16 @@ TEST_F(BoostItemsAndPanelsTest, TheOverviewListsOnlyBoostsRunningNow) {
     EXPECT_FALSE(popup->enabled());
 }
 
+TEST_F(BoostItemsAndPanelsTest, TheOverviewDoesNotOpenDuringTheTutorial) {
+    profile().ActivateBoost(*BoostInfoManager::get("2xboost1h"));
+    const auto& popup = BoostOverviewPopupUIPanel::instance();
+    later().tutorialActive = [] { return true; };
+    popup->showPanel();
+    EXPECT_FALSE(popup->enabled());
+    later().tutorialActive = [] { return false; };
+    popup->showPanel();
+    EXPECT_TRUE(popup->enabled());
+}
+
 }  // namespace
 }  // namespace IdleTest

@@ -6,6 +6,11 @@
 
 #include "game/services/dailyreward/DailyRewardController.h"
 #include "game/services/misc/MiscDataController.h"
+#include "game/services/tutorial/TutorialController.h"
+#include "game/services/tutorial/TutorialStateMachine.h"
+#include "game/services/tutorial/TutorialStates.h"
+#include "platform/Object.h"
+#include "platform/SceneObject.h"
 #include "tests/game/services/SaveFolder.h"
 #include "tests/game/services/shop/ShopFixture.h"
 
@@ -84,6 +89,38 @@ TEST_F(MiscDataControllerTest, TheRatingPopupNeedsAQuarterHourOfPlayAStandardTra
     rated.hasShowRatingPopup = true;
     misc().setRecord(rated);
     EXPECT_FALSE(misc().CanShowRatingPopup());
+}
+
+// A step that needs no screen: enough for the tutorial to run.
+class ScreenlessStep final : public TutorialState {
+public:
+    [[nodiscard]] StateRef state() const override { return TutorialStateID::Tutorial1_UnlockFirstFloor; }
+    [[nodiscard]] TzState mainGameState() const override { return TzState::None; }
+    [[nodiscard]] StateRef nextTutorialState() const override { return nullptr; }
+    [[nodiscard]] TutorialID tutorialID() const override { return TutorialID::Tutorial1_UnlockFirstFloor; }
+    [[nodiscard]] TutorialUIState tutorialUIState() const override { return TutorialUIState::None; }
+};
+
+TEST_F(MiscDataControllerTest, NeitherThePackageNorTheRatingIsOfferedDuringTheTutorial) {
+    setClock(0, 10, 0);
+    misc().SetLastPopupTime();
+    setClock(1, 10, 0);
+    claimStandardDays(5);
+    playFor(15);
+    ASSERT_TRUE(misc().NeedToDisplayPopup());
+    ASSERT_TRUE(misc().CanShowRatingPopup());
+
+    const auto panel = Platform::SceneObject::create("TutorialUI");
+    panel->addComponent<TutorialStartUpState>();
+    panel->addComponent<ScreenlessStep>();
+    panel->addComponent<TutorialStateMachine>();
+    panel->addComponent<TutorialController>()->start_(TutorialStateID::Tutorial1_UnlockFirstFloor);
+    ASSERT_TRUE(TutorialController::isActive());
+    EXPECT_FALSE(misc().NeedToDisplayPopup());
+    EXPECT_FALSE(misc().CanShowRatingPopup());
+    Platform::destroyImmediate(panel);
+    EXPECT_TRUE(misc().NeedToDisplayPopup());
+    EXPECT_TRUE(misc().CanShowRatingPopup());
 }
 
 TEST_F(MiscDataControllerTest, AnUnreadableRecordIsMadeAnewAndTheRestOfTheSaveLoads) {

@@ -32,8 +32,8 @@ TEST(GameSettingsTest, TheSampleFileReadsWithoutSecrets) {
     EXPECT_EQ(settings.web.defaultAuthorization, "00000000-0000-0000-0000-000000000000");
     EXPECT_TRUE(settings.sdk.attributionDevKey.empty());
     EXPECT_TRUE(settings.sdk.adAppKey.empty());
-    // No tutorial runs in play until its steps exist.
-    EXPECT_FALSE(settings.showTutorial);
+    // A new player meets the first-run tutorial.
+    EXPECT_TRUE(settings.showTutorial);
     EXPECT_FALSE(settings.links.privacyPolicyLink.empty());
 }
 
