@@ -16,6 +16,7 @@
 #include "app/BountyReport.h"
 #include "app/ExpeditionWiring.h"
 #include "app/ChestWiring.h"
+#include "app/CommunityWiring.h"
 #include "app/DailyRewardWiring.h"
 #include "app/LeftBarWiring.h"
 #include "app/MineChainReport.h"
@@ -50,6 +51,7 @@
 #include "platform/LocalTimeZone.h"
 #include "platform/SystemClock.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/sdk/AttributionSdk.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/InputField.h"
@@ -208,6 +210,7 @@ PlaySession::PlaySession(const PlayOptions& options) {
     PurchasePopupsWiring::install();
     ShopWiring::install();
     DailyRewardWiring::install();
+    CommunityWiring::install();
     installMineChain();
     Brask::Quarvel::PanelModels::instance().provide("Statistics_Panel", Brask::Quarvel::StatisticsUIPanel::instance());
     auto& steps = Brask::Quarvel::StartupSteps::instance();
@@ -446,6 +449,10 @@ std::string PlaySession::execute(const std::string& line) {
         command == "wait" ? frames(*seconds(argument)) : away(*seconds(argument));
     } else if (command == "ad") {
         if (std::string error = OnlineWiring::answerAd(argument); !error.empty()) return error;
+        settle();
+    } else if (command == "conversion" && !argument.empty()) {
+        if (!Platform::Sdk::AttributionSdk::instance().deliverConversionData(argument))
+            return "the attribution SDK has not started\n";
         settle();
     } else if (command == "store") {
         if (std::string error = store_->answer(argument); !error.empty()) return error;

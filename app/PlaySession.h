@@ -76,7 +76,7 @@ public:
     [[nodiscard]] Platform::Store::StoreStandIn* store() noexcept { return store_ ? store_->standIn() : nullptr; }
 
     static constexpr const char* kHelp =
-        "commands: tap NAME | tap NAME#K | slide NAME VALUE | type FIELD TEXT | back | wait N | away N | ad watch|close|fail | store pay|cancel|fail | quit | "
+        "commands: tap NAME | tap NAME#K | slide NAME VALUE | type FIELD TEXT | back | wait N | away N | ad watch|close|fail | store pay|cancel|fail | conversion JSON | quit | "
         "help\n";
 
     static constexpr double kStartUpLimitSeconds = 120.0;

@@ -22,6 +22,7 @@
 #include "game/screens/worldmap/WorldMapUIPanel.h"
 #include "game/services/dailyreward/DailyRewardController.h"
 #include "game/services/dailyreward/DailyRewardPopupUIPanel.h"
+#include "game/services/community/CommunityController.h"
 #include "game/services/misc/MiscDataController.h"
 #include "game/shell/flow/DevMain.h"
 #include "game/shell/flow/DevStateMachine.h"
@@ -101,6 +102,7 @@ SaveWiring::SaveWiring(const std::filesystem::path& persistentDataPath, const st
     Brask::Quarvel::InvasionController::registerSaveOwner();
     Brask::Quarvel::DailyRewardController::registerSaveOwner();
     Brask::Quarvel::MiscDataController::registerSaveOwner();
+    Brask::Quarvel::CommunityController::registerSaveOwner();
     registerNotifierWithSave();
     SaveLoadHandler::setPopup(askUntilAnswered);
     Brask::Quarvel::PopupSeams::instance().saveLocal = [] { return AutoSaveController::instance().SaveLocal(); };

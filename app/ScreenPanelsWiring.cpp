@@ -1,5 +1,6 @@
 #include "app/ScreensWiring.h"
 
+#include "app/CommunityWiring.h"
 #include "app/DailyRewardWiring.h"
 #include "app/ModePanelsWiring.h"
 #include "app/PurchasePopupsWiring.h"
@@ -47,6 +48,7 @@ void ScreensWiring::providePanels() {
     PurchasePopupsWiring::providePanels();
     ShopWiring::providePanels();
     DailyRewardWiring::providePanels();
+    CommunityWiring::providePanels();
 }
 
 }  // namespace Tolvenar

@@ -10,6 +10,11 @@
 #include "game/services/analytics/AnalyticsController.h"
 #include "game/services/analytics/LoginIdentity.h"
 #include "game/services/backend/PlayFabHelper.h"
+#include "game/services/community/CommunityController.h"
+#include "game/services/community/RedeemCouponPopupUIPanel.h"
+#include "game/services/community/RedeemPackageController.h"
+#include "game/services/community/ReferralPopupUIPanel.h"
+#include "game/services/community/ReferralService.h"
 #include "game/services/dailyreward/DailyRewardController.h"
 #include "game/services/dailyreward/DailyRewardPopupUIPanel.h"
 #include "game/services/invasion/InvasionService.h"
@@ -23,6 +28,8 @@
 #include "game/services/shop/popups/SubscriptionOverviewPopupUIPanel.h"
 #include "game/services/time/ServerController.h"
 #include "game/services/tutorial/TutorialUIPanel.h"
+#include "platform/links/LinkOpener.h"
+#include "platform/sdk/AttributionSdk.h"
 #include "platform/sdk/PublisherAnalytics.h"
 
 namespace ServicesTest {
@@ -54,6 +61,13 @@ inline void resetServicesSingletons() {
     Brask::Quarvel::BundleContentUIPanel::resetForTests();
     Brask::Quarvel::SubscriptionOverviewPopupUIPanel::resetForTests();
     Brask::Quarvel::PackagePopupUIPanel::resetForTests();
+    Brask::Quarvel::ReferralPopupUIPanel::resetForTests();
+    Brask::Quarvel::RedeemCouponPopupUIPanel::resetForTests();
+    Brask::Quarvel::CommunityController::resetForTests();
+    Brask::Quarvel::ReferralService::resetForTests();
+    Brask::Quarvel::RedeemPackageController::resetForTests();
+    Platform::Sdk::AttributionSdk::resetForTests();
+    Platform::LinkOpener::resetForTests();
 }
 
 }  // namespace ServicesTest
