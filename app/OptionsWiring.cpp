@@ -7,6 +7,8 @@
 #include "game/profile/options/ConfirmRatingPopupUIPanel.h"
 #include "game/profile/options/OptionsUIPanel.h"
 #include "game/profile/statistics/StatisticsUIPanel.h"
+#include "game/services/community/RedeemCouponPopupUIPanel.h"
+#include "game/services/community/ReferralPopupUIPanel.h"
 #include "game/shell/flow/DevStateMachine.h"
 #include "game/shell/flow/OptionsState.h"
 #include "game/shell/localization/LanguagePopupUIPanel.h"
@@ -35,9 +37,9 @@ void showPopup(const std::string& name) {
     } else if (name == "achievement") {
         AchievementWiring::showPopup();
     } else if (name == "referral") {
-        showStandIn("referral_popup_panel");
+        Brask::Quarvel::ReferralPopupUIPanel::instance()->showPanel();
     } else if (name == "coupon") {
-        showStandIn("redeem_coupon_popup_panel");
+        Brask::Quarvel::RedeemCouponPopupUIPanel::instance()->showPanel();
     }
 }
 

@@ -17,6 +17,7 @@
 #include "app/BountyReport.h"
 #include "app/ExpeditionWiring.h"
 #include "app/ChestWiring.h"
+#include "app/CommunityWiring.h"
 #include "app/DailyRewardWiring.h"
 #include "app/LeftBarWiring.h"
 #include "app/MineChainReport.h"
@@ -54,6 +55,7 @@
 #include "platform/LocalTimeZone.h"
 #include "platform/SystemClock.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/sdk/AttributionSdk.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/InputField.h"
@@ -214,6 +216,7 @@ PlaySession::PlaySession(const PlayOptions& options) {
     DailyRewardWiring::install();
     AchievementWiring::install();
     TVWiring::install();
+    CommunityWiring::install();
     installMineChain();
     Brask::Quarvel::PanelModels::instance().provide("Statistics_Panel", Brask::Quarvel::StatisticsUIPanel::instance());
     auto& steps = Brask::Quarvel::StartupSteps::instance();
@@ -473,6 +476,10 @@ std::string PlaySession::execute(const std::string& line) {
         if (std::string error = gui(argument); !error.empty()) return error;
     } else if (command == "ad") {
         if (std::string error = OnlineWiring::answerAd(argument); !error.empty()) return error;
+        settle();
+    } else if (command == "conversion" && !argument.empty()) {
+        if (!Platform::Sdk::AttributionSdk::instance().deliverConversionData(argument))
+            return "the attribution SDK has not started\n";
         settle();
     } else if (command == "store") {
         if (std::string error = store_->answer(argument); !error.empty()) return error;

@@ -77,8 +77,7 @@ public:
 
     static constexpr const char* kHelp =
         "commands: tap NAME | tap NAME#K | touch | slide NAME VALUE | type FIELD TEXT | back | wait N | away N | ad watch|close|fail | store pay|cancel|fail | "
-        "gui CAPTION | quit | help
-";
+        "gui CAPTION | conversion JSON | quit | help\n";
 
     static constexpr double kStartUpLimitSeconds = 120.0;
 

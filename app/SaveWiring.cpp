@@ -24,6 +24,7 @@
 #include "game/services/achievement/AchievementController.h"
 #include "game/services/dailyreward/DailyRewardController.h"
 #include "game/services/dailyreward/DailyRewardPopupUIPanel.h"
+#include "game/services/community/CommunityController.h"
 #include "game/services/misc/MiscDataController.h"
 #include "game/shell/flow/DevMain.h"
 #include "game/shell/flow/DevStateMachine.h"
@@ -104,6 +105,7 @@ SaveWiring::SaveWiring(const std::filesystem::path& persistentDataPath, const st
     Brask::Quarvel::AchievementController::registerSaveOwner();
     Brask::Quarvel::DailyRewardController::registerSaveOwner();
     Brask::Quarvel::MiscDataController::registerSaveOwner();
+    Brask::Quarvel::CommunityController::registerSaveOwner();
     registerNotifierWithSave();
     SaveLoadHandler::setPopup(askUntilAnswered);
     Brask::Quarvel::PopupSeams::instance().saveLocal = [] { return AutoSaveController::instance().SaveLocal(); };

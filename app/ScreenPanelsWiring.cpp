@@ -1,6 +1,7 @@
 #include "app/ScreensWiring.h"
 
 #include "app/AchievementWiring.h"
+#include "app/CommunityWiring.h"
 #include "app/DailyRewardWiring.h"
 #include "app/ModePanelsWiring.h"
 #include "app/PurchasePopupsWiring.h"
@@ -51,6 +52,7 @@ void ScreensWiring::providePanels() {
     DailyRewardWiring::providePanels();
     AchievementWiring::providePanels();
     TVWiring::providePanels();
+    CommunityWiring::providePanels();
 }
 
 }  // namespace Tolvenar

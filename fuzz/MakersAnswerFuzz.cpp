@@ -1,11 +1,16 @@
-// Fuzz target for the makers' event answer as the client reads it: the wire
-// checks, then the dates as the rules convert them. Any bytes either read as
-// an event or are refused with the reader's (or the date conversion's) error.
+// Fuzz target for the makers' answers as the client reads them: the event
+// (the wire checks, then the dates as the rules convert them), the referral
+// totals, a gift package and the attribution SDK's conversion data. Any
+// bytes either read or are refused with the reader's (or the date
+// conversion's) error.
 #include <cstdint>
 #include <string_view>
 
 #include "framework/foundation/LumException.h"
 #include "framework/host/time/SynchronizedTime.h"
+#include "game/services/community/CommunityController.h"
+#include "game/services/community/RedeemPackageController.h"
+#include "game/services/community/ReferralService.h"
 #include "game/services/invasion/InvasionService.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -16,5 +21,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (void)Brask::Quarvel::SynchronizedTime::parseUnixTimestampToLocalTime(event.eventEndDate);
     } catch (const LumEngine::LumException&) {
     }
+    try {
+        (void)Brask::Quarvel::ReferralService::readCount(text);
+    } catch (const LumEngine::LumException&) {
+    }
+    try {
+        (void)Brask::Quarvel::RedeemPackageController::readRewards(text);
+    } catch (const LumEngine::LumException&) {
+    }
+    (void)Brask::Quarvel::CommunityController::readConversionData(text);
     return 0;
 }

@@ -11,17 +11,37 @@
 namespace Platform::Makers {
 
 // The stand-in for the makers' web service: an HTTP server on 127.0.0.1 at a
-// free port answering POST "/dev/eventService/getInvasionData" and
-// "/prod/eventService/getInvasionData" from threads of its own. It runs
+// free port answering POST under "/dev" and "/prod" from threads of its own:
+// the invasion event, the referral totals and confirmations, and the gift
+// packages (the two modes share one store). It runs
 // weekly invasion events by the clock it is given: week k runs from
 // kEpochUnixMs + k weeks to + k + 1 weeks, with index k and a list of every
 // region index, 0, 1 and 2 first (the heavy ones), the rest turned by k.
 // Every request wants the token it was made with in "Authorization" (401
-// otherwise). Tests and the play command start it; it stops (and joins) on
+// otherwise), but "/createPackage", which wants the admin token (never the
+// game's; refused while none is set).
+// Referrals: a receiver counts once, for the first sender it confirms, and
+// never for itself. Packages: an unknown code answers 400 "Invalid
+// redeemCode", a one-time code claimed before 400 "Already claimed"; it
+// holds the sample package `kSampleCode` (one-time) from the start. Tests and the play command start it; it stops (and joins) on
 // destruction. Its hooks may be used from any thread.
 class MakersStandIn {
 public:
     static constexpr const char* kInvasionPath = "/eventService/getInvasionData";
+    static constexpr const char* kReferralTotalsPath = "/referralService/getReferralTotals";
+    static constexpr const char* kConfirmReferralPath = "/referralService/confirmSuccessfulReferral";
+    static constexpr const char* kRedeemPackagePath = "/redeemPackage";
+    static constexpr const char* kCreatePackagePath = "/createPackage";
+    // The sample package the play command can redeem once.
+    static constexpr const char* kSampleCode = "STARDUST-2026";
+
+    // A gift package: its code, whether many may claim it, its reward commands.
+    struct Package {
+        std::string redeemCode;
+        bool reusable = false;
+        std::vector<std::string> rewards;
+    };
+    [[nodiscard]] static Package samplePackage();
     // Monday 2022-09-05 00:00 UTC, shortly before the play command's fixed
     // start (which falls in week 3), so indices stay small.
     static constexpr std::int64_t kEpochUnixMs = 1'662'336'000'000;
@@ -82,6 +102,17 @@ public:
     [[nodiscard]] std::int32_t currentIndex() const;
 
     [[nodiscard]] std::vector<Sent> sent() const;
+
+    // The token "/createPackage" wants; empty refuses every creation.
+    void setAdminToken(std::string adminToken);
+    // Confirms a referral as the path does; false when it does not count.
+    bool confirmReferral(const std::string& senderId, const std::string& receiverId);
+    // The confirmed receivers of a sender.
+    [[nodiscard]] std::int32_t referralCount(const std::string& senderId) const;
+    // Adds or replaces a package, unclaimed.
+    void addPackage(Package package);
+    // The package of a code, if any.
+    [[nodiscard]] std::optional<Package> package(const std::string& redeemCode) const;
 
 private:
     struct Impl;

@@ -2,10 +2,11 @@
 
 #include <cstdint>
 #include <map>
-#include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/sdk/AttributionCallbacks.h"
 #include "platform/sdk/SdkCalls.h"
 
 namespace Platform::Sdk {
@@ -42,18 +43,37 @@ public:
     void logEvent(const std::string& name, std::map<std::string, std::string> values);
     [[nodiscard]] const std::vector<Event>& events() const noexcept { return events_; }
 
-    // New referrals since the last fetch; none while offline (the default).
-    [[nodiscard]] std::optional<std::int32_t> newReferrals() const { return newReferrals_; }
-    void setNewReferrals(std::optional<std::int32_t> count) { newReferrals_ = count; }
+    static constexpr const char* kInstallIdKey = "AttributionInstallId";
+    static constexpr const char* kInviteLinkBase = "https://invite.tolvenar.test/";
+
+    // The SDK's id of this installation: made on first use and kept in the
+    // device preferences, so it stays the same for a data folder. Needs an
+    // engine.
+    [[nodiscard]] std::string installId();
+
+    // Makes an invite link naming this install as the inviter (the template
+    // id and each parameter in its query) and hands it to `method` of the
+    // scene object named `receiverObject`; only "onInviteLinkGenerated" is
+    // known. False (nothing sent) before startSDK, for an unknown method or
+    // when no such object with the callbacks is in the scene.
+    bool generateInviteLink(const std::map<std::string, std::string>& parameters, const std::string& receiverObject,
+                            const std::string& method);
+
+    // Test and play hooks: the SDK's answers after an install, delivered to
+    // the callbacks object now. False when none takes them.
+    bool deliverConversionData(const std::string& json);
+    bool deliverConversionDataError(const std::string& error);
+    bool deliverAppOpenAttribution(const std::string& json);
 
 private:
+    [[nodiscard]] std::shared_ptr<AttributionCallbacks> callbacksOn(const std::string& objectName) const;
+
     std::string developerKey_;
     std::string inviteTemplateId_;
     std::string appId_;
     std::string callbackObject_;
     bool initialized_ = false;
     bool started_ = false;
-    std::optional<std::int32_t> newReferrals_;
     std::vector<Event> events_;
 };
 

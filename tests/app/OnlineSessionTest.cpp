@@ -161,9 +161,12 @@ TEST_F(OnlineSessionTest, TheInvasionCallsReachTheMakersWithTheirTokenAndTheBack
 
     const std::string token = Brask::Quarvel::DevMain::instance()->settings().makersService.token;
     ASSERT_FALSE(token.empty());
-    ASSERT_EQ(session_->makers()->sent().size(), 1u);
-    EXPECT_EQ(session_->makers()->sent()[0].authorization, token);
-    EXPECT_EQ(session_->makers()->sent()[0].path, "/dev/eventService/getInvasionData");
+    // The start-up's referral count went there first.
+    const auto sent = session_->makers()->sent();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].path, "/dev/referralService/getReferralTotals");
+    EXPECT_EQ(sent[1].path, "/dev/eventService/getInvasionData");
+    for (const auto& each : sent) EXPECT_EQ(each.authorization, token);
     for (const auto& entry : everything.entries()) EXPECT_THAT(entry.message, Not(HasSubstr(token)));
 }
 

@@ -173,12 +173,8 @@ TEST_F(PlaySessionTest, TheLoadingScreenFollowsTheStepsAndTheMineShowsTheBars) {
     EXPECT_THAT(started, HasSubstr("mine: warehouse: 0, elevator level 1\n"));
     EXPECT_THAT(started, HasSubstr("mine: bank: level 1\n"));
     // The first floor is free.
-    EXPECT_THAT(started, ::testing::EndsWith("mine: bank manager: empty
-  button: floor1/btn_newshaft_soft
-"
-                                             "  button: ElevatorManagerPlaceholder
-  button: BankManagerPlaceholder
-" +
+    EXPECT_THAT(started, ::testing::EndsWith("mine: bank manager: empty\n  button: floor1/btn_newshaft_soft\n"
+                                             "  button: ElevatorManagerPlaceholder\n  button: BankManagerPlaceholder\n" +
                                              toggle));
 }
 

@@ -1,9 +1,7 @@
 #include "game/shell/startup/StartupServices.h"
 
-#include <cstdint>
 #include <utility>
 
-#include "framework/foundation/concurrent/Futures.h"
 #include "game/shell/flow/DevMain.h"
 #include "game/shell/flow/LaterParts.h"
 #include "game/shell/startup/StartupSteps.h"
@@ -29,6 +27,7 @@ void StartupServices::start(const GameSettings& settings, bool debug) {
     const auto callbacks = Platform::SceneObject::create(AttributionTrackerCallbacks::kObjectName);
     callbacks->addComponent<AttributionTrackerCallbacks>();
     Platform::Engine::current().scene().keepAcrossLoads(callbacks);
+    StartupSteps::instance().initCommunity();
 
     auto& attribution = Platform::Sdk::AttributionSdk::instance();
     attribution.initSDK(settings.sdk.attributionDevKey, settings.sdk.attributionInviteTemplateId, debug);
@@ -47,11 +46,6 @@ void StartupServices::install() {
     steps.startServices = [] {
         const DevMain* const root = DevMain::instance();
         start(root != nullptr ? root->settings() : GameSettings{}, root != nullptr && root->debug);
-    };
-    steps.fetchReferralCount = []() -> LumEngine::concurrent::Future<std::int32_t> {
-        const auto count = Platform::Sdk::AttributionSdk::instance().newReferrals();
-        if (!count) return LumEngine::concurrent::Futures::failure<std::int32_t>("Offline");
-        return LumEngine::concurrent::Futures::success(*count);
     };
     LaterParts& later = LaterParts::instance();
     later.adPause = [](bool paused) { Platform::Sdk::AdMediationSdk::instance().onApplicationPause(paused); };

@@ -50,6 +50,8 @@ struct StartupSteps {
     std::function<void(std::function<void()> retry)> offerRetry = [](const std::function<void()>&) {};
     // The start-up's SDK calls (attribution, referral, notifications, ads).
     std::function<void()> startServices = [] {};
+    // CommunityController `Init`: its listeners on the callbacks object, once made.
+    std::function<void()> initCommunity = [] {};
     // CommunityController `FetchReferralCount`: the new referrals; fails offline.
     std::function<LumEngine::concurrent::Future<std::int32_t>()> fetchReferralCount;
     // NotifyController: the notifier flag "referralReward" set (true) or cleared.

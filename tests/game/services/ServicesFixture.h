@@ -23,6 +23,19 @@ namespace ServicesTest {
 
 inline constexpr const char* kTitleId = "A1B2C";
 
+// The scheduler, the main-thread executor and the web client as the root
+// sets them up, for services on 127.0.0.1 (plain http, 1.5 s time-out).
+inline void configureLoopbackWeb() {
+    LumHost::scheduler::installSchedulerFactory();
+    LumHost::MainThreadExecutor::create();
+    LumHost::web::WebClientSettings web;
+    web.defaultAuthorization = "5b0f8fad-d9cb-469f-a165-70867728950e";
+    web.serviceHosts = {"127.0.0.1"};
+    web.allowPlainHttp = true;
+    web.timeout = std::chrono::milliseconds(1500);
+    LumHost::web::WebRequestClient::configure(web);
+}
+
 // The shell's fixture with the scheduler, the main-thread executor and the
 // web client as the root sets them up, plus the backend stand-in on a free
 // loopback port, which the backend client is configured for.
@@ -31,14 +44,7 @@ protected:
     ServicesFixture() {
         resetServicesSingletons();
         Platform::Network::resetForTests();
-        LumHost::scheduler::installSchedulerFactory();
-        LumHost::MainThreadExecutor::create();
-        LumHost::web::WebClientSettings web;
-        web.defaultAuthorization = "5b0f8fad-d9cb-469f-a165-70867728950e";
-        web.serviceHosts = {"127.0.0.1"};
-        web.allowPlainHttp = true;
-        web.timeout = std::chrono::milliseconds(1500);
-        LumHost::web::WebRequestClient::configure(web);
+        configureLoopbackWeb();
         Brask::Quarvel::PlayFabHelper::configure({backend->host(), kTitleId});
     }
     ~ServicesFixture() override {

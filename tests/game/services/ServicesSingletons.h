@@ -12,6 +12,11 @@
 #include "game/services/analytics/AnalyticsController.h"
 #include "game/services/analytics/LoginIdentity.h"
 #include "game/services/backend/PlayFabHelper.h"
+#include "game/services/community/CommunityController.h"
+#include "game/services/community/RedeemCouponPopupUIPanel.h"
+#include "game/services/community/RedeemPackageController.h"
+#include "game/services/community/ReferralPopupUIPanel.h"
+#include "game/services/community/ReferralService.h"
 #include "game/services/dailyreward/DailyRewardController.h"
 #include "game/services/dailyreward/DailyRewardPopupUIPanel.h"
 #include "game/services/invasion/InvasionService.h"
@@ -27,6 +32,8 @@
 #include "game/services/tutorial/TutorialUIPanel.h"
 #include "game/services/tv/TVDropController.h"
 #include "game/services/tv/TVPopupUIPanel.h"
+#include "platform/links/LinkOpener.h"
+#include "platform/sdk/AttributionSdk.h"
 #include "platform/sdk/PublisherAnalytics.h"
 
 namespace ServicesTest {
@@ -63,6 +70,13 @@ inline void resetServicesSingletons() {
     Brask::Quarvel::AchievementController::resetForTests();
     Brask::Quarvel::TVDropController::resetForTests();
     Brask::Quarvel::TVPopupUIPanel::resetForTests();
+    Brask::Quarvel::ReferralPopupUIPanel::resetForTests();
+    Brask::Quarvel::RedeemCouponPopupUIPanel::resetForTests();
+    Brask::Quarvel::CommunityController::resetForTests();
+    Brask::Quarvel::ReferralService::resetForTests();
+    Brask::Quarvel::RedeemPackageController::resetForTests();
+    Platform::Sdk::AttributionSdk::resetForTests();
+    Platform::LinkOpener::resetForTests();
 }
 
 }  // namespace ServicesTest
