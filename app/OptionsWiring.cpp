@@ -25,10 +25,6 @@ using Brask::Quarvel::OptionsUIPanel;
 using Brask::Quarvel::PanelModels;
 using Brask::Quarvel::TzState;
 
-// The panels of the screens the options open that are not built yet: their
-// stand-ins, shown until closed.
-void showStandIn(const std::string& panelName) { PanelModels::instance().showStandIn(panelName); }
-
 void showPopup(const std::string& name) {
     if (name == "language") {
         Brask::Quarvel::LanguagePopupUIPanel::instance()->showPanel();
