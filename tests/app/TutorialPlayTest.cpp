@@ -136,15 +136,16 @@ TEST_F(NewPlayerTutorialPlayTest, ANewPlayerRunsTheEighteenStepsToTheEndButton) 
     EXPECT_THAT(placed, HasSubstr("mine: floor 1: normal, tower tw04 level 1"));
     EXPECT_EQ(progress(), "Tutorial6_AttachTower");
 
-    // The level-1 carriers move nothing at the session's frame rate, so the
-    // first upgrade's money comes as a gift.
-    UserProfileController::instance().addMoney(CurrencyType::Soft, mpz_class(100));
+    // The placed tower earns the money of a first upgrade while the player waits.
+    at("wait 10", "Tutorial_UpgradeInterval");
     // Something received meanwhile (a gift of the makers, say) waits for the end.
     const auto& received = ConfirmReceiveInventoryPopupUIPanel::instance();
     received->EnqueueCash(50);
     received->ShowQueueUnattended();
-    at("wait 1", "Tutorial7A_GoToUpgradePanel");
+    at("wait 30", "Tutorial7A_GoToUpgradePanel");
     at("tap floor1/btn_lv_tower", "Tutorial7B_UpgradeTower");
+    // This tower's rarity asks more than the wait's first-row price.
+    at("wait 40", "Tutorial7B_UpgradeTower");
     const std::string upgraded = at("tap upgradeBtn", "CleanUp");
     EXPECT_THAT(upgraded, StartsWith("state: Quarvel_Battle\n"));  // back from the upgrade screen
     EXPECT_THAT(upgraded, HasSubstr("mine: floor 1: normal, tower tw04 level 2"));  // the upgrade went through

@@ -78,16 +78,18 @@ TEST_F(ElevatorTest, ATripVisitsTheFloorsFromTheTopAndUnloadsEverythingIntoTheWa
         EXPECT_EQ(root->getFloorController(floor)->currentMoney(), 0) << floor;
         EXPECT_EQ(profile().getFloorMoney("1", floor), 0) << floor;
     }
-    // Nothing credited at bank level 1 (its transporters move too slowly to load).
-    EXPECT_EQ(softMoney(), 0);
-    EXPECT_EQ(warehouse()->currentMoneyStored(), 600);
-    EXPECT_EQ(profile().getWarehouseMoney("1"), 600);
+    // What the bank's transporter took on meanwhile has left the warehouse.
+    EXPECT_EQ(warehouse()->currentMoneyStored() + softMoney(), 600);
+    EXPECT_EQ(profile().getWarehouseMoney("1"), warehouse()->currentMoneyStored());
     EXPECT_EQ(profile().getElevatorMoney("1"), 0);
 }
 
 TEST_F(ElevatorTest, ALoadingSpeedBelowOneUnitAFrameMovesNothing) {
     profile().setFloorMoney("1", 1, 100);
     buildMine(1);
+    // A quarter of the level's 64 a second: 0.25 a frame.
+    elevator()->updateLoadingSpeedMultipler(0.25f);
+    elevator()->updateElevator();
     run(10.0);
     EXPECT_EQ(stateId(), ElevatorStateID::LoadMoney->id());
     EXPECT_EQ(elevator()->currentMoneyLoaded(), 0);
