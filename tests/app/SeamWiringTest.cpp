@@ -99,8 +99,7 @@ std::vector<Seam> allSeams() {
         seam<P>("PopupSeams.saveLocal", [](const P& s) -> auto& { return s.saveLocal; }),
         seam<P>("PopupSeams.watchCollection", [](const P& s) -> auto& { return s.watchCollection; }),
         seam<P>("PopupSeams.requestAdBoost", [](const P& s) -> auto& { return s.requestAdBoost; }),
-        seam<P>("PopupSeams.giveAdBoost", [](const P& s) -> auto& { return s.giveAdBoost; },
-                "nothing: no advertisement offer"),
+        seam<P>("PopupSeams.giveAdBoost", [](const P& s) -> auto& { return s.giveAdBoost; }),
 
         seam<ProfileNeighbours>("ProfileNeighbours.ownedWeapons",
                                 [](const ProfileNeighbours& s) -> auto& { return s.ownedWeapons; }),
@@ -258,6 +257,8 @@ TEST_F(SeamWiringTest, TheProgramInstallsEverySeamWhoseCalleeIsBuilt) {
     for (const Seam& each : allSeams()) {
         if (each.pendingAnswer.empty()) {
             EXPECT_TRUE(each.installed()) << each.name << " is left at its default";
+        } else {
+            EXPECT_FALSE(each.installed()) << each.name << " is installed: its callee is built";
         }
     }
 }

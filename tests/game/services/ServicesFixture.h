@@ -53,21 +53,6 @@ protected:
         LumHost::ThreadUtil::joinAll();
     }
 
-    // Frames until done holds; false after 10 s of real time.
-    template <class Done>
-    bool runUntil(Done done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
-    template <class T>
-    bool settle(const LumEngine::concurrent::Future<T>& future) {
-        return runUntil([&future] { return future.isCompleted(); });
-    }
     // Scheduler time on by seconds, in half-second frames a real millisecond
     // apart, so the network's answers arrive meanwhile.
     void runFor(double seconds) {

@@ -6,9 +6,11 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "framework/foundation/LogUtil.h"
+#include "framework/foundation/concurrent/Future.h"
 #include "framework/foundation/concurrent/PromiseWithProgress.h"
 #include "framework/foundation/scheduler/SchedulerFactory.h"
 #include "framework/host/assets/AssetManager.h"
@@ -96,6 +98,22 @@ protected:
     static Brask::Quarvel::LaterParts& later() { return Brask::Quarvel::LaterParts::instance(); }
 
     void frame() { engine.step(Platform::Engine::kDefaultFrameTime); }
+    // Frames a real millisecond apart (so threads' answers arrive) until done
+    // holds; false after 10 s of real time.
+    template <class Done>
+    bool runUntil(Done done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+    template <class T>
+    bool settle(const LumEngine::concurrent::Future<T>& future) {
+        return runUntil([&future] { return future.isCompleted(); });
+    }
 
     Platform::Engine engine;
     Platform::EngineLogCapture log{engine.log()};

@@ -49,21 +49,6 @@ protected:
     static Brask::Quarvel::CommunityController& community() { return Brask::Quarvel::CommunityController::instance(); }
     static std::string ownId() { return Platform::Sdk::AttributionSdk::instance().installId(); }
 
-    // Frames a real millisecond apart until done holds; false after 10 s.
-    template <class Done>
-    bool runUntil(Done done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
-    template <class T>
-    bool settle(const LumEngine::concurrent::Future<T>& future) {
-        return runUntil([&future] { return future.isCompleted(); });
-    }
     // A tap on a panel's button by its model key.
     template <class Panel>
     static void tap(const Panel& panel, const std::string& button) {
