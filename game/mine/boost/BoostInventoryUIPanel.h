@@ -110,6 +110,9 @@ public:
 
 private:
     void mount(const std::shared_ptr<BoostInventoryUIPanel>& self);
+    // The item list and the active-boost list follow their sequences.
+    void bindItemList();
+    void bindActiveBoostList(const std::weak_ptr<BoostInventoryUIPanel>& weak);
 
     std::shared_ptr<LumHost::UI::ButtonElement> cancelBtn_ = LumHost::UI::ButtonElement::create();
     std::shared_ptr<LumHost::UI::ButtonElement> overviewBtn_ = LumHost::UI::ButtonElement::create();

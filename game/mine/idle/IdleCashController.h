@@ -6,7 +6,9 @@
 
 #include "framework/foundation/concurrent/RegistrationGroup.h"
 #include "framework/foundation/datastructure/StringIntPair.h"
+#include "framework/foundation/datastructure/Pair.h"
 #include "framework/observable/MutableMap.h"
+#include "framework/observable/MutableSeq.h"
 #include "framework/observable/MutableSingleSeq.h"
 #include "game/shell/numbers/BigIntFloat.h"
 
@@ -103,3 +105,16 @@ private:
 };
 
 }  // namespace Brask::Quarvel
+
+// The rate containers cost the compiler much: each is instantiated once, in
+// IdleCashRateMaps.cpp and IdleCashFloorRates.cpp, and only declared here.
+namespace LumEngine::observable {
+
+extern template class MutableMap<std::string, Brask::Quarvel::BigIntFloat>;
+extern template class MutableSeq<Brask::Quarvel::BigIntFloat>;
+extern template class MutableSeq<datastructure::Pair<std::string, Brask::Quarvel::BigIntFloat>>;
+extern template class MutableSingleSeq<Brask::Quarvel::BigIntFloat>;
+extern template class MutableMap<datastructure::StringIntPair, Brask::Quarvel::BigIntFloat>;
+extern template class MutableSeq<datastructure::Pair<datastructure::StringIntPair, Brask::Quarvel::BigIntFloat>>;
+
+}  // namespace LumEngine::observable
