@@ -15,6 +15,7 @@
 #include "framework/foundation/LumException.h"
 #include "game/shell/data/InfoUtil.h"
 #include "game/shell/data/rows/IAPRewardType.h"
+#include "platform/Debug.h"
 #include "platform/Guid.h"
 #include "platform/web/CurlTransport.h"
 #include "platform/web/WebExchange.h"
@@ -93,6 +94,7 @@ CheckedOrder checkOrder(const CouponOrder& order) {
     }
     for (const std::string& line : lines(trimmed(order.rewardsText))) {
         if (!wellFormed(line)) {
+            Platform::Debug::logError(fmt::format("{0} has wrong format", line));
             checked.refused = CouponStatus{false, fmt::format("FAILED: {0} has wrong format", line)};
             checked.rewards.clear();
             return checked;

@@ -6,6 +6,7 @@
 
 #include "game/modes/invasion/InvasionInfo.h"
 #include "game/modes/invasion/InvasionProtocol.h"
+#include "game/profile/inventory/InventoryController.h"
 
 namespace Brask::Quarvel {
 
@@ -15,7 +16,7 @@ struct InvasionChecks {
     InvasionChecks() = delete;
 
     // Reward amounts a table may name (before the purchase multiplier).
-    static constexpr std::int32_t kMaxRewardAmount = 1'000'000;
+    static constexpr std::int32_t kMaxRewardAmount = InventoryController::kMaxOutsideRewardAmount;
 
     // The event against the filled region table: an index of 0 or more,
     // dates the clock can hold, the end after the start and every region the

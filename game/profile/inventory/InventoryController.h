@@ -132,6 +132,9 @@ public:
     // parses, a positive amount, an id its kind knows and a kind that
     // `dispatchReward` grants. None, logged as an error, otherwise.
     [[nodiscard]] static std::optional<RewardCommand> checkedRewardString(const std::string& reward);
+    // The largest amount a reward from outside the game (a server's table, a
+    // redeemed package) may grant.
+    static constexpr std::int32_t kMaxOutsideRewardAmount = 1'000'000;
 
     // Persistence: "inventory.byte" (the items) and "collection.byte" (the
     // gallery's ids).

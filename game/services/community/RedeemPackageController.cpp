@@ -46,7 +46,8 @@ std::optional<std::vector<InventoryController::RewardCommand>> RedeemPackageCont
         std::optional<InventoryController::RewardCommand> command = InventoryController::checkedRewardString(reward);
         if (!command) return std::nullopt;
         if (command->amount > kMaxRewardAmount) {
-            Platform::Debug::logError("Refused reward \"" + reward + "\": the amount is above 1000000");
+            Platform::Debug::logError("Refused reward \"" + reward + "\": the amount is above " +
+                                      std::to_string(kMaxRewardAmount));
             return std::nullopt;
         }
         commands.push_back(std::move(*command));

@@ -15,7 +15,7 @@ namespace Brask::Quarvel {
 class RedeemPackageController {
 public:
     static constexpr const char* kRedeemPath = "/redeemPackage";
-    static constexpr std::int32_t kMaxRewardAmount = 1'000'000;
+    static constexpr std::int32_t kMaxRewardAmount = InventoryController::kMaxOutsideRewardAmount;
 
     [[nodiscard]] static RedeemPackageController& instance();
     static void resetForTests();
