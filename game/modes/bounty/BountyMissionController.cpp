@@ -91,7 +91,8 @@ void BountyMissionController::RequestRefreshBountyMission() {
     ScreenSeams::instance()
         .requestAdPopup(DailyLimitType::BountyMission_resetListAds)
         .onSuccess([](const bool& watched) {
-            if (!watched) return;
+            // The day's refresh ads may have run out while the ad played.
+            if (!watched || !profile().isDailyLimitAvailable(DailyLimitType::BountyMission_resetListAds)) return;
             profile().useDailyLimit(DailyLimitType::BountyMission_resetListAds);
             BountyMissionController::instance().refreshBountyMissionList();
         });
@@ -143,9 +144,16 @@ void BountyMissionController::AddTicketFromCountdown() {
     refillStamp() = SynchronizedTime::now();
 }
 
-void BountyMissionController::AddTicketFromAd() {
+bool BountyMissionController::AddTicketFromAd() {
+    // The answer may come after the day's ticket ads ran out on another road, or after a refill.
+    if (!profile().isDailyLimitAvailable(DailyLimitType::BountyMission_ticketsAds)) {
+        Platform::Debug::logWarning("No bounty ticket ad left today: no ticket added");
+        return false;
+    }
+    if (ticketsFull()) return false;
     profile().useDailyLimit(DailyLimitType::BountyMission_ticketsAds);
     profile().addDailyLimit(DailyLimitType::BountyMission_tickets, 1);
+    return true;
 }
 
 void BountyMissionController::GiveBackTicket() { profile().addDailyLimit(DailyLimitType::BountyMission_tickets, 1); }

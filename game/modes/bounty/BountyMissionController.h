@@ -69,8 +69,9 @@ public:
     bool SpendTicket();
     // The countdown ran out: one ticket more, the stamp now.
     void AddTicketFromCountdown();
-    // A watched ad: one of the day's ticket ads used, one ticket added.
-    void AddTicketFromAd();
+    // A watched ad: one of the day's ticket ads used, one ticket added. False,
+    // taking nothing, with no ticket ad left today or the tickets full.
+    bool AddTicketFromAd();
     // A ticket spent on a mission that could not start.
     void GiveBackTicket();
     [[nodiscard]] std::int32_t tickets() const;

@@ -323,8 +323,10 @@ void ExpeditionController::RequestRefreshExpedition() {
         return;
     }
     ScreenSeams::instance().requestAdPopup(DailyLimitType::Expedition_resetListAds).onSuccess([](const bool& watched) {
-        // The list stays while an expedition runs, however the answer came.
-        if (!watched || profile().GetActiveExpedition()) return;
+        // The list stays while an expedition runs, however the answer came, and once the day's redraw ads ran out.
+        if (!watched || profile().GetActiveExpedition() ||
+            !profile().isDailyLimitAvailable(DailyLimitType::Expedition_resetListAds))
+            return;
         profile().useDailyLimit(DailyLimitType::Expedition_resetListAds);
         ExpeditionController::instance().redraw();
     });

@@ -69,6 +69,7 @@ void RequestAdPopupUIPanel::showNoBoost() { timer_->set(kCountText, localized("N
 LumEngine::concurrent::Future<bool> RequestAdPopupUIPanel::inquire(DailyLimitType type) {
     if (promise_) return LumEngine::concurrent::Futures::failure<bool>("Duplicated Watch Ad Request");
     const std::string name = LumEngine::toText(type);
+    type_ = type;
     adOffer_ = name;
     isWatchingAd_ = false;
     promise_.emplace();
@@ -111,6 +112,11 @@ LumEngine::concurrent::Future<bool> RequestAdPopupUIPanel::inquire(DailyLimitTyp
 
 void RequestAdPopupUIPanel::watch() {
     if (!promise_ || isWatchingAd_) return;
+    // Checked at the tap as well: the allowance may have run out on another road since the offer opened.
+    if (UserProfileController::instance().getDailyLimitRemaining(type_) <= 0) {
+        watch_->setCurrentState(ActivePendingInactiveButtonState::inactive);
+        return;
+    }
     isWatchingAd_ = true;
     const std::weak_ptr<RequestAdPopupUIPanel> weak = self_;
     const std::uint64_t request = request_;

@@ -40,7 +40,8 @@ public:
     static void resetForTests();
 
     // Shows the offer for type. While one is open the future fails at once
-    // with "Duplicated Watch Ad Request".
+    // with "Duplicated Watch Ad Request". With the day's ads of the type used
+    // up the watch button offers no advertisement.
     [[nodiscard]] LumEngine::concurrent::Future<bool> inquire(DailyLimitType type);
     // Closed from outside: the request fails "force clean up", unless an
     // advertisement plays (its end still answers).
@@ -62,6 +63,7 @@ private:
     void showNoBoost();
 
     std::optional<LumEngine::concurrent::Promise<bool>> promise_;
+    DailyLimitType type_{};
     std::string adOffer_;
     bool isWatchingAd_ = false;
     std::int32_t dailyLimit_ = 0;

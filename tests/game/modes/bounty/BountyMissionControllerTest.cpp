@@ -168,6 +168,32 @@ TEST_F(BountyMissionControllerTest, ARefreshRequestUsesTheFreeRefreshFirstThenAn
     adAnswer->resolve(true);
     EXPECT_EQ(offered()[0].index, 2);
     EXPECT_EQ(left(Limit::BountyMission_resetListAds), 1);
+
+    // The day's refresh ads ran out while the ad played: the watched answer refreshes nothing.
+    script = {0, 0, 0};
+    controller().RequestRefreshBountyMission();
+    setLeft(Limit::BountyMission_resetListAds, 0);
+    adAnswer->resolve(true);
+    EXPECT_EQ(offered()[0].index, 2);
+    EXPECT_EQ(left(Limit::BountyMission_resetListAds), 0);
+}
+
+TEST_F(BountyMissionControllerTest, AnAdTicketComesOnlyWhileTheDaysTicketAdsLastAndTheCountIsBelowItsMaximum) {
+    struct Case {
+        const char* what;
+        std::int32_t tickets;
+        std::int32_t ads;
+        bool granted;
+    };
+    const std::int32_t full = controller().maxTickets();
+    for (const Case& c : {Case{"an ad left", 0, 3, true}, Case{"no ad left today", 0, 0, false},
+                          Case{"tickets full", full, 3, false}}) {
+        setLeft(Limit::BountyMission_tickets, c.tickets);
+        setLeft(Limit::BountyMission_ticketsAds, c.ads);
+        EXPECT_EQ(controller().AddTicketFromAd(), c.granted) << c.what;
+        EXPECT_EQ(left(Limit::BountyMission_tickets), c.granted ? c.tickets + 1 : c.tickets) << c.what;
+        EXPECT_EQ(left(Limit::BountyMission_ticketsAds), c.granted ? c.ads - 1 : c.ads) << c.what;
+    }
 }
 
 TEST_F(BountyMissionControllerTest, ARewardListIsCheckedWhollyWithoutGranting) {

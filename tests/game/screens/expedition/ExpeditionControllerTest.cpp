@@ -170,13 +170,20 @@ TEST_F(ExpeditionControllerTest, TheHandRedrawIsFreeFirstThenThroughTheAdOfferAn
     EXPECT_NE(at(0), first);
     EXPECT_EQ(profile().getDailyLimitRemaining(DailyLimitType::Expedition_resetListAds), ads - 1);
 
+    // The day's redraw ads ran out while the ad played: the watched answer redraws nothing.
+    first = at(0);
+    controller().RequestRefreshExpedition();
+    profile().dailyLimitMap->set(DailyLimitType::Expedition_resetListAds, 0);
+    adAnswer->resolve(true);
+    EXPECT_EQ(at(0), first);
+
     // While one runs nothing is redrawn, not even through an answer that arrives late.
     controller().RequestRefreshExpedition();
     controller().startExpedition(at(1));
     const RecordPtr running = at(1);
     adAnswer->resolve(true);
     controller().RequestRefreshExpedition();
-    EXPECT_EQ(adOffers.size(), 3U);
+    EXPECT_EQ(adOffers.size(), 4U);
     EXPECT_EQ(at(1), running);
     EXPECT_EQ(listed(), 3);
 }

@@ -85,13 +85,29 @@ TEST_F(RequestAdPopupUIPanelTest, AUsedUpAllowanceCountsDownToMidnight) {
     // 18:00 of the next day: six hours left.
     advanceClock(1 * 3600 + 46 * 60 + 40 + 18 * 3600);
     for (int used = 0; used < 5; ++used) profile().useDailyLimit(DailyLimitType::AdBoost_watchAd);
-    (void)popup()->inquire(DailyLimitType::AdBoost_watchAd);
+    const auto answer = popup()->inquire(DailyLimitType::AdBoost_watchAd);
     EXPECT_FLOAT_EQ(fill(popup()->currentFill()), 0.0f);
     EXPECT_FLOAT_EQ(fill(popup()->predictFill()), 0.25f);
     EXPECT_EQ(popup()->watchButton()->currentState(), ActivePendingInactiveButtonState::inactive);
     EXPECT_EQ(count(), "ERROR: No_Boost");
     EXPECT_DOUBLE_EQ(popup()->timer()->duration(), 6 * 3600.0);
     EXPECT_TRUE(popup()->timer()->active());
+
+    // The inactive button offers no advertisement: nothing plays, nothing answers.
+    click("watchButton");
+    EXPECT_TRUE(ads().placements().empty());
+    EXPECT_FALSE(answer.isCompleted());
+}
+
+TEST_F(RequestAdPopupUIPanelTest, AnAllowanceUsedUpWhileTheOfferIsOpenOffersNoAdvertisementAtTheTap) {
+    for (int used = 0; used < 4; ++used) profile().useDailyLimit(DailyLimitType::AdBoost_watchAd);
+    const auto answer = popup()->inquire(DailyLimitType::AdBoost_watchAd);
+    EXPECT_EQ(popup()->watchButton()->currentState(), ActivePendingInactiveButtonState::active);
+    profile().useDailyLimit(DailyLimitType::AdBoost_watchAd);
+    click("watchButton");
+    EXPECT_TRUE(ads().placements().empty());
+    EXPECT_FALSE(answer.isCompleted());
+    EXPECT_EQ(popup()->watchButton()->currentState(), ActivePendingInactiveButtonState::inactive);
 }
 
 TEST_F(RequestAdPopupUIPanelTest, ClosedFromOutsideTheRequestFailsUnlessAnAdvertisementPlays) {
