@@ -1,5 +1,6 @@
 #include "game/modes/bounty/BountyMissionController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -163,12 +164,14 @@ BigIntFloat BountyMissionController::GetHighestLevelTowerMultiplier(std::int32_t
     (void)TowerLevelInfoManager::instance()->tryGetValue(rarity, levels);
     std::vector<mpz_class> multipliers;
     for (const std::int32_t level : InventoryController::instance().GetHighestLevelTowerList(kStrengthTowers)) {
-        if (!levels || level < 1 || static_cast<std::size_t>(level) > levels->list.size()) {
+        if (!levels || levels->list.empty() || level < 1) {
             Platform::Debug::logError(
                 fmt::format("No tower level {0} at rarity {1}: left out of the strength", level, rarity));
             continue;
         }
-        multipliers.push_back(levels->list[static_cast<std::size_t>(level - 1)].damageMultiplier);
+        // A tower of a higher rarity can pass the mission rarity's table: it reads the last row.
+        const std::size_t row = std::min(static_cast<std::size_t>(level), levels->list.size()) - 1;
+        multipliers.push_back(levels->list[row].damageMultiplier);
     }
     const BigIntFloat top = multipliers.empty() ? BigIntFloat::One() : BigIntFloat(multipliers.front());
     BigIntFloat avg;

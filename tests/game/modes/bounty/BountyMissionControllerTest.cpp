@@ -108,17 +108,14 @@ TEST_F(BountyMissionControllerTest, SpendingFromAFullCountStartsTheHourAndFromBe
 TEST_F(BountyMissionControllerTest, StrengthWeighsTheBestTowerAgainstTheAverageOfTheNextFour) {
     addTestTowerLevels();
     EXPECT_EQ(controller().GetHighestLevelTowerMultiplier(kTestRarity), BigIntFloat(1));
-    (void)towerAt(10);
-    // One tower: the average is zero and the factor 1.
+    // One tower, at a level past the table's ten rows: it reads the last row (100);
+    // the average is zero and the factor 1.
+    (void)towerAt(12);
     EXPECT_EQ(controller().GetHighestLevelTowerMultiplier(kTestRarity), BigIntFloat(100));
     (void)towerAt(8);
     (void)towerAt(8);
     EXPECT_EQ(controller().GetHighestLevelTowerMultiplier(kTestRarity), BigIntFloat(92));
     EXPECT_TRUE(log.errors().empty());
-    // A level the table does not reach is left out, not read past the end.
-    (void)towerAt(12);
-    EXPECT_EQ(controller().GetHighestLevelTowerMultiplier(kTestRarity), BigIntFloat(92));
-    EXPECT_EQ(log.errors().size(), 1U);
 }
 
 TEST_F(BountyMissionControllerTest, TheSaveKeepsTheOfferedListAndALoadBoundsWhatItReads) {
