@@ -71,15 +71,21 @@ void InvasionController::GenerateNewInvasion() {
     }
     const InvasionMultiplierInfo& row = InvasionMultiplierInfoManager::instance().get(record.score - 1);
     // Built whole before the set changes, so a region the table lacks leaves the set as it was.
+    replaceRegions(regionsOf(record.list, row));
+    inventory().ClearInvasionTowerDictionary();
+}
+
+std::vector<RegionRecord> InvasionController::regionsOf(const std::vector<std::int32_t>& list,
+                                                        const InvasionMultiplierInfo& row) {
     std::vector<RegionRecord> regions;
-    const std::size_t used = std::min(record.list.size(), kInvadedRegions);
+    const std::size_t used = std::min(list.size(), kInvadedRegions);
+    regions.reserve(used);
     for (std::size_t p = 0; p < used; ++p) {
         const bool heavy = p < static_cast<std::size_t>(HEAVY_INVASION_COUNT);
         const RegionState state = heavy ? RegionState::HeavyInvasion : RegionState::SmallInvasion;
-        regions.emplace_back(record.list[p], state, row);
+        regions.emplace_back(list[p], state, row);
     }
-    replaceRegions(regions);
-    inventory().ClearInvasionTowerDictionary();
+    return regions;
 }
 
 void InvasionController::ResetInvasion() {

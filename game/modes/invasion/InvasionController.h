@@ -90,6 +90,10 @@ public:
     void RefreshLeaderboard(bool force);
 
     void GenerateNewInvasion();
+    // The regions a list gives at a wave's row: the first 11 entries, the
+    // first three heavy. Throws KeyNotFoundException for a region the table lacks.
+    [[nodiscard]] static std::vector<RegionRecord> regionsOf(const std::vector<std::int32_t>& list,
+                                                             const InvasionMultiplierInfo& row);
     void ResetInvasion();
     void DealMonsterDamage(std::int32_t regionIndex);
     void AllRegionDealMonsterDamage();
@@ -130,8 +134,12 @@ private:
     // Every record upserted, every other region removed.
     void replaceRegions(const std::vector<RegionRecord>& records);
     // The response step of the refresh, on an answer that checked: settles
-    // the old event when this one is newer; true then.
+    // the old event when this one is newer; true then. Throws
+    // InvalidArgumentException, changing nothing, when a row it reads is
+    // missing or makes a region that cannot be cleared.
     bool applyInvasionData(const InvasionProtocol::GetInvasionResponse& response);
+    [[nodiscard]] std::optional<std::string> applyProblem(const InvasionProtocol::GetInvasionResponse& response,
+                                                          bool newer) const;
     // An active event without regions gets them.
     void generateWhenActiveWithout();
 

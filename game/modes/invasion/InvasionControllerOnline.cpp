@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -25,6 +27,11 @@ constexpr const char* kRegionsKey = "InvasionRegionInfo";
 constexpr std::int32_t kLeaderboardLines = 100;
 
 std::int32_t toByte(std::int32_t value) { return std::clamp(value, 0, 255); }
+
+// The wave an applied event leaves: never past its index + 1.
+std::int32_t cappedWave(std::int32_t wave, const InvasionProtocol::GetInvasionResponse& event) {
+    return toByte(std::min(wave, event.invasionIndex + 1));
+}
 
 bool validAndRunning(const InvasionRecord& record) {
     return record.isValid() && SynchronizedTime::now() < record.currentInvasionEndDate;
@@ -92,12 +99,34 @@ InvasionController::Future<bool> InvasionController::RefreshInvasionData() {
         });
 }
 
+std::optional<std::string> InvasionController::applyProblem(const InvasionProtocol::GetInvasionResponse& response,
+                                                            bool newer) const {
+    const std::int32_t score = invasionRecord().score;
+    std::vector<std::int32_t> waves{score};
+    if (newer && regionRecordSet_->count() > 0) {
+        // Settling charges the old regions, whose clearing pays from the stored wave's row.
+        if (!InvasionMultiplierInfoManager::instance().waveRow(score - 1)) {
+            return fmt::format("The wave table has no row for the wave {0}", score);
+        }
+        // The settlement can raise the wave or lower it by one.
+        waves.push_back(std::min(score + 1, InvasionMultiplierInfoManager::instance().Count()));
+        if (score > 1) waves.push_back(score - 1);
+    }
+    // The new list's regions are built at whichever wave the event leaves, now or once it starts.
+    for (const std::int32_t wave : waves) {
+        if (auto problem = InvasionChecks::regionsProblem(cappedWave(wave, response), response.list)) return problem;
+    }
+    return std::nullopt;
+}
+
 bool InvasionController::applyInvasionData(const InvasionProtocol::GetInvasionResponse& response) {
     const Platform::DateTime start = SynchronizedTime::parseUnixTimestampToLocalTime(response.eventStartDate);
     const Platform::DateTime end = SynchronizedTime::parseUnixTimestampToLocalTime(response.eventEndDate);
     const InvasionRecord stored = invasionRecord();
     const bool newer =
         end > stored.currentInvasionEndDate && (stored.index <= 0 || stored.index < response.invasionIndex);
+    // Every row the step reads is checked first: a half-applied answer would fail every later refresh.
+    if (auto problem = applyProblem(response, newer)) throw LumEngine::InvalidArgumentException(*problem);
     std::optional<std::int32_t> settled;
     if (newer) {
         AllRegionDealMonsterDamage();
@@ -115,7 +144,7 @@ bool InvasionController::applyInvasionData(const InvasionProtocol::GetInvasionRe
     }
     UpdateInvasionRecord([&](InvasionRecord& record) {
         record.index = response.invasionIndex;
-        record.score = toByte(std::min(settled.value_or(record.score), response.invasionIndex + 1));
+        record.score = cappedWave(settled.value_or(record.score), response);
         record.list = response.list;
         record.currentInvasionStartDate = start;
         record.currentInvasionEndDate = end;

@@ -55,6 +55,8 @@ class InvasionMultiplierInfoManager
 public:
     [[nodiscard]] std::int32_t keyFn(const InvasionMultiplierInfo& row) const override { return row.wave; }
     [[nodiscard]] const InvasionMultiplierInfo& get(const std::int32_t& key) const override;
+    // The row `get` reads; none where it would throw.
+    [[nodiscard]] const InvasionMultiplierInfo* waveRow(std::int32_t key) const;
 };
 
 // The regions by `regionIndex`.

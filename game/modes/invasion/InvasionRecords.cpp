@@ -11,11 +11,15 @@ RegionRecord::RegionRecord(std::int32_t index, RegionState invasion, const Invas
     const bool heavy = invasion == RegionState::HeavyInvasion;
     const BigIntFloat countFactor(heavy ? row.heavyInvasionMonsterCountMultiplier : row.monsterCountMultiplier);
     const BigIntFloat healthFactor(heavy ? row.heavyInvasionMonsterHealthMultiplier : row.monsterHealthMultiplier);
-    monsterCount = static_cast<mpz_class>(countFactor * BigIntFloat(info.monsterCount));
-    monsterHp = static_cast<mpz_class>(healthFactor * BigIntFloat(info.monsterBaseHealth));
+    monsterCount = scaled(countFactor, info.monsterCount);
+    monsterHp = scaled(healthFactor, info.monsterBaseHealth);
     currentTotalMonsterHp = monsterCount * monsterHp;
     expectedClearTime = Platform::DateTime::maxValue();
     lastUpdateTime = SynchronizedTime::now();
+}
+
+mpz_class RegionRecord::scaled(const BigIntFloat& factor, const mpz_class& base) {
+    return static_cast<mpz_class>(factor * BigIntFloat(base));
 }
 
 BigIntFloat RegionRecord::MonsterKilledPerHour() const {

@@ -46,6 +46,8 @@ struct RegionRecord {
     // wave's row. Throws KeyNotFoundException when the region table has no
     // row of index.
     RegionRecord(std::int32_t index, RegionState invasion, const InvasionMultiplierInfo& row);
+    // A region table's count or health times a wave's factor, the fraction cut off.
+    [[nodiscard]] static mpz_class scaled(const BigIntFloat& factor, const mpz_class& base);
 
     [[nodiscard]] RegionState regionState() const { return static_cast<RegionState>(state); }
     [[nodiscard]] mpz_class totalMonsterHp() const { return monsterHp * monsterCount; }

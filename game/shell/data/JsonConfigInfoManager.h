@@ -49,13 +49,15 @@ public:
     // The row under key. Throws KeyNotFoundException when there is none,
     // also before the first fill.
     [[nodiscard]] virtual const R& get(const K& key) const {
-        if (dictionary_) {
-            if (const auto found = dictionary_->index.find(key); found != dictionary_->index.end()) {
-                return dictionary_->rows[found->second];
-            }
-        }
+        if (const R* row = find(key)) return *row;
         throw LumEngine::KeyNotFoundException("The given key '" + LumEngine::toText(key) +
                                               "' was not present in the dictionary.");
+    }
+    // The row under key; none when there is none, also before the first fill.
+    [[nodiscard]] const R* find(const K& key) const {
+        if (!dictionary_) return nullptr;
+        const auto found = dictionary_->index.find(key);
+        return found != dictionary_->index.end() ? &dictionary_->rows[found->second] : nullptr;
     }
 
     // Every row, at once when the table holds any; otherwise the one pending

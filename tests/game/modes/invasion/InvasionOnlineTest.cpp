@@ -26,6 +26,13 @@ protected:
         controller().UpdateInvasionRecord([score](InvasionRecord& r) { r.score = score; });
     }
     static DateTime localMs(std::int64_t ms) { return SynchronizedTime::parseUnixTimestampToLocalTime(ms); }
+    // One wave row with the given small-region count factor and heavy-region health factor.
+    static std::string waveRow(int number, const std::string& count = "1", const std::string& heavyHealth = "20") {
+        return R"j({"wave":)j" + std::to_string(number) + R"j(,"monsterCountMultiplier":)j" + count +
+               R"j(,"monsterHealthMultiplier":"10","normalReward":"currency(InvasionToken,50)",)j"
+               R"j("heavyInvasionMonsterCountMultiplier":2,"heavyInvasionMonsterHealthMultiplier":")j" +
+               heavyHealth + R"j(","heavyReward":"currency(InvasionToken,100)","monsterModel":"m"})j";
+    }
 };
 
 TEST_F(InvasionOnlineTest, TheTablesAreFetchedOnceInOneCallAndFilledFromTheirTexts) {
@@ -43,14 +50,10 @@ TEST_F(InvasionOnlineTest, TheTablesAreFetchedOnceInOneCallAndFilledFromTheirTex
 }
 
 TEST_F(InvasionOnlineTest, ABadTableFailsTheFetchAndFillsNeither) {
-    const std::string wave0 =
-        R"j({"wave":0,"monsterCountMultiplier":1,"monsterHealthMultiplier":"10",)j"
-        R"j("normalReward":"currency(InvasionToken,50)","heavyInvasionMonsterCountMultiplier":2,)j"
-        R"j("heavyInvasionMonsterHealthMultiplier":"20","heavyReward":"currency(InvasionToken,100)",)j"
-        R"j("monsterModel":"m"})j";
-    const auto region = [](int index) {
-        return R"({"regionIndex":)" + std::to_string(index) +
-               R"(,"regionName":"R","monsterCount":"1","monsterBaseHealth":"1","maxAgent":1})";
+    const std::string wave0 = waveRow(0);
+    const auto region = [](int index, const std::string& count = "1", const std::string& health = "1") {
+        return R"({"regionIndex":)" + std::to_string(index) + R"(,"regionName":"R","monsterCount":")" + count +
+               R"(","monsterBaseHealth":")" + health + R"(","maxAgent":1})";
     };
     using Data = std::map<std::string, std::string>;
     const auto tables = [](const std::string& waves, const std::string& regions) {
@@ -69,6 +72,16 @@ TEST_F(InvasionOnlineTest, ABadTableFailsTheFetchAndFillsNeither) {
         {"no region", tables("[" + wave0 + "]", "[]")},
         {"regions out of order", tables(wavesJson(), "[" + region(1) + "," + region(0) + "]")},
         {"regions not from 0", tables(wavesJson(), "[" + region(1) + "]")},
+        // The wave 1 reads the row 0: a table without it could not serve a new player.
+        {"waves not from 0", tables("[" + waveRow(1) + "," + waveRow(2) + "]", regionsJson())},
+        {"a gap in the waves", tables("[" + wave0 + "," + waveRow(2) + "]", regionsJson())},
+        {"a wave named twice", tables("[" + wave0 + "," + wave0 + "]", regionsJson())},
+        // Regions that could never be cleared.
+        {"a wave without monsters", tables("[" + waveRow(0, "0") + "]", regionsJson())},
+        {"a wave cutting the monsters to none", tables("[" + waveRow(0, "0.05") + "]", regionsJson())},
+        {"a wave without health", tables("[" + waveRow(0, "1", "0") + "]", regionsJson())},
+        {"a region without monsters", tables(wavesJson(), "[" + region(0, "0") + "]")},
+        {"a region without health", tables(wavesJson(), "[" + region(0, "1", "") + "]")},
         {"an unknown reward kind", rewarding("bundle(b1,5)")},
         {"an unknown currency", rewarding("currency(Gold,5)")},
         {"an amount of 0", rewarding("currency(InvasionToken,0)")},
@@ -113,6 +126,8 @@ TEST_F(InvasionOnlineTest, ARejectedEventFailsTheRefreshAndLeavesRecordRegionsAn
         {"an end before the start", eventOf(4, 10 * kDayMs, 9 * kDayMs)},
         {"a region the table lacks", eventOf(4, 10 * kDayMs, 17 * kDayMs, {0, 1, 12})},
         {"a negative region", eventOf(4, 10 * kDayMs, 17 * kDayMs, {-1, 1, 2})},
+        // The second entry would turn the heavy region 0 small.
+        {"a region named twice", eventOf(4, 10 * kDayMs, 17 * kDayMs, {0, 1, 2, 3, 0})},
         {"dates past the clock", Response{{0}, 0, 300'000'000'000'000, 4}},
     };
     // The stored event is over, so each refresh asks for the event.
@@ -128,6 +143,29 @@ TEST_F(InvasionOnlineTest, ARejectedEventFailsTheRefreshAndLeavesRecordRegionsAn
     // Unused entries past the eleventh are not looked at.
     event = eventOf(4, 8 * kDayMs - kHourMs, 15 * kDayMs, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 99});
     EXPECT_TRUE(refresh());
+}
+
+TEST_F(InvasionOnlineTest, RowsThatCannotServeTheWaveStoreNothingAndTheNextGoodAnswerApplies) {
+    // The wave table lacks the first wave's row: refused with the tables, which stay empty.
+    titleData["InvasionMultiplierInfo"] = "[" + waveRow(1) + "," + waveRow(2) + "]";
+    EXPECT_TRUE(controller().RefreshInvasionData().isFailure());
+    EXPECT_EQ(record(), InvasionRecord{});
+    EXPECT_TRUE(regionKeys().empty());
+    EXPECT_FALSE(InvasionMultiplierInfoManager::instance().isInitialized());
+    titleData["InvasionMultiplierInfo"] = wavesJson();
+    EXPECT_TRUE(refresh());
+    EXPECT_EQ(regionKeys().size(), 11U);
+
+    // A stored wave no row serves (a save's 0): the newer event is refused before anything changes.
+    setScore(0);
+    const InvasionRecord before = record();
+    const std::vector<std::int32_t> regionsBefore = regionKeys();
+    advanceClock(8 * 24 * 3600.0);
+    event = eventOf(2, 8 * kDayMs - kHourMs, 15 * kDayMs);
+    const auto refused = controller().RefreshInvasionData();
+    EXPECT_TRUE(refused.isFailure());
+    EXPECT_EQ(record(), before);
+    EXPECT_EQ(regionKeys(), regionsBefore);
 }
 
 TEST_F(InvasionOnlineTest, TheSettlementRaisesTheWaveWhenAllAreClearedBeforeLoweringIt) {
