@@ -10,6 +10,7 @@
 #include "game/profile/save/SaveLoadHandler.h"
 #include "game/services/analytics/LoginIdentity.h"
 #include "game/services/backend/PlayFabHelper.h"
+#include "game/services/community/CommunityController.h"
 #include "game/shell/LazySingleton.h"
 #include "game/shell/flow/DevMain.h"
 #include "game/shell/flow/DevStateMachine.h"
@@ -98,7 +99,7 @@ void AnalyticsController::initialize() {
 
 std::map<std::string, std::string> AnalyticsController::commonProperties() const {
     const auto& statistics = UserProfileController::instance().statistics;
-    std::map<std::string, std::string> properties{{"friends_invited", std::to_string(invitedCount_())}};
+    std::map<std::string, std::string> properties{{"friends_invited", std::to_string(CommunityController::instance().invitedCountValue())}};
     if (statistics->count() > 0) {
         const auto record = statistics->content();
         properties["install_time"] = longDate(record->installTime);

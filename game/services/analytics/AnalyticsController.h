@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -63,9 +62,6 @@ public:
     void SendFirstIAP(const StoreProduct& product);
     void SendHardCurrencyPurchase(const IapInfo& info);
 
-    // The referral count (none built yet: 0).
-    void setInvitedCount(std::function<std::int32_t()> count) { invitedCount_ = std::move(count); }
-
     [[nodiscard]] const Counters& analyticsDict() const noexcept { return analyticsDict_; }
     void saveAnalyticsDataToLocal() const;
     void loadAnalyticsDataFromLocal();
@@ -78,7 +74,6 @@ private:
 
     Counters analyticsDict_;
     std::shared_ptr<Platform::SceneObject> configuration_;
-    std::function<std::int32_t()> invitedCount_ = [] { return std::int32_t{0}; };
 };
 
 }  // namespace Brask::Quarvel

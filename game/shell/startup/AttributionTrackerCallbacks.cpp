@@ -1,5 +1,10 @@
 #include "game/shell/startup/AttributionTrackerCallbacks.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cstddef>
+#include <string_view>
+
 #include "game/shell/flow/DevMain.h"
 #include "platform/Debug.h"
 #include "platform/links/LinkOpener.h"
@@ -30,6 +35,21 @@ void hand(AttributionTrackerCallbacks::TextEvent& event, const std::string& text
         return;
     }
     event.Dispatch(text);
+}
+
+// The SDK's text is outside input: only a web link over https, with a host and
+// no blank or control character, may reach the platform's opener.
+bool isHttpsLink(std::string_view link) {
+    constexpr std::string_view scheme = "https://";
+    if (link.size() <= scheme.size()) return false;
+    for (std::size_t i = 0; i < scheme.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(link[i])) != scheme[i]) return false;
+    }
+    if (std::string_view("/?#@").find(link[scheme.size()]) != std::string_view::npos) return false;
+    return std::none_of(link.begin(), link.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte <= 0x20 || byte == 0x7f;
+    });
 }
 
 }  // namespace
@@ -66,6 +86,10 @@ void AttributionTrackerCallbacks::onInviteLinkGenerated(const std::string& link)
 
 void AttributionTrackerCallbacks::onOpenStoreLinkGenerated(const std::string& link) {
     Platform::Debug::log(shown("onOpenStoreLinkGenerated:: generated store link ", link));
+    if (!isHttpsLink(link)) {
+        Platform::Debug::logError(shown("onOpenStoreLinkGenerated:: not an https link, not opened: ", link));
+        return;
+    }
     Platform::LinkOpener::instance().openURL(link);
 }
 

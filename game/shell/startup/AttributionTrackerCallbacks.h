@@ -33,7 +33,7 @@ public:
     void onAppOpenAttribution(const std::string& attributionData) override;
     void onAppOpenAttributionFailure(const std::string& error) override;
     void onInviteLinkGenerated(const std::string& link) override;
-    // Opens the link with the platform.
+    // Opens the link with the platform; only an https link, any other is logged.
     void onOpenStoreLinkGenerated(const std::string& link) override;
 
 private:

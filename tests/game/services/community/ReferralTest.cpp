@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/ui/binder/BinderProperty.h"
+#include "game/services/analytics/AnalyticsController.h"
 #include "game/services/community/CommunityController.h"
 #include "game/services/community/ReferralPopupUIPanel.h"
 #include "game/shell/notifier/NotifyController.h"
@@ -59,6 +60,8 @@ TEST_F(ReferralTest, TheStartUpFetchStoresTheCountAndThePopupClaimsIt) {
     EXPECT_EQ(fetched(false), 2);
     EXPECT_EQ(community().invitedCountValue(), 1);
     EXPECT_FLOAT_EQ(community().GetReferralRewardMultiplier(), 1.05F);
+    // Analytics carry the counted referrals, not the fetched ones.
+    EXPECT_EQ(AnalyticsController::instance().commonProperties().at("friends_invited"), "1");
     NotifyController::instance().ActivateNotifier(ReferralPopupUIPanel::kNotifier);
 
     popup()->showPanel();
@@ -66,6 +69,7 @@ TEST_F(ReferralTest, TheStartUpFetchStoresTheCountAndThePopupClaimsIt) {
     EXPECT_FALSE(NotifyController::instance().notifierMap().tryGetValue(ReferralPopupUIPanel::kNotifier, dot) &&
                  dot.value);
     EXPECT_EQ(community().invitedCountValue(), 3);
+    EXPECT_EQ(AnalyticsController::instance().commonProperties().at("friends_invited"), "3");
     EXPECT_EQ(percentage(), "15%");
     ASSERT_TRUE(confirmation()->pending());
     EXPECT_EQ(shownMessage(), "New friends joined: 2! Your income rises.");

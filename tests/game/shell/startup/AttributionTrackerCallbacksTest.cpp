@@ -64,6 +64,29 @@ TEST_F(AttributionTrackerCallbacksTest, EachEventReachesItsListenersOrIsLoggedUn
     EXPECT_THAT(Platform::LinkOpener::instance().calls(), ElementsAre("openURL https://store.example/app"));
 }
 
+TEST_F(AttributionTrackerCallbacksTest, OnlyAnHttpsLinkFromTheSdkIsOpened) {
+    startSdk();
+    const std::vector<std::string> refused{"http://store.example/app",
+                                           "file:///data/data/app/prefs.json",
+                                           "intent://scan/#Intent;scheme=app;end",
+                                           "javascript:alert(1)",
+                                           "https://",
+                                           "https:///path",
+                                           "https://@store.example",
+                                           "https://store.example/a b",
+                                           "https://store.example/\napp",
+                                           " https://store.example/app",
+                                           ""};
+    for (const std::string& link : refused) {
+        log.clear();
+        callbacks->onOpenStoreLinkGenerated(link);
+        EXPECT_TRUE(Platform::LinkOpener::instance().calls().empty()) << link;
+        EXPECT_EQ(log.errors().size(), 1U) << link;
+    }
+    callbacks->onOpenStoreLinkGenerated("HTTPS://store.example/app?id=1");
+    EXPECT_THAT(Platform::LinkOpener::instance().calls(), ElementsAre("openURL HTTPS://store.example/app?id=1"));
+}
+
 TEST_F(AttributionTrackerCallbacksTest, TheInstallIdIsMadeOnceAndKeptInThePreferences) {
     const std::string id = sdk().installId();
     EXPECT_EQ(id.size(), 32U);
