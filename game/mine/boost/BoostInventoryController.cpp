@@ -16,15 +16,17 @@ BoostInventoryController& BoostInventoryController::instance() {
 }
 
 void BoostInventoryController::UseItem(const BoostInventoryItem& item) const {
-    if (!InventoryController::instance().ReduceItemStack(item.itemID)) return;
+    // The id is read before a unit is taken: an item that grants nothing stays held.
     if (item.type() == InventoryItemType::InstantCash) {
         const auto info = InstantCashInfoManager::get(item.id);
-        if (!info) return;
+        if (!info || !InventoryController::instance().ReduceItemStack(item.itemID)) return;
         UserProfileController::instance().addActiveSoftCurrencyMoney(CalculateInstantCash(info->instantCashDurationMinutes));
         playSoftCurrencyFlyIn();
         return;
     }
-    if (const auto info = BoostInfoManager::get(item.id)) UserProfileController::instance().ActivateBoost(*info);
+    const auto info = BoostInfoManager::get(item.id);
+    if (!info || !InventoryController::instance().ReduceItemStack(item.itemID)) return;
+    UserProfileController::instance().ActivateBoost(*info);
 }
 
 mpz_class BoostInventoryController::CalculateInstantCash(std::int32_t minutes) {

@@ -45,6 +45,16 @@ TEST_F(BoostItemsAndPanelsTest, UsingAnItemTakesOneUnitThenBoostsOrPays) {
     // An empty stack gives nothing.
     BoostInventoryController::instance().UseItem(*stack("InstantCash30m"));
     EXPECT_EQ(soft(), 22500);
+
+    // An id that names no boost or cash grants nothing, so its unit stays held.
+    inventory().AddInventoryItem("2xboost", InventoryItemType::BoostItem, 1);
+    inventory().AddInventoryItem("InstantCashsoon", InventoryItemType::InstantCash, 1);
+    BoostInventoryController::instance().UseItem(*stack("2xboost"));
+    BoostInventoryController::instance().UseItem(*stack("InstantCashsoon"));
+    EXPECT_EQ(held("2xboost"), 1);
+    EXPECT_EQ(held("InstantCashsoon"), 1);
+    EXPECT_EQ(profile().boostMultiplierSeq->count(), 1);
+    EXPECT_EQ(soft(), 22500);
 }
 
 TEST_F(BoostItemsAndPanelsTest, CountdownFormatsByTheTimeLeft) {
