@@ -118,8 +118,14 @@ void WorldButtons::checkIfMoneyIsEnough() {
         notify.ActivateNotifier(NotifyController::WORLD_2);
 }
 
+bool WorldButtons::forSale() const {
+    RecordPtr<WorldRecord> world;
+    return profile().worldRecordSet->tryGetValue(worldID_, world) && world && !world->unlocked;
+}
+
 void WorldButtons::OnClickLockButton() {
-    if (!readCost() || softBalance() < cost_) return;
+    // A double tap, or a view not yet redrawn, must not pay for a world already owned.
+    if (!forSale() || !readCost() || softBalance() < cost_) return;
     auto& p = profile();
     p.reduceMoney(CurrencyType::Soft, cost_);
     p.SetWorldUnlocked(worldID_);

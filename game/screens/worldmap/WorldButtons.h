@@ -40,7 +40,8 @@ public:
     // "locked" when Soft covers the price, else "notEnoughMoney"; world "2"
     // raises "world_2" the first time it is affordable in a save.
     void checkIfMoneyIsEnough();
-    // Buys the world when Soft covers the price; otherwise nothing.
+    // Buys the world when it is still locked and Soft covers the price;
+    // otherwise nothing.
     void OnClickLockButton();
     // The current world: the map's back action. Another: the current world's
     // idle account closed, then the mine switched to this world.
@@ -58,6 +59,8 @@ public:
 private:
     void mount(const std::shared_ptr<WorldButtons>& self);
     void followBalance();
+    // The world has a record and it is still locked.
+    [[nodiscard]] bool forSale() const;
     // The row's price, false (logged once, the button hidden) without a row.
     bool readCost();
 

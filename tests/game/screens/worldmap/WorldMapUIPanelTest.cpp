@@ -53,6 +53,18 @@ TEST_F(WorldMapUIPanelTest, AWorldIsBoughtOnlyWithEnoughSoft) {
     EXPECT_TRUE(shown(*world(2).active));
 }
 
+TEST_F(WorldMapUIPanelTest, AWorldAlreadyBoughtIsNotChargedAgain) {
+    setSoft(2'500'000);
+    map().showPanel();
+    // A double tap: the second click lands before the view shows the world as bought.
+    world(2).OnClickLockButton();
+    world(2).OnClickLockButton();
+    EXPECT_EQ(soft(), 1'500'000);
+    EXPECT_TRUE(record("2")->unlocked);
+    click(map(), "map_2.locked.unlock");
+    EXPECT_EQ(soft(), 1'500'000);
+}
+
 TEST_F(WorldMapUIPanelTest, TheSecondWorldsRedDotIsRaisedOncePerSave) {
     static_cast<void>(map());
     setSoft(10);
