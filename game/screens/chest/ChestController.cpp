@@ -71,20 +71,28 @@ WeaponInfoManager::Row ChestController::GetChestWeaponReward(const std::string& 
 }
 
 std::optional<std::vector<ChestWeaponGrant>> ChestController::OpenChest(const ChestItemPtr& chest) {
-    // Taken first: a chest that is no longer listed was opened already.
-    if (!chest || !RemoveChest(chest)) return std::nullopt;
+    // A chest that is no longer listed was opened already.
+    if (!chest || chests_->indexOf(chest) < 0) return std::nullopt;
     WeaponsController& weapons = WeaponsController::instance();
     std::vector<ChestWeaponGrant> granted;
     for (OpenedChestItem& entry : chest->OpenChest()) {
-        const WeaponItemPtr before = storedWeapon(weapons, *entry.weaponInfo);
+        WeaponItemPtr before = storedWeapon(weapons, *entry.weaponInfo);
         if (!before) {
             Platform::Debug::logError(
                 fmt::format("Chest weapon {} is held as another kind; its copies are not given", entry.weaponInfo->weaponId));
             continue;
         }
-        const bool gained = weapons.AddWeaponCount(entry.weaponInfo->weaponId, entry.count);
-        granted.push_back({std::move(entry), before, gained});
+        granted.push_back({std::move(entry), std::move(before), false});
     }
+    // The data's fault, not the player's: the chest waits for mended tables.
+    if (granted.empty()) {
+        Platform::Debug::logError(fmt::format("{} gave no weapon in {} rolls; the chest is kept",
+                                              LumEngine::enumName(chest->tier), chest->rolltimes));
+        return std::nullopt;
+    }
+    RemoveChest(chest);
+    for (ChestWeaponGrant& grant : granted)
+        grant.levelGained = weapons.AddWeaponCount(grant.opened.weaponInfo->weaponId, grant.opened.count);
     return granted;
 }
 

@@ -58,9 +58,11 @@ public:
     // tier. None when the row, the walk or the tier yields none.
     [[nodiscard]] WeaponInfoManager::Row GetChestWeaponReward(const std::string& chestID) const;
 
-    // Removes chest, then rolls it and gives each entry's copies at once
+    // Rolls chest, removes it and gives each entry's copies at once
     // (`WeaponsController::AddWeaponCount`); a weapon the collection lacks is
-    // added first. None, with nothing changed, for a chest no longer listed.
+    // added first. None, with nothing changed, for a chest no longer listed;
+    // none, with the chest kept and the data error logged, when the rolls
+    // give no weapon (the tier names no weapon, or has no table row).
     [[nodiscard]] std::optional<std::vector<ChestWeaponGrant>> OpenChest(const ChestItemPtr& chest);
 
     void saveChestDataToLocal() const;

@@ -97,6 +97,23 @@ TEST_F(ChestControllerTest, OneRecordStandsAmountTimesAndEachOpeningTakesOneThen
                  LumEngine::ArgumentOutOfRangeException);
 }
 
+TEST_F(ChestControllerTest, AnOpeningThatWouldGiveNothingKeepsTheChestAndLogsTheDataError) {
+    // RareChest's tier names no weapon; LegendaryChest has no row, so its chest rolls 0 times.
+    ChestInfoManager::resetForTests();
+    chestRow("RareChest", 1, {{Tier::tier6, 1.0F}});
+    addChests(ChestTier::RareChest);
+    addChests(ChestTier::LegendaryChest);
+    for (const char* line : {"RareChest gave no weapon in 1 rolls; the chest is kept",
+                             "LegendaryChest gave no weapon in 0 rolls; the chest is kept"}) {
+        log.clear();
+        const ChestTier tier = std::string(line).starts_with("Rare") ? ChestTier::RareChest : ChestTier::LegendaryChest;
+        EXPECT_FALSE(chests().OpenChest(chests().GetSeq(tier)->get(0)).has_value()) << line;
+        EXPECT_EQ(chests().GetSeq(tier)->count(), 1) << line;
+        EXPECT_TRUE(log.contains(line)) << line;
+    }
+    EXPECT_EQ(chests().chestSeq()->count(), 2);
+}
+
 TEST_F(ChestControllerTest, AnOpeningGivesEachEntryOnceAndKeepsTheWeaponAsItWas) {
     addChests(ChestTier::NormalChest);
     const WeaponItemPtr before = weapon("m1");
