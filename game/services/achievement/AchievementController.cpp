@@ -109,6 +109,9 @@ void AchievementController::processClaimReward(AchievementType type) {
         Platform::Debug::logError("No tier left to claim for the achievement " + LumEngine::enumName(type));
         return;
     }
+    // A row's snapshot may still say claimable after its tier was taken: the
+    // tier paid now must be reached by the record as it stands.
+    if (progressRatio(current->progressValue, tier->value) < 1.0F) return;
     dispatchAcievementReward(*tier);
     updateAchievementRecord(type, [](AchievementRecord& claimed) { ++claimed.lastClaimedIndex; });
 }

@@ -56,7 +56,7 @@ public:
     [[nodiscard]] bool progressBound() const noexcept { return regs_ != nullptr; }
 
     // Grants the next tier of the type and counts it claimed; nothing when
-    // every tier is claimed or the type has no record.
+    // that tier is not reached, every tier is claimed or the type has no record.
     void processClaimReward(AchievementType type);
     // The tier's reward through the inventory, queued for the received-items
     // popup. A reward the inventory cannot give is logged and not given.

@@ -229,6 +229,26 @@ TEST_F(AchievementTest, AClaimGrantsTheTierQueuesItAndShowsTheNextOne) {
     EXPECT_EQ(listed().size(), 12U);
 }
 
+TEST_F(AchievementTest, ASecondTapOnAClaimedRowPaysNoTierNotYetReached) {
+    tiers(AchievementType::CurrentSoftCurrency, {{1000, IAPRewardType::hardcurrency, 120},
+                                                 {5000, IAPRewardType::hardcurrency, 300}});
+    start();
+    give(CurrencyType::Soft, 1000);
+    // The row tapped twice before the list swaps it: its snapshot still says claimable.
+    const auto stale = rowOf(AchievementType::CurrentSoftCurrency);
+    stale->claimReward();
+    stale->claimReward();
+    EXPECT_EQ(claimed(AchievementType::CurrentSoftCurrency), 0);
+    EXPECT_EQ(balance(CurrencyType::Hard), 120);
+    controller().processClaimReward(AchievementType::CurrentSoftCurrency);
+    EXPECT_EQ(claimed(AchievementType::CurrentSoftCurrency), 0);
+
+    give(CurrencyType::Soft, 4000);
+    stale->claimReward();
+    EXPECT_EQ(claimed(AchievementType::CurrentSoftCurrency), 1);
+    EXPECT_EQ(balance(CurrencyType::Hard), 420);
+}
+
 TEST_F(AchievementTest, ClaimAllTakesFourTiersOfThreeRowsAndShowsOneQueue) {
     tiers(AchievementType::BankLevel, {{1}, {1}, {50}});
     tiers(AchievementType::ElevatorLevel, {{1}});
