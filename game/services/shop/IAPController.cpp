@@ -7,6 +7,7 @@
 #include <set>
 #include <utility>
 
+#include "game/profile/UserProfileController.h"
 #include "game/profile/save/SaveLoadHandler.h"
 #include "game/services/shop/ShopController.h"
 #include "game/services/shop/StoreReceipt.h"
@@ -103,9 +104,22 @@ void IAPController::State::onSetUp(std::vector<Product> list) {
         if (action) action();
 }
 
+namespace {
+// A paid lasting product the profile no longer holds (a player reset cleared
+// its purchase count): its restore gives it back. Only a product whose count
+// the delivery raises can be told held; a consumable never is.
+bool lastingProductLost(const std::string& productId) {
+    IapInfoManager::Row row;
+    return IapInfoManager::instance()->tryGetValue(productId, row) && row &&
+           row->productType == ProductType::NonConsumable && row->oneTimePurchase &&
+           UserProfileController::instance().GetIAPPurchasedTimes(productId) <= 0;
+}
+}  // namespace
+
 void IAPController::State::onCompleted(const Transaction& transaction) {
     inProgress = false;
-    if (deliveredSet.contains(transaction.transactionId)) {
+    const bool deliveredBefore = deliveredSet.contains(transaction.transactionId);
+    if (deliveredBefore && !lastingProductLost(transaction.productId)) {
         // Delivered before: nothing again. Finished once its delivery is saved.
         const auto pending = unsaved.find(transaction.transactionId);
         if (pending == unsaved.end()) {
@@ -134,10 +148,13 @@ void IAPController::State::onCompleted(const Transaction& transaction) {
         analytics.localizedTitle = product->second.title;
         analytics.localizedDescription = product->second.description;
     }
-    IAPController::RegisterAnalytics(analytics);
+    // A restore is no new purchase: counted once, when it was paid.
+    if (!deliveredBefore) IAPController::RegisterAnalytics(analytics);
     ShopController::instance().DeliverProduct(*row);
-    delivered.push_back(transaction.transactionId);
-    deliveredSet.insert(transaction.transactionId);
+    if (!deliveredBefore) {
+        delivered.push_back(transaction.transactionId);
+        deliveredSet.insert(transaction.transactionId);
+    }
     finishAfterSave(transaction.transactionId);
 }
 
@@ -192,6 +209,11 @@ void IAPController::registerOnInitialized(std::function<void()> action) {
 
 void IAPController::BuyProductID(const std::string& productId) {
     if (!state_->setUp || !state_->store) return;
+    // One store dialog at a time: a second tap must not start a second payment.
+    if (state_->inProgress) {
+        Platform::Debug::log(fmt::format("Store purchase of {0} refused: another purchase is in progress", productId));
+        return;
+    }
     state_->inProgress = true;
     state_->store->purchase(productId);
 }

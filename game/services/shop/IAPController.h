@@ -16,7 +16,9 @@ namespace Brask::Quarvel {
 // `ShopController::DeliverProduct` and restores earlier ones. A completion is
 // delivered only when its receipt is signed by the store's key, names the
 // reported product (a store row of the table) and its transaction id was
-// never delivered; the id is then recorded and saved, and the store is told
+// never delivered, or it gives back a lasting (non-consumable, counted)
+// product the profile no longer holds, as after a player reset; the id is
+// then recorded and saved, and the store is told
 // the transaction is finished only once that save has completed. Lazily
 // made; one per program. Main thread only.
 class IAPController {
@@ -43,7 +45,8 @@ public:
     [[nodiscard]] bool IsInitialized() const;
     // Runs action at once when the store is set up, else once when it becomes so.
     void registerOnInitialized(std::function<void()> action);
-    // Starts the store's purchase of productId; nothing while the store is not set up.
+    // Starts the store's purchase of productId; nothing while the store is
+    // not set up or another purchase is in progress.
     void BuyProductID(const std::string& productId);
     // Asks the store to report earlier purchases again.
     void RestorePurchase();
@@ -60,7 +63,7 @@ public:
     // The transaction ids delivered so far, in delivery order.
     [[nodiscard]] const std::vector<std::string>& deliveredTransactions() const;
     // The save owner of the delivered ids; a player reset keeps them, so a
-    // purchase is never delivered twice.
+    // consumable purchase is never delivered twice.
     static void registerSaveOwner();
 
 private:

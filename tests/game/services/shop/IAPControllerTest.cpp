@@ -9,6 +9,7 @@
 
 #include "framework/foundation/concurrent/Promise.h"
 #include "framework/host/thread/MainThreadExecutor.h"
+#include "game/profile/UserProfileController.h"
 #include "game/profile/save/SaveLoadHandler.h"
 #include "game/services/shop/IAPController.h"
 #include "game/shell/data/rows/IapInfo.h"
@@ -279,6 +280,55 @@ TEST_F(IAPControllerTest, DeliveredIdsSurviveAPlayerResetAndTheSave) {
 
     SaveLoadHandler::configure(".", VersionCode(1, 4, 0));
     fs::remove_all(folder);
+}
+
+TEST_F(IAPControllerTest, ASecondPurchaseWhileOneIsInProgressIsRefused) {
+    configure();
+    iap().BuyProductID("gems_small");
+    iap().BuyProductID("vip");
+    iap().BuyProductID("gems_small");
+    EXPECT_EQ(store->purchases(), Strings{"gems_small"});
+    EXPECT_EQ(store->dialog(), "gems_small");
+    store->pay();
+    EXPECT_EQ(deliveries(), 1);
+    // The first one answered, the next may start.
+    iap().BuyProductID("vip");
+    EXPECT_EQ(store->purchases(), (Strings{"gems_small", "vip"}));
+}
+
+TEST_F(IAPControllerTest, ARestoreAfterAPlayerResetGivesBackALostLastingProductOnly) {
+    IapInfo token = row("doubleinvasiontoken", IAPCostType::USD, "3.99", ProductType::NonConsumable);
+    token.oneTimePurchase = true;
+    token.rewardType = IAPRewardType::nonconsumable;
+    IapInfoManager::instance()->add(std::make_shared<const IapInfo>(token));
+    IapInfoManager::instance()->onLoadComplete();
+    store = std::make_shared<ScriptedInAppStore>(std::map<std::string, ScriptedInAppStore::Price>{
+        {"gems_small", {"$0.99", "0.99", "USD"}}, {"doubleinvasiontoken", {"$3.99", "3.99", "USD"}}});
+    configure();
+    auto& player = UserProfileController::instance();
+    for (const char* product : {"gems_small", "doubleinvasiontoken"}) {
+        iap().BuyProductID(product);
+        store->pay();
+        saveCompletes();
+    }
+    const mpz_class hard = player.getCurrencyMoney(CurrencyType::Hard);
+    EXPECT_EQ(player.GetIAPPurchasedTimes("doubleinvasiontoken"), 1);
+
+    // Still held: a restore gives nothing.
+    iap().RestorePurchase();
+    EXPECT_EQ(player.GetIAPPurchasedTimes("doubleinvasiontoken"), 1);
+
+    player.resetUserProfile();
+    const mpz_class afterReset = player.getCurrencyMoney(CurrencyType::Hard);
+    iap().RestorePurchase();
+    EXPECT_EQ(player.GetIAPPurchasedTimes("doubleinvasiontoken"), 1) << "the lasting product is back";
+    EXPECT_EQ(player.getCurrencyMoney(CurrencyType::Hard), afterReset) << "a consumable is never given twice";
+    EXPECT_EQ(deliveries(), 2) << "a restore is not counted as a purchase";
+    EXPECT_EQ(iap().deliveredTransactions(), (Strings{"scripted-1", "scripted-2"}));
+    saveCompletes();
+    iap().RestorePurchase();
+    EXPECT_EQ(player.GetIAPPurchasedTimes("doubleinvasiontoken"), 1);
+    EXPECT_GT(hard, afterReset);
 }
 
 // Over real HTTP: the stand-in's dialog, completions on the main thread.
