@@ -4,6 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include <fmt/format.h>
+
+#include "framework/foundation/LumException.h"
 #include "framework/foundation/scheduler/SchedulerFactory.h"
 #include "framework/host/time/SynchronizedTime.h"
 #include "framework/observable/BulkChangeExtension.h"
@@ -14,6 +17,7 @@
 #include "game/profile/received/ConfirmReceiveInventoryPopupUIPanel.h"
 #include "game/shell/LazySingleton.h"
 #include "game/shell/flow/DevStateMachine.h"
+#include "platform/Debug.h"
 #include "platform/SystemClock.h"
 
 namespace Brask::Quarvel {
@@ -101,12 +105,17 @@ void TVDropController::WatchedAdandGiveBoost(const std::string& mapID) {
     const std::optional<TVRecord> found = record(mapID);
     if (!found) return;
     const std::shared_ptr<StatisticsRecord> statistics = UserProfileController::instance().statistics->content();
-    std::string boost = found->boostRewardString;
-    if (!statistics->tvFirstBoostUnlocked) {
-        boost = kFirstBoost;
-        statistics->tvFirstBoostUnlocked = true;
+    const bool first = !statistics->tvFirstBoostUnlocked;
+    const std::string boost = first ? std::string(kFirstBoost) : found->boostRewardString;
+    // The first boost counts as paid only once it is given: a refused one is
+    // still owed, and the TV stays for another try.
+    try {
+        if (!InventoryController::instance().dispatchReward(IAPRewardType::boost, boost, 1, true)) return;
+    } catch (const LumEngine::LumException& refused) {
+        Platform::Debug::logError(fmt::format("The TV boost {0} was not given: {1}", boost, refused.what()));
+        return;
     }
-    (void)InventoryController::instance().dispatchReward(IAPRewardType::boost, boost, 1, true);
+    if (first) statistics->tvFirstBoostUnlocked = true;
     if (DevStateMachine::instance().currentState() == TzState::Quarvel_Battle) {
         ConfirmReceiveInventoryPopupUIPanel::instance()->ShowQueue().onComplete(
             [](const LumEngine::concurrent::Validation<bool>&) { ConfirmRatingPopupUIPanel::instance()->inquire(); });

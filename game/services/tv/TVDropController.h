@@ -57,7 +57,9 @@ public:
     void MonsterDropedTV(const std::string& mapID);
     // Pays the world's TV boost (the first ever: "10xboost10m") and takes
     // the TV off screen; in the mine screen the received items show, then
-    // the rating offer. Nothing for a world without a record.
+    // the rating offer. Nothing for a world without a record; a boost the
+    // inventory refuses (logged) leaves the first-boost flag and the TV as
+    // they were.
     void WatchedAdandGiveBoost(const std::string& mapID);
     // Every TV cleared, the boosts kept, the timer restarted.
     void Reset();

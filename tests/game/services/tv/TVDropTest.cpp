@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/profile/inventory/BoostInventoryItem.h"
+#include "game/profile/inventory/ItemIdGenerator.h"
 #include "game/services/tv/TVDropController.h"
 #include "game/services/tv/TVPopupUIPanel.h"
 #include "game/shell/ads/AdService.h"
@@ -138,6 +139,26 @@ TEST_F(TVDropTest, TheFirstTVEverPays10xFor10MinutesAndTheDrawnBoostPaysFromTheS
     dropTV("1");
     tv().WatchedAdandGiveBoost("1");
     EXPECT_THAT(boosts(), ElementsAre("10xboost10m", "5xboost1m"));
+}
+
+TEST_F(TVDropTest, ARefusedFirstBoostStaysOwedAndTheTVStays) {
+    // The next item id is one the inventory already holds, so the boost's stack cannot be added.
+    ItemIdGenerator::seedForTests(7);
+    InventoryController::instance().itemSet->add(std::make_shared<const BoostInventoryItem>(
+        ItemIdGenerator::newItemID(), "2xboost2h", InventoryItemType::BoostItem, 1));
+    ItemIdGenerator::seedForTests(7);
+    dropTV("1");
+    EXPECT_NO_THROW(tv().WatchedAdandGiveBoost("1"));
+    EXPECT_THAT(boosts(), ElementsAre("2xboost2h"));
+    EXPECT_FALSE(profile().statistics->content()->tvFirstBoostUnlocked);
+    EXPECT_TRUE(record("1").hasTV);
+    EXPECT_TRUE(log.contains("The TV boost 10xboost10m was not given"));
+
+    ItemIdGenerator::seedForTests(8);
+    tv().WatchedAdandGiveBoost("1");
+    EXPECT_THAT(boosts(), ElementsAre("2xboost2h", "10xboost10m"));
+    EXPECT_TRUE(profile().statistics->content()->tvFirstBoostUnlocked);
+    EXPECT_FALSE(record("1").hasTV);
 }
 
 TEST_F(TVDropTest, TheWatchButtonPaysOnlyAWatchedAdAndANoAdAnswerTellsThePlayer) {
