@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include <fmt/format.h>
+
 #include "framework/foundation/LumException.h"
 #include "framework/host/json/JsonTraits.h"
 #include "framework/host/time/SynchronizedTime.h"
@@ -41,6 +43,37 @@ bool dispatch(IAPRewardType type, const std::string& id, std::int32_t amount, bo
         Platform::Debug::logError("IAP Fail! " + id + ": " + refused.what());
         return true;
     }
+}
+
+// Whether delivering the row gives the player anything. A row that would not
+// is the table's fault (logged), and a price paid from the balance is not
+// taken for it.
+bool deliversSomething(const IapInfo& info) {
+    switch (info.rewardType) {
+        case IAPRewardType::hardcurrency:
+        case IAPRewardType::boost:
+        case IAPRewardType::instantcash:
+        case IAPRewardType::chest:
+        case IAPRewardType::tower:
+            return InventoryController::checkedRewardString(fmt::format(
+                       "{0}({1}, {2})", LumEngine::enumName(info.rewardType), info.itemId(), info.amount))
+                .has_value();
+        case IAPRewardType::bundle:
+            if (BundleInfoManager::instance()->containsKey(info.itemId())) return true;
+            break;
+        case IAPRewardType::dailyreward:
+            if (Serialization::enumByName<DailyRewardType>(info.itemId())) return true;
+            break;
+        case IAPRewardType::subscription:
+        case IAPRewardType::nonconsumable: return true;
+        // Only a purchase count, and only when the row keeps one.
+        case IAPRewardType::currency:
+        case IAPRewardType::none:
+            if (info.oneTimePurchase) return true;
+            break;
+    }
+    Platform::Debug::logError("IAP row " + info.productId + " grants nothing: it is not sold");
+    return false;
 }
 
 bool showsReceivedItems(TzState state) {
@@ -83,6 +116,7 @@ void ShopController::BuyWithCurrency(const IapInfo& info) {
         Platform::Debug::logError("IAP cost is not a price: " + info.productId + " costs " + info.cost);
         return;
     }
+    if (!deliversSomething(info)) return;
     UserProfileController& profile = UserProfileController::instance();
     if (profile.getCurrencyMoney(*currency) >= *price) {
         profile.reduceMoney(*currency, *price);

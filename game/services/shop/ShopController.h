@@ -18,7 +18,8 @@ public:
     // Buys the product of the table's row productId (a missing row, or an
     // active subscription, buys nothing).
     void BuyProductID(const std::string& productId);
-    // Pays a HardCurrency or InvasionToken row from the balance and delivers it.
+    // Pays a HardCurrency or InvasionToken row from the balance and delivers
+    // it; a row whose delivery would grant nothing is logged and not sold.
     void BuyWithCurrency(const IapInfo& info);
     // Grants a bought row; the store's completion calls it once per purchase.
     void DeliverProduct(const IapInfo& info);

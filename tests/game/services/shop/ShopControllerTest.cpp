@@ -43,6 +43,35 @@ TEST_F(ShopControllerTest, AHardCurrencyPriceEqualToTheBalanceIsPaidAndOneShortA
     EXPECT_EQ(shownMessage(), LocalizationInfoManager::getString("Message_ErrorNotEnoughMoney"));
 }
 
+TEST_F(ShopControllerTest, ARowPaidFromTheBalanceThatWouldGrantNothingTakesNothing) {
+    const struct {
+        const char* productId;
+        IAPRewardType reward;
+        std::int32_t amount;
+    } cases[] = {
+        {"hc_nobundle", IAPRewardType::bundle, 1},       // no bundle row of that id
+        {"hc_notower", IAPRewardType::tower, 1},         // no tower of that id
+        {"hc_notrack", IAPRewardType::dailyreward, 7},   // no daily-reward track of that name
+        {"hc_nothing", IAPRewardType::none, 1},          // nothing, not even a purchase count
+        {"2xboost2h_none", IAPRewardType::boost, 0},     // a boost row granting none
+    };
+    give(CurrencyType::Hard, 100);
+    for (const auto& c : cases) {
+        IapInfo info = row("2xboost2h");
+        info.productId = c.productId;
+        info.rewardType = c.reward;
+        info.amount = c.amount;
+        IapInfoManager::instance()->add(std::make_shared<const IapInfo>(info));
+        log.clear();
+        shop().BuyProductID(c.productId);
+        EXPECT_EQ(balance(CurrencyType::Hard), 100) << c.productId;
+        EXPECT_TRUE(log.contains(std::string("IAP row ") + c.productId + " grants nothing")) << c.productId;
+        EXPECT_FALSE(confirmation()->pending()) << c.productId;
+    }
+    EXPECT_EQ(received()->queued(), 0U);
+    EXPECT_EQ(boostsHeld("2xboost2h"), 0);
+}
+
 TEST_F(ShopControllerTest, AnInvasionTokenRowGrantsTheItemAfterItsPrefixAndNamesTheCurrencyWhenShort) {
     give(CurrencyType::InvasionToken, 20);
     give(CurrencyType::Hard, 50);
