@@ -185,6 +185,11 @@ void SpaceshipRoom::PayToSkipButtonClicked() {
     const auto room = record();
     const RoomInfo* building = RoomConstruction::entryToBuild(*info_, room->level);
     if (!room->isBuilding || building == nullptr) return;
+    // Its end has passed: the construction only waits for its completion, which costs nothing.
+    if (room->endConstructionTime <= SynchronizedTime::now()) {
+        OnBuildingTimerUp();
+        return;
+    }
     const mpz_class price = building->skipCost;
     if (profile().getCurrencyMoney(CurrencyType::Hard) < price) return;
     RoomConstruction::skip(roomId);

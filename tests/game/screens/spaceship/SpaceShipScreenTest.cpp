@@ -195,6 +195,19 @@ TEST_F(SpaceShipScreenTest, ASkipTakesTwoHoursOffButNotPastNowAndKeepsTheFullDur
     }
 }
 
+TEST_F(SpaceShipScreenTest, ASkipTappedAfterTheEndCompletesTheRoomFree) {
+    open();
+    profile().addMoney(CurrencyType::Soft, kFirstPrice);
+    click(room("1"), "normal.unlock_btn");
+    profile().addMoney(CurrencyType::Hard, kFirstSkip);
+    // The countdown has not reported its end yet.
+    advanceClock(secondsLeft("1"));
+    click(room("1"), "payToSkipButton");
+    EXPECT_EQ(balance(CurrencyType::Hard), kFirstSkip);
+    EXPECT_EQ(record("1")->level, 1);
+    EXPECT_FALSE(record("1")->isBuilding);
+}
+
 TEST_F(SpaceShipScreenTest, TheAdSkipActsOnlyOnAWatchedAdForARoomStillBuilding) {
     profile().addMoney(CurrencyType::Soft, kFirstPrice * 2);
     open();
