@@ -271,6 +271,11 @@ void ExpeditionController::redeemExpedition() {
         Platform::Debug::logError("Redeeming Null Expedition");
         return;
     }
+    // A view not yet redrawn may offer the collection early: the clock decides.
+    if (active->endTime() > SynchronizedTime::now()) {
+        Platform::Debug::logWarning("The expedition has not ended yet: nothing is collected");
+        return;
+    }
     try {
         completeExpedition();
     } catch (const LumEngine::LumException& error) {

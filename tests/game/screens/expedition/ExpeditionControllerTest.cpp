@@ -115,6 +115,22 @@ TEST_F(ExpeditionControllerTest, CollectingGrantsEveryRewardThenDrawsAFreshList)
     EXPECT_TRUE(log.contains("Redeeming Null Expedition"));
 }
 
+TEST_F(ExpeditionControllerTest, AnExpeditionStillRunningIsNotCollected) {
+    Record record = Record::offered(Rarity::common, 60, 1);
+    record.start(Brask::Quarvel::SynchronizedTime::now());
+    record.SetReward({"HardCurrency-30"});
+    profile().SetAllExpeditions({std::make_shared<const Record>(record)});
+    const RecordPtr running = at(0);
+    const mpz_class before = hard();
+    advanceClock(59);
+    controller().redeemExpedition();
+    EXPECT_EQ(hard(), before);
+    EXPECT_EQ(profile().GetActiveExpedition(), running);
+    advanceClock(1);
+    controller().redeemExpedition();
+    EXPECT_EQ(hard(), before + 30);
+}
+
 TEST_F(ExpeditionControllerTest, ABadRewardTextGrantsNothingAndKeepsTheExpedition) {
     for (const std::string bad : {"Boost-noSuchBoost", "HardCurrency-0", "HardCurrency-x", "Chest-NormalChest"}) {
         log.clear();
