@@ -46,13 +46,15 @@ TEST_F(BoostItemsAndPanelsTest, UsingAnItemTakesOneUnitThenBoostsOrPays) {
     BoostInventoryController::instance().UseItem(*stack("InstantCash30m"));
     EXPECT_EQ(soft(), 22500);
 
-    // An id that names no boost or cash grants nothing, so its unit stays held.
-    inventory().AddInventoryItem("2xboost", InventoryItemType::BoostItem, 1);
-    inventory().AddInventoryItem("InstantCashsoon", InventoryItemType::InstantCash, 1);
-    BoostInventoryController::instance().UseItem(*stack("2xboost"));
-    BoostInventoryController::instance().UseItem(*stack("InstantCashsoon"));
-    EXPECT_EQ(held("2xboost"), 1);
-    EXPECT_EQ(held("InstantCashsoon"), 1);
+    // A stack whose id is not of its kind (data crossed boost and cash) grants nothing, so its unit stays held.
+    inventory().AddInventoryItem("InstantCash10m", InventoryItemType::BoostItem, 1);
+    inventory().AddInventoryItem("5xboost1m", InventoryItemType::InstantCash, 1);
+    ASSERT_NE(stack("InstantCash10m"), nullptr);
+    ASSERT_NE(stack("5xboost1m"), nullptr);
+    BoostInventoryController::instance().UseItem(*stack("InstantCash10m"));
+    BoostInventoryController::instance().UseItem(*stack("5xboost1m"));
+    EXPECT_EQ(held("InstantCash10m"), 1);
+    EXPECT_EQ(held("5xboost1m"), 1);
     EXPECT_EQ(profile().boostMultiplierSeq->count(), 1);
     EXPECT_EQ(soft(), 22500);
 }
