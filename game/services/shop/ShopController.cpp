@@ -55,9 +55,10 @@ bool deliversSomething(const IapInfo& info) {
         case IAPRewardType::instantcash:
         case IAPRewardType::chest:
         case IAPRewardType::tower:
-            return InventoryController::checkedRewardString(fmt::format(
-                       "{0}({1}, {2})", LumEngine::enumName(info.rewardType), info.itemId(), info.amount))
-                .has_value();
+            if (InventoryController::checkedRewardString(fmt::format(
+                    "{0}({1}, {2})", LumEngine::enumName(info.rewardType), info.itemId(), info.amount)))
+                return true;
+            break;
         case IAPRewardType::bundle:
             if (BundleInfoManager::instance()->containsKey(info.itemId())) return true;
             break;

@@ -304,8 +304,9 @@ TEST_F(IAPControllerTest, ARestoreAfterAPlayerResetGivesBackALostLastingProductO
     IapInfoManager::instance()->onLoadComplete();
     store = std::make_shared<ScriptedInAppStore>(std::map<std::string, ScriptedInAppStore::Price>{
         {"gems_small", {"$0.99", "0.99", "USD"}}, {"doubleinvasiontoken", {"$3.99", "3.99", "USD"}}});
-    configure();
     auto& player = UserProfileController::instance();
+    player.initialize();
+    configure();
     for (const char* product : {"gems_small", "doubleinvasiontoken"}) {
         iap().BuyProductID(product);
         store->pay();
@@ -318,7 +319,9 @@ TEST_F(IAPControllerTest, ARestoreAfterAPlayerResetGivesBackALostLastingProductO
     iap().RestorePurchase();
     EXPECT_EQ(player.GetIAPPurchasedTimes("doubleinvasiontoken"), 1);
 
+    // The player reset: the profile emptied and made anew.
     player.resetUserProfile();
+    player.initialize();
     const mpz_class afterReset = player.getCurrencyMoney(CurrencyType::Hard);
     iap().RestorePurchase();
     EXPECT_EQ(player.GetIAPPurchasedTimes("doubleinvasiontoken"), 1) << "the lasting product is back";
