@@ -16,6 +16,7 @@
 #include "game/profile/inventory/InventoryController.h"
 #include "game/profile/persistence/ProfileSaveOwner.h"
 #include "game/profile/save/AutoSaveController.h"
+#include "game/profile/save/NotifierSaveOwner.h"
 #include "game/profile/save/SaveLoadHandler.h"
 #include "game/screens/chest/ChestController.h"
 #include "game/screens/prestige/PrestigeUIPanel.h"
@@ -29,7 +30,6 @@
 #include "game/shell/flow/DevMain.h"
 #include "game/shell/flow/DevStateMachine.h"
 #include "game/shell/flow/LaterParts.h"
-#include "game/shell/notifier/NotifyController.h"
 #include "game/shell/popup/ConfirmationPopupUIPanel.h"
 #include "game/shell/popup/PopupSeams.h"
 #include "game/shell/preferences/PlayerPreferences.h"
@@ -60,28 +60,6 @@ bool cloudLinked() {
                Brask::Quarvel::PlayerPreferences::OPTION_LINKTOCLOUD, 0) == 1;
 }
 
-// The red-dot flags live in the shell, below the save: their owner's hooks
-// are made here.
-void registerNotifierWithSave() {
-    using Brask::Quarvel::NotifierData;
-    using Brask::Quarvel::NotifyController;
-    SaveLoadHandler::registerOwner(
-        Brask::Quarvel::SaveOwner::Notifier,
-        {.save =
-             [] {
-                 SaveLoadHandler::writeSaveFile(NotifyController::kSaveName,
-                                                NotifyController::instance().saveNotifierDataToLocal());
-             },
-         .load =
-             [] {
-                 SaveLoadHandler::readSaveFileAs<std::vector<NotifierData>>(
-                     NotifyController::kSaveName,
-                     [](std::vector<NotifierData> stored) { NotifyController::instance().loadNotifierDataFromLocal(stored); },
-                     [] { NotifyController::instance().loadNotifierDataFromLocal(std::nullopt); });
-             },
-         .reset = [] { NotifyController::instance().resetNotifierData(); }});
-}
-
 // The load errors' popup, asked until answered: a screen change that clears
 // the popups (the start-up's last steps do) asks it again in the next frame.
 void askUntilAnswered(const std::string& key) {
@@ -106,7 +84,7 @@ SaveWiring::SaveWiring(const std::filesystem::path& persistentDataPath, const st
     Brask::Quarvel::DailyRewardController::registerSaveOwner();
     Brask::Quarvel::MiscDataController::registerSaveOwner();
     Brask::Quarvel::CommunityController::registerSaveOwner();
-    registerNotifierWithSave();
+    Brask::Quarvel::registerNotifierWithSave();
     SaveLoadHandler::setPopup(askUntilAnswered);
     Brask::Quarvel::PopupSeams::instance().saveLocal = [] { return AutoSaveController::instance().SaveLocal(); };
     AutoSaveController& autoSave = AutoSaveController::instance();

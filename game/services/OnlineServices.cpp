@@ -83,7 +83,8 @@ void OnlineServices::registerWithSave() {
                                             analytics.loadAnalyticsDataFromLocal();
                                             analytics.initialize();
                                         },
-                                    .reset = {}});
+                                    // A player reset keeps the counters; only a refused load empties them.
+                                    .reset = [] { AnalyticsController::instance().resetAnalyticsData(); }});
 }
 
 void OnlineServices::uninstall() {

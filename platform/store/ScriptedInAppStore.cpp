@@ -108,6 +108,8 @@ void ScriptedInAppStore::sendGarbage(const std::string& productId) {
     complete(Transaction{productId, id, "{\"Payload\": 12, not json"});
 }
 
+std::string ScriptedInAppStore::sign(const std::string& text) const { return processSigner().sign(text); }
+
 std::vector<Transaction> ScriptedInAppStore::unfinished() const { return unfinished_; }
 
 void ScriptedInAppStore::complete(const Transaction& transaction) {

@@ -55,6 +55,10 @@ public:
     void forgeSignature(const std::string& productId);
     void forgeProduct(const std::string& productId, const std::string& signedProductId);
     void sendGarbage(const std::string& productId);
+    // A completion exactly as given, and the signature this store's key
+    // gives any text: for receipts a test writes itself.
+    void report(const Transaction& transaction) { complete(transaction); }
+    [[nodiscard]] std::string sign(const std::string& text) const;
 
     [[nodiscard]] std::vector<Transaction> unfinished() const;
     [[nodiscard]] const std::vector<std::string>& finished() const noexcept { return finished_; }

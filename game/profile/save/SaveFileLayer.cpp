@@ -34,7 +34,21 @@ private:
     throw std::filesystem::filesystem_error(what + ": " + reason, path, std::error_code(error, std::generic_category()));
 }
 
+// A rename or a link lives in the folder: until the folder is flushed a crash may undo it.
+void flushFolderOf(const std::filesystem::path& path) {
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.get() < 0) throwIoError("Cannot open the save folder", folder, errno);
+    if (::fsync(fd.get()) != 0) throwIoError("Cannot flush the save folder", folder, errno);
+}
+
 }  // namespace
+
+void SaveFileLayer::link(const Path& existing, const Path& added) {
+    const std::optional<std::vector<std::uint8_t>> bytes = read(existing);
+    if (!bytes) throw std::runtime_error("Cannot read the save file " + existing.filename().string());
+    writeDurably(added, *bytes);
+}
 
 bool DiskSaveFileLayer::exists(const Path& path) const {
     std::error_code error;
@@ -66,13 +80,20 @@ void DiskSaveFileLayer::writeDurably(const Path& path, std::span<const std::uint
 
 void DiskSaveFileLayer::rename(const Path& from, const Path& to) {
     std::filesystem::rename(from, to);
-    // A rename lives in the folder: until the folder is flushed a crash may undo it.
-    const Path folder = to.has_parent_path() ? to.parent_path() : Path(".");
-    FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd.get() < 0) throwIoError("Cannot open the save folder", folder, errno);
-    if (::fsync(fd.get()) != 0) throwIoError("Cannot flush the save folder", folder, errno);
+    flushFolderOf(to);
 }
 
 void DiskSaveFileLayer::remove(const Path& path) { std::filesystem::remove(path); }
+
+void DiskSaveFileLayer::link(const Path& existing, const Path& added) {
+    std::error_code error;
+    std::filesystem::create_hard_link(existing, added, error);
+    // Media without hard links get a copy.
+    if (error) {
+        SaveFileLayer::link(existing, added);
+        return;
+    }
+    flushFolderOf(added);
+}
 
 }  // namespace Brask::Quarvel

@@ -25,6 +25,9 @@ public:
     // Renames and, on the disk, flushes the folder so the rename outlives a crash.
     virtual void rename(const Path& from, const Path& to) = 0;
     virtual void remove(const Path& path) = 0;
+    // Gives `existing` a second name, `added` (which must not exist), leaving
+    // `existing` in place. Here a durable copy; the disk links the file.
+    virtual void link(const Path& existing, const Path& added);
 };
 
 // The real disk.
@@ -35,6 +38,7 @@ public:
     void writeDurably(const Path& path, std::span<const std::uint8_t> bytes) override;
     void rename(const Path& from, const Path& to) override;
     void remove(const Path& path) override;
+    void link(const Path& existing, const Path& added) override;
 };
 
 }  // namespace Brask::Quarvel

@@ -27,13 +27,18 @@ using LumHost::ThreadUtil;
 
 const VersionCode unversioned{1, 3, 5};
 constexpr std::string_view versionEntry = "Version";
-constexpr std::string_view skippableEntry = "Misc.byte";
+// Entries whose owner starts afresh when they cannot be read: a save is
+// never lost over small flags.
+constexpr std::array<std::string_view, 2> skippableEntries{"Misc.byte", "notifier.byte"};
 
 struct SaveRequest {
     SaveContainerLayout files;
     bool saveToCloud = false;
     Promise<bool> promise;
     Platform::DateTime timestamp;
+    // Asked for after a failed load: rejected "Cancelled" when processed,
+    // like any request, so the caller holds its future by then.
+    bool refused = false;
 };
 
 struct CloudSaveRequest {
@@ -135,15 +140,39 @@ void keepSpareLayout(SaveLoadHandler::Bytes layout) {
     if (layout.capacity() > s.spareLayout.capacity()) s.spareLayout.swap(layout);
 }
 
-// Caller holds the save lock.
+// Caller holds the save lock. "data" stays in place until "temp" replaces
+// it in one rename, so a crash at any step leaves the newest complete save
+// under "data".
 void installContainer(std::span<const std::uint8_t> container) {
     HandlerState& s = state();
+    const std::filesystem::path data = SaveLoadHandler::localDataPath();
+    const std::filesystem::path backup = SaveLoadHandler::backupDataPath();
     s.files->writeDurably(SaveLoadHandler::tempDataPath(), container);
-    if (s.files->exists(SaveLoadHandler::localDataPath())) {
-        if (s.files->exists(SaveLoadHandler::backupDataPath())) s.files->remove(SaveLoadHandler::backupDataPath());
-        s.files->rename(SaveLoadHandler::localDataPath(), SaveLoadHandler::backupDataPath());
+    if (s.files->exists(data)) {
+        if (s.files->exists(backup)) s.files->remove(backup);
+        s.files->link(data, backup);
     }
-    s.files->rename(SaveLoadHandler::tempDataPath(), SaveLoadHandler::localDataPath());
+    s.files->rename(SaveLoadHandler::tempDataPath(), data);
+}
+
+// After a refused load: what the owners took before the failure is emptied,
+// then each loads nothing, so the run goes on with a new player's state in
+// memory (every save of it is refused) and nothing reads an owner that was
+// never set up.
+void startAsNewPlayer() {
+    HandlerState& s = state();
+    const auto each = [&s](std::function<void()> SaveOwnerHooks::*hook) {
+        for (const SaveOwner owner : loadOrder) {
+            const std::function<void()>& run = s.owners.at(static_cast<std::size_t>(owner)).*hook;
+            try {
+                if (run) run();
+            } catch (...) {
+                Platform::Debug::logException(std::current_exception());
+            }
+        }
+    };
+    each(&SaveOwnerHooks::reset);
+    each(&SaveOwnerHooks::load);
 }
 
 // The saved version when the first entry holds one; a non-text version counts as none.
@@ -230,10 +259,7 @@ Future<bool> SaveLoadHandler::commitSaveRequest() {
     SaveRequest request = std::move(*s.currentSaveRequest);
     s.currentSaveRequest.reset();
     const Future<bool> future = request.promise.future();
-    if (s.loadFailed) {
-        request.promise.reject("Cancelled");
-        return future;
-    }
+    request.refused = s.loadFailed;
     const std::scoped_lock lock(s.queueGuard);
     s.saveQueue.push_back(std::move(request));
     return future;
@@ -264,6 +290,11 @@ void SaveLoadHandler::ProcessSaveRequest() {
         if (s.saveQueue.empty()) return;
         request = std::move(s.saveQueue.front());
         s.saveQueue.pop_front();
+    }
+    if (request.refused) {
+        request.promise.reject("Cancelled");
+        keepSpareLayout(request.files.release());
+        return;
     }
     if (request.files.empty()) {
         request.promise.reject("Empty Files");
@@ -402,16 +433,7 @@ void SaveLoadHandler::LoadFromLocalData() {
     } catch (...) {
         s.dataBucket.clear();
         s.loadFailed = true;
-        // The run goes on with a new player's state in memory (every save of
-        // it is refused), so nothing reads an owner that was never set up.
-        for (const SaveOwner owner : loadOrder) {
-            const SaveOwnerHooks& hooks = s.owners.at(static_cast<std::size_t>(owner));
-            try {
-                if (hooks.load) hooks.load();
-            } catch (...) {
-                Platform::Debug::logException(std::current_exception());
-            }
-        }
+        startAsNewPlayer();
         throw;
     }
     s.dataBucket.clear();
@@ -427,7 +449,7 @@ std::optional<SaveLoadHandler::Bytes> SaveLoadHandler::loadedEntry(const std::st
 
 void SaveLoadHandler::entryUnreadable(const std::string& name, const Platform::SerializationError& error) {
     Platform::Debug::logWarning("Save entry " + name + " unreadable: " + error.what());
-    if (name == skippableEntry) return;
+    if (std::ranges::find(skippableEntries, name) != skippableEntries.end()) return;
     showPopup("Message_ErrorUpdateAppVersion");
     throw error;
 }

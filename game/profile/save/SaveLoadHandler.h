@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,8 @@ enum class SaveOwner { Profile, Inventory, Weapons, Chests, MiscFlags, Achieveme
 
 // An owner's part in the save: `save` writes its entries with
 // `writeSaveFile`, `load` takes them with `readSaveFileAs`, `reset` empties
-// its state. A missing hook is skipped.
+// its state (a player reset empties only some owners; a refused load every
+// one). A missing hook is skipped.
 struct SaveOwnerHooks {
     std::function<void()> save;
     std::function<void()> load;
@@ -101,17 +103,29 @@ public:
     // and lets every owner take its entries; neither file present is a new
     // player. Throws after the popup on a newer version, an entry this build
     // cannot read, or files present of which none can be read
-    // ("Message_ErrorDataLoad"); every later save of the run is then
+    // ("Message_ErrorDataLoad"). A refused load applies nothing: the owners
+    // are left with a new player's state, and every later save of the run is
     // rejected "Cancelled", so neither file is overwritten.
     static void LoadFromLocalData();
     [[nodiscard]] static bool loadFailed();
 
     // During a load: `onSuccess` with the entry as a `T`, or `onFailure` when
-    // it is absent. An entry that is not a `T` fails the load (except
-    // "Misc.byte", which is skipped).
+    // it is absent. An entry that is not a `T` fails the load, except
+    // "Misc.byte" and "notifier.byte": those are skipped with a warning,
+    // calling neither action.
     template <class T>
     static void readSaveFileAs(const std::string& name, const std::function<void(T)>& onSuccess,
                                const std::function<void()>& onFailure = {}) {
+        readSaveFileWith<T>(
+            name, [](std::span<const std::uint8_t> bytes) { return Platform::BinarySerializer::deserialize<T>(bytes); },
+            onSuccess, onFailure);
+    }
+
+    // As readSaveFileAs, for an entry stored in more than one shape: `decode`
+    // makes the `T` of the payload, or throws SerializationError.
+    template <class T, class Decode>
+    static void readSaveFileWith(const std::string& name, const Decode& decode,
+                                 const std::function<void(T)>& onSuccess, const std::function<void()>& onFailure = {}) {
         const std::optional<Bytes> bytes = loadedEntry(name);
         if (!bytes) {
             if (onFailure) onFailure();
@@ -119,7 +133,7 @@ public:
         }
         std::optional<T> value;
         try {
-            value = Platform::BinarySerializer::deserialize<T>(*bytes);
+            value = decode(std::span<const std::uint8_t>(*bytes));
         } catch (const Platform::SerializationError& error) {
             entryUnreadable(name, error);
             return;

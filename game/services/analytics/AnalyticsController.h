@@ -65,6 +65,7 @@ public:
     [[nodiscard]] const Counters& analyticsDict() const noexcept { return analyticsDict_; }
     void saveAnalyticsDataToLocal() const;
     void loadAnalyticsDataFromLocal();
+    void resetAnalyticsData() { analyticsDict_.clear(); }
 
     // The properties the publisher SDK attaches to every event.
     [[nodiscard]] std::map<std::string, std::string> commonProperties() const;

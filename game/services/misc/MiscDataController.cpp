@@ -99,10 +99,10 @@ void MiscDataController::loadMiscDataFromLocal() {
 }
 
 void MiscDataController::registerSaveOwner() {
-    // The profile's reset leaves the record as it is.
+    // A player reset leaves the record as it is; only a refused load empties it.
     SaveLoadHandler::registerOwner(SaveOwner::MiscFlags, {.save = [] { instance().saveMiscDataToLocal(); },
                                                           .load = [] { instance().loadMiscDataFromLocal(); },
-                                                          .reset = {}});
+                                                          .reset = [] { instance().record_ = newRecord(); }});
 }
 
 }  // namespace Brask::Quarvel

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "game/shell/LazySingleton.h"
+#include "platform/serialization/BinarySerializer.h"
 
 namespace Brask::Quarvel {
 
@@ -40,6 +41,16 @@ std::vector<NotifierData> NotifyController::saveNotifierDataToLocal() const {
 void NotifyController::loadNotifierDataFromLocal(const std::optional<std::vector<NotifierData>>& stored) {
     if (!stored) return;
     for (const NotifierData& pair : *stored) map_->upsert(pair.key, pair.flag);
+}
+
+std::vector<NotifierData> NotifyController::decodeSaved(std::span<const std::uint8_t> payload) {
+    if (std::optional<std::vector<NotifierPair>> pairs = Platform::BinarySerializer::deserializeList<NotifierPair>(payload)) {
+        std::vector<NotifierData> flags;
+        flags.reserve(pairs->size());
+        for (NotifierPair& pair : *pairs) flags.push_back({std::move(pair.key), pair.value});
+        return flags;
+    }
+    return Platform::BinarySerializer::deserialize<std::vector<NotifierData>>(payload);
 }
 
 }  // namespace Brask::Quarvel

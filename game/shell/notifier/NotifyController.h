@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +11,7 @@
 #include "framework/observable/Map.h"
 #include "framework/observable/MutableMap.h"
 #include "game/shell/data/GameTable.h"
+#include "platform/serialization/NrbfFormat.h"
 
 namespace Brask::Quarvel {
 
@@ -22,6 +25,19 @@ struct NotifierData {
     friend bool operator==(const NotifierData&, const NotifierData&) = default;
 };
 LUM_VALUE_RECORD(NotifierData, NotifierData::fullName, kGameLibrary, key, flag)
+
+// One flag as the platform's own pair type holds it: a save written from the
+// map's pairs stores a list of these rather than of NotifierData.
+struct NotifierPair {
+    static constexpr std::string_view fullName =
+        "System.Collections.Generic.KeyValuePair`2[[System.String, mscorlib, Version=4.0.0.0, Culture=neutral, "
+        "PublicKeyToken=b77a5c561934e089],[System.Boolean, mscorlib, Version=4.0.0.0, Culture=neutral, "
+        "PublicKeyToken=b77a5c561934e089]]";
+
+    std::string key;
+    bool value = false;
+};
+LUM_VALUE_RECORD(NotifierPair, NotifierPair::fullName, Platform::Nrbf::kCoreLibrary, key, value)
 
 // A flag of the map. Not a plain bool: observable maps keep their values in
 // vectors, and a vector of bool hands out no references.
@@ -70,6 +86,10 @@ public:
     [[nodiscard]] std::vector<NotifierData> saveNotifierDataToLocal() const;
     // Upserts the stored flags in order; none stored changes nothing.
     void loadNotifierDataFromLocal(const std::optional<std::vector<NotifierData>>& stored);
+    // The flags of a stored kSaveName payload in either shape it is found
+    // in: a list of NotifierData or of the platform's pairs (whatever the
+    // library names them). Throws SerializationError for anything else.
+    [[nodiscard]] static std::vector<NotifierData> decodeSaved(std::span<const std::uint8_t> payload);
 
 private:
     // Made in the constructor's unit: the map's code is compiled there only.

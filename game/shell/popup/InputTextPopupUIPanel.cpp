@@ -16,6 +16,24 @@ namespace {
     return text.substr(first, text.find_last_not_of(blanks) - first + 1);
 }
 
+// Without the control characters (C0, DEL and C1) a keyboard or a paste may
+// bring in: the answer is stored and sent as it is delivered.
+[[nodiscard]] std::string withoutControlCharacters(const std::string& text) {
+    std::string kept;
+    kept.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x20 || c == 0x7F) continue;
+        // U+0080 to U+009F are 0xC2 0x80 to 0xC2 0x9F.
+        if (c == 0xC2 && i + 1 < text.size() && (static_cast<unsigned char>(text[i + 1]) & 0xE0) == 0x80) {
+            ++i;
+            continue;
+        }
+        kept += text[i];
+    }
+    return kept;
+}
+
 // Characters, not bytes: every byte that does not continue a UTF-8 sequence.
 [[nodiscard]] std::int64_t characters(const std::string& text) {
     std::int64_t count = 0;
@@ -63,7 +81,7 @@ LumEngine::concurrent::Future<std::string> InputTextPopupUIPanel::inquire(std::i
 
 void InputTextPopupUIPanel::confirm() {
     if (!promise) return;
-    const std::string value = trimmed(input_->currentValue());
+    const std::string value = trimmed(withoutControlCharacters(input_->currentValue()));
     const std::int64_t length = characters(value);
     if (length >= kMinLength && length <= inputLength) {
         // Hidden first, so that a handler may ask again.

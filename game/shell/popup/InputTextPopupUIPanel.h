@@ -17,9 +17,9 @@ template <class T>
 class PanelSingleton;
 
 // The text-input dialog ("input_text_popup_panel"): delivers the entered
-// text, blanks trimmed, once it is 5 to maxLength characters long; a shorter
-// or longer one shows "Message_ErrorInvlidInputLength" and keeps the dialog
-// open. A new question, or closing without an answer, rejects the open one
+// text, control characters removed and blanks trimmed, once it is 5 to
+// maxLength characters long; a shorter (or empty) or longer one shows
+// "Message_ErrorInvlidInputLength" and keeps the dialog open. A new question, or closing without an answer, rejects the open one
 // "Force Clean Up". Main thread only.
 class InputTextPopupUIPanel final : public LumHost::UI::PopupPanelElement {
     struct Token {};

@@ -12,6 +12,7 @@
 #include "platform/serialization/BinarySerializer.h"
 #include "platform/serialization/TableJson.h"
 #include "tests/platform/serialization/FixtureRows.h"
+#include "tests/support/NrbfStream.h"
 
 namespace {
 
@@ -24,46 +25,7 @@ constexpr std::string_view kNestedList =
     "System.Collections.Generic.List`1[[Fixture.NestedRow, gen, Version=0.0.0.0, Culture=neutral, "
     "PublicKeyToken=null]]";
 
-// Hand-made streams, record by record.
-class Stream {
-public:
-    Stream& u8(std::uint8_t v) {
-        bytes.push_back(v);
-        return *this;
-    }
-    Stream& record(RecordType type) { return u8(static_cast<std::uint8_t>(type)); }
-    Stream& i32(std::int32_t v) {
-        for (int i = 0; i < 4; ++i) u8(static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * i)));
-        return *this;
-    }
-    Stream& text(std::string_view s) {
-        auto n = static_cast<std::uint32_t>(s.size());
-        for (; n >= 0x80; n >>= 7) u8(static_cast<std::uint8_t>(n | 0x80));
-        u8(static_cast<std::uint8_t>(n));
-        bytes.insert(bytes.end(), s.begin(), s.end());
-        return *this;
-    }
-    Stream& header(std::int32_t root = 1, std::int32_t major = 1) {
-        return record(RecordType::SerializedStreamHeader).i32(root).i32(-1).i32(major).i32(0);
-    }
-    Stream& library(std::int32_t id, std::string_view name) { return record(RecordType::BinaryLibrary).i32(id).text(name); }
-    Stream& string(std::int32_t id, std::string_view s) { return record(RecordType::BinaryObjectString).i32(id).text(s); }
-    Stream& reference(std::int32_t id) { return record(RecordType::MemberReference).i32(id); }
-    Stream& null() { return record(RecordType::ObjectNull); }
-    Stream& end() { return record(RecordType::MessageEnd); }
-    // A class record without member types; the values follow as records.
-    Stream& untypedClass(std::int32_t id, std::string_view name, std::vector<std::string_view> members,
-                         std::int32_t libraryId = 0) {
-        record(libraryId == 0 ? RecordType::SystemClassWithMembers : RecordType::ClassWithMembers).i32(id).text(name);
-        i32(static_cast<std::int32_t>(members.size()));
-        for (const auto m : members) text(m);
-        if (libraryId != 0) i32(libraryId);
-        return *this;
-    }
-    Stream& primitiveInt(std::int32_t v) { return record(RecordType::MemberPrimitiveTyped).u8(8).i32(v); }
-
-    std::vector<std::uint8_t> bytes;
-};
+using Stream = LumTest::NrbfStream;
 
 std::string readError(const std::vector<std::uint8_t>& bytes) {
     try {

@@ -193,7 +193,8 @@ TEST_F(InvasionScreenTest, ANameRefusedByTheBackendIsAskedAgainAndAStoredOneIsSa
     setUserName("");
     enter();
     auto& question = *InputTextPopupUIPanel::instance();
-    question.inputField()->setValue("Annika");
+    // A control character typed is neither sent nor stored.
+    question.inputField()->setValue("Anni\x01" "ka");
     PanelTest::click(question, "confirmButton");
     EXPECT_EQ(names, std::vector<std::string>{"Annika"});
     EXPECT_TRUE(LoadingPopupUIPanel::instance()->enabled());

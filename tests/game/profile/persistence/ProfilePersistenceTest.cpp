@@ -279,5 +279,33 @@ TEST_F(ProfilePersistenceTest, AResetEmptiesTheProfileAndTheReloadRestoresTheSav
     EXPECT_EQ(p.worldRecordSet->count(), 2);
 }
 
+TEST_F(ProfilePersistenceTest, ASaveRefusedAtItsLastEntryLeavesNothingOfItInTheProfile) {
+    SaveLoadHandler::LoadFromLocalData();
+    profile().addMoney(CurrencyType::Soft, 500);
+    profile().ActivateBoost(*BoostInfoManager::get("2xboost2h"));
+    profile().SetMapID("2");
+    saveNow();
+    // After the profile's entries, one whose owner cannot read it: a text where a list is due.
+    auto entries = decodeSaveContainer(*DiskSaveFileLayer().read(SaveLoadHandler::localDataPath()));
+    entries.push_back({"last.byte", Platform::BinarySerializer::serialize(std::string("not a list"))});
+    writeContainer(entries);
+    SaveLoadHandler::registerOwner(SaveOwner::StoreTransactions,
+                                   {.save = {},
+                                    .load = [] { SaveLoadHandler::readSaveFileAs<std::vector<std::string>>("last.byte", {}); },
+                                    .reset = {}});
+
+    UserProfileController::resetForTests();
+    EXPECT_THROW(SaveLoadHandler::LoadFromLocalData(), Platform::SerializationError);
+    auto& p = profile();
+    EXPECT_EQ(p.getCurrencyMoney(CurrencyType::Soft), 0);
+    EXPECT_EQ(p.boostMultiplierSeq->count(), 0);
+    EXPECT_FALSE(p.hasBoostSchedule(2));
+    EXPECT_EQ(p.mapID(), "1");
+    // A new player's defaults, set up once.
+    EXPECT_EQ(p.currencyMap->count(), 4);
+    EXPECT_EQ(p.worldRecordSet->count(), 2);
+    EXPECT_TRUE(log.exceptions().empty());
+}
+
 }  // namespace
 }  // namespace ProfileTest

@@ -7,6 +7,7 @@
 
 #include "framework/foundation/LumException.h"
 #include "game/profile/save/SaveContainer.h"
+#include "tests/support/LogCapture.h"
 
 namespace Brask::Quarvel {
 namespace {
@@ -34,6 +35,10 @@ public:
     void remove(const Path& path) override {
         step();
         disk_.remove(path);
+    }
+    void link(const Path& existing, const Path& added) override {
+        step();
+        disk_.link(existing, added);
     }
 
 private:
@@ -176,8 +181,9 @@ TEST_F(SaveLoadHandlerTest, NoReadableSaveAmongTheFilesFailsTheLoadAndKeepsThem)
         if (c.backupPresent) DiskSaveFileLayer().writeDurably(SaveLoadHandler::backupDataPath(), Bytes{4, 5});
         EXPECT_THROW((void)load(), LumEngine::LumException) << c.label;
         EXPECT_EQ(popups, std::vector<std::string>{"Message_ErrorDataLoad"}) << c.label;
-        EXPECT_EQ(rejection(SaveLoadHandler::requestSaveGame(false)), "Cancelled") << c.label;
+        const auto refused = SaveLoadHandler::requestSaveGame(false);
         SaveLoadHandler::ProcessSaveRequest();
+        EXPECT_EQ(rejection(refused), "Cancelled") << c.label;
         EXPECT_EQ(*DiskSaveFileLayer().read(SaveLoadHandler::localDataPath()), (Bytes{1, 2, 3})) << c.label;
         EXPECT_EQ(fs::exists(SaveLoadHandler::backupDataPath()), c.backupPresent) << c.label;
     }
@@ -236,6 +242,21 @@ TEST_F(SaveLoadHandlerTest, FailedLoadCancelsEverySaveOfTheRun) {
     EXPECT_EQ(rejection(future), "Cancelled");
     EXPECT_EQ(*DiskSaveFileLayer().read(SaveLoadHandler::localDataPath()), unread);
     EXPECT_FALSE(fs::exists(SaveLoadHandler::backupDataPath()));
+
+    // Refused where requests are processed, once the caller listens: never an unhandled failure.
+    const LumTest::LogCapture lumLog;
+    std::string answer;
+    SaveLoadHandler::requestSaveGame(false).onFailure([&answer](const std::exception_ptr& error) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& e) {
+            answer = e.what();
+        }
+    });
+    EXPECT_EQ(answer, "");
+    SaveLoadHandler::ProcessSaveRequest();
+    EXPECT_EQ(answer, "Cancelled");
+    EXPECT_FALSE(lumLog.contains("Unhandled Promise Failure"));
 }
 
 TEST_F(SaveLoadHandlerTest, ClearRejectsWaitingRequestsCancelled) {
@@ -258,23 +279,35 @@ TEST_F(SaveLoadHandlerTest, FullDiskRejectsWithoutRaising) {
     EXPECT_EQ(popups, std::vector<std::string>{"Message_ErrorDiskFull"});
 }
 
-TEST_F(SaveLoadHandlerTest, CrashAtAnyStepLeavesTheOldOrTheNewSave) {
-    for (int crashAfter = 0; crashAfter < 4; ++crashAfter) {
+TEST_F(SaveLoadHandlerTest, ACrashAtAnyStepOfTheRotationLeavesTheNewestCompleteSaveAsData) {
+    // The steps: write "temp", remove "backup", keep "data" as "backup",
+    // rename "temp" to "data". Before the last one the old save is the newest
+    // complete one; there is no instant without "data".
+    constexpr int steps = 4;
+    for (int crashAfter = 0; crashAfter <= steps; ++crashAfter) {
         fs::remove_all(folder);
         fs::create_directories(folder);
         configure();
-        ASSERT_TRUE(save("old").isSuccess());
+        ASSERT_TRUE(save("older").isSuccess());
         ASSERT_TRUE(save("old").isSuccess());  // a backup exists too
         configure(std::make_unique<CrashingFileLayer>(crashAfter));
         currency = "new";
         SaveLoadHandler::initiateSaveRequest(false);
         SaveLoadHandler::writeSaveFile("currency.byte", currency);
         const auto future = SaveLoadHandler::commitSaveRequest();
-        EXPECT_THROW(SaveLoadHandler::ProcessSaveRequest(), CrashingFileLayer::Crash) << crashAfter;
+        if (crashAfter < steps) {
+            EXPECT_THROW(SaveLoadHandler::ProcessSaveRequest(), CrashingFileLayer::Crash) << crashAfter;
+        } else {
+            SaveLoadHandler::ProcessSaveRequest();
+            EXPECT_TRUE(future.isSuccess());
+        }
         configure();
-        const std::string after = load();
-        EXPECT_TRUE(after == "old" || after == "new") << crashAfter << ": " << after;
+        EXPECT_TRUE(fs::exists(SaveLoadHandler::localDataPath())) << crashAfter;
+        EXPECT_EQ(load(), crashAfter < steps ? "old" : "new") << crashAfter;
     }
+    // After the whole rotation the save before is the backup.
+    fs::remove(SaveLoadHandler::localDataPath());
+    EXPECT_EQ(load(), "old");
 }
 
 }  // namespace

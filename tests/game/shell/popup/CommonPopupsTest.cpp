@@ -184,6 +184,10 @@ TEST_F(InputTextTest, TrimmedInputOfFiveToMaxCharactersIsDelivered) {
     const std::vector<Case> cases = {
         {"  abcd  ", 10, std::nullopt},        {"  abcde  ", 5, "abcde"}, {"abcdef", 5, std::nullopt},
         {"\tnamé5\n", 5, "namé5"},           {"     ", 10, std::nullopt},  {"a b c", 5, "a b c"},
+        // Control characters (C0, DEL, C1) are dropped before the length counts.
+        {"Ab\x01" "cde", 10, "Abcde"},        {"Ab\x01" "cd", 10, std::nullopt},
+        {"\x01\x02\x03\x04\x05\x06", 10, std::nullopt}, {"a\x7f" "b\xc2\x85" "c\td\x1b" "e", 10, "abcde"},
+        {"\xc2\xa3" "1234", 5, "\xc2\xa3" "1234"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
