@@ -146,6 +146,7 @@ bool isBelow(const Tappable& candidate, const std::string& ancestor) {
 
 // The names a tap takes, in screen order: a name that several buttons share
 // is given as PARENT/NAME by its nearest object (or panel) above that tells
+    if (options.debug) Brask::Quarvel::DevMain::instance()->setDebug(*options.debug);
 // it apart, else numbered NAME#K.
 std::vector<std::string> tapNames(const std::vector<Tappable>& buttons) {
     std::map<std::string, std::vector<const Tappable*>> byName;

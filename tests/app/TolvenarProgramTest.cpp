@@ -47,15 +47,17 @@ protected:
     [[nodiscard]] fs::path cloud() const { return root_ / "cloud"; }
 
     // The program's output for the script on its standard input; a new
-    // player starts without the first-run tutorial unless `tutorial`.
+    // player starts without the first-run tutorial unless `tutorial`; `flags`
+    // are further options.
     [[nodiscard]] std::string play(const std::string& script) const { return play(script, data()); }
-    [[nodiscard]] std::string play(const std::string& script, const fs::path& dataDir, bool tutorial = false) const {
+    [[nodiscard]] std::string play(const std::string& script, const fs::path& dataDir, bool tutorial = false,
+                                   const std::string& flags = "") const {
         const fs::path input = root_ / "script.txt";
         std::ofstream(input) << script;
         const std::string command =
-            fmt::format("'{}' --data '{}' --assets '{}' --cloud '{}' --clock 2022-09-01T00:00:00Z{} < '{}'",
+            fmt::format("'{}' --data '{}' --assets '{}' --cloud '{}' --clock 2022-09-01T00:00:00Z{}{} < '{}'",
                         TOLVENAR_BINARY, dataDir.string(), assets().string(), cloud().string(),
-                        tutorial ? "" : " --no-tutorial", input.string());
+                        tutorial ? "" : " --no-tutorial", flags, input.string());
         std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
         if (!pipe) return {};
         std::string out;
@@ -81,11 +83,14 @@ TEST_F(TolvenarProgramTest, StartsUpToTheMineQuitsWithASaveAndTheNextRunLoadsIt)
     const std::string again = play("wait 5\nquit\n");
     EXPECT_EQ(again, out);  // virtual clock and fixed frames: the same screens
 
-    // A damaged save is read from its backup: the load runs at start-up.
+    // A damaged save is read from its backup: the load runs at start-up. A
+    // player's run logs errors only; a developer's shows the warning.
     std::ofstream(data() / "data", std::ios::binary | std::ios::trunc) << "not a save";
-    const std::string restored = play("wait 5\nquit\n");
+    const std::string restored = play("wait 5\nquit\n", data(), false, " --debug");
     EXPECT_THAT(restored, HasSubstr("log: warning: Save file data unreadable"));
     EXPECT_THAT(restored, HasSubstr("> quit\nstate: quit\n"));
+    std::ofstream(data() / "data", std::ios::binary | std::ios::trunc) << "not a save";
+    EXPECT_THAT(play("wait 5\nquit\n"), Not(HasSubstr("log: ")));
 }
 
 TEST_F(TolvenarProgramTest, EndOfInputAndTimeAwaySaveInTheMine) {
