@@ -160,7 +160,7 @@ TEST_F(TolvenarProgramTest, TheNumberStyleSavesAndReloadsTheGame) {
 TEST_F(TolvenarProgramTest, ANewPlayerMeetsTheTutorialsFirstOverlayUnlessItIsTurnedOff) {
     const std::string out = play("quit\n", data(), true);
     EXPECT_THAT(out, StartsWith("state: Quarvel_Battle\ntutorial: TutorialA1_IntroMovie\n"));
-    EXPECT_THAT(out, HasSubstr("panel: TutorialUI\n  text: TutorialA1_IntroMovie: \"The tutor's ship arrives\"\n"));
+    EXPECT_THAT(out, HasSubstr("panel: TutorialUI\n  text: TutorialA1_IntroMovie: \"The tutor's ship arrives. Wait a moment.\"\n"));
     EXPECT_THAT(out, Not(HasSubstr("log: ")));
     const std::string without = play("quit\n", data().parent_path() / "other");
     EXPECT_THAT(without, Not(HasSubstr("tutorial: ")));
