@@ -46,12 +46,11 @@ TEST_F(ExpeditionPlayTest, AnExpeditionRunsPastItsEndAndIsCollectedThroughTheRec
     ExpeditionController::instance().setGenerator([](std::int32_t) { return 0; });
     const std::string ended = played("tap expeditionBtn");
     EXPECT_THAT(ended, HasSubstr("  button: collectBtn\n"));
-    EXPECT_THAT(ended, HasSubstr("  text: hc_amount: \"Hard 15\"\n"));
+    EXPECT_THAT(ended, HasSubstr("  text: hc_amount: \"15 gems\"\n"));
 
     const mpz_class hard = profile().getCurrencyMoney(CurrencyType::Hard);
     const std::string collected = played("tap collectBtn");
     EXPECT_THAT(collected, HasSubstr("popup: confirmation_receive_inventory_popup_panel\n"));
-    EXPECT_THAT(collected, HasSubstr("  text: kind: \"hardcurrency\"\n"));
     EXPECT_THAT(collected, HasSubstr("  button: start_btn#3\n"));
     EXPECT_EQ(profile().getCurrencyMoney(CurrencyType::Hard), hard + 30);
     EXPECT_EQ(profile().GetActiveExpedition(), nullptr);

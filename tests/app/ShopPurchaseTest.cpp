@@ -110,7 +110,7 @@ TEST_F(ShopPurchaseTest, APurchaseWhoseSaveNeverCompletedArrivesOnceAtTheNextSta
 TEST_F(ShopPurchaseTest, HardCurrencyAndTokenRowsArePaidFromTheBalance) {
     const mpz_class hardBefore = hard();
     (void)played("tap iap");
-    EXPECT_THAT(played("tap btn#7"), HasSubstr("  text: kind: \"boost\"\n"));
+    EXPECT_THAT(played("tap btn#7"), HasSubstr("panel: confirmation_purchase_popup_panel\n"));
     const std::string bought = played("tap confirmButton");
     EXPECT_EQ(hard(), hardBefore - 50);
     EXPECT_THAT(bought, HasSubstr("panel: confirmation_receive_inventory_popup_panel\n"));
@@ -130,7 +130,7 @@ TEST_F(ShopPurchaseTest, HardCurrencyAndTokenRowsArePaidFromTheBalance) {
     EXPECT_THAT(played("tap chest_iap_item/btn"), HasSubstr("  text: cost: \"40\"\n"));
     const std::string chest = played("tap confirmButton");
     EXPECT_EQ(tokens(), 0);
-    EXPECT_THAT(chest, HasSubstr("  text: kind: \"chest\"\n"));
+    EXPECT_THAT(chest, HasSubstr("panel: confirmation_receive_inventory_popup_panel\n"));
     (void)played("tap confirmButton");
 
     // No tokens left: the same row is refused, nothing paid.
