@@ -56,7 +56,7 @@ TEST_F(WorldMapPlayTest, WorldTwoIsBoughtVisitedAndPaysWorldOnesIncomeTwiceForAn
     EXPECT_THAT(map, HasSubstr("state: Quarvel_WorldMap\n"));
     EXPECT_THAT(map, HasSubstr("  button: lock (red dot)\n"));  // world 2 is affordable
     const std::string bought = played("tap map_2/lock");
-    EXPECT_THAT(bought, HasSubstr("  text: soft_currency: \"Soft 19.0m\"\n"));
+    EXPECT_THAT(bought, HasSubstr("  text: soft_currency: \"19.0m cash\"\n"));
     EXPECT_THAT(bought, HasSubstr("  button: map_2/planet\n"));
     EXPECT_THAT(bought, Not(HasSubstr("(red dot)\n  button: unlock")));
 
