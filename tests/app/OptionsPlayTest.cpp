@@ -65,7 +65,7 @@ TEST_F(OptionsPlayTest, TheTopBarLeadsToTheOptionsAndEachButtonAnswers) {
     EXPECT_THAT(options, HasSubstr("state: Quarvel_Options\npanel: option_panel\n"));
     EXPECT_THAT(options, Not(HasSubstr("top_bar_ui_panel")));  // no bars on this screen
     EXPECT_THAT(options, HasSubstr("text: powersaveMinutes: \"10 min\""));
-    EXPECT_THAT(options, HasSubstr("text: cloudPlayButtonState: \"btn_off\""));
+    EXPECT_THAT(options, HasSubstr("text: cloudPlayButtonState: \"Off\""));
     EXPECT_THAT(options, HasSubstr("button: saveToCloudButton (not interactable)"));
     EXPECT_THAT(options, HasSubstr("text: languageName: \"English\""));
     EXPECT_THAT(options, Not(HasSubstr("log: ")));
@@ -74,9 +74,9 @@ TEST_F(OptionsPlayTest, TheTopBarLeadsToTheOptionsAndEachButtonAnswers) {
         const std::string cycled = play("tap powersaveToggleButton");
         EXPECT_THAT(cycled, HasSubstr(fmt::format("text: powersaveMinutes: \"{} min\"", minutes)));
         EXPECT_THAT(cycled, HasSubstr(fmt::format("text: powersaveToggleButtonState: \"{}\"",
-                                                  std::string(minutes) == "0" ? "btn_off" : "btn_on")));
+                                                  std::string(minutes) == "0" ? "Off" : "On")));
     }
-    EXPECT_THAT(play("tap notificationsToggleButton"), HasSubstr("text: notificationsToggleButtonState: \"btn_off\""));
+    EXPECT_THAT(play("tap notificationsToggleButton"), HasSubstr("text: notificationsToggleButtonState: \"Off\""));
     for (const auto& [slider, preference] : {std::pair{"soundSlider", "soundOn"}, std::pair{"musicSlider", "musicOn"}}) {
         EXPECT_THAT(play(fmt::format("slide {} 0.25", slider)), HasSubstr(fmt::format("text: {}Value: \"0.25\"", slider)));
         EXPECT_EQ(Platform::Engine::current().device().preferences().getFloat(preference, 1.0f), 0.25f);
@@ -123,8 +123,8 @@ TEST_F(OptionsPlayTest, ARatingWithItsStarsThanksAndAnnouncesTheBoost) {
     EXPECT_THAT(asked, HasSubstr("popup: confirmation_rating_popup_panel\n"));
     EXPECT_THAT(asked, HasSubstr("button: yesButton (not interactable)"));
     const std::string four = play("tap star3");
-    EXPECT_THAT(four, HasSubstr("text: star3State: \"active\""));
-    EXPECT_THAT(four, HasSubstr("text: star4State: \"inactive\""));
+    EXPECT_THAT(four, HasSubstr("text: star3State: \"★\""));
+    EXPECT_THAT(four, HasSubstr("text: star4State: \"☆\""));
     (void)play("tap yesButton");
     confirm();  // the thank-you
     const std::string received = play("wait 0.1");

@@ -130,7 +130,7 @@ TEST_F(TolvenarProgramTest, BadCommandsAndNamesPrintTheChoices) {
 TEST_F(TolvenarProgramTest, ASaveLinkedToTheCloudIsRestoredInAnotherDataFolder) {
     const std::string first = play(
         "wait 10\nwait 60\ntap optionsBtn\ntap cloudPlayButton\nwait 2\ntap saveToCloudButton\nwait 2\nquit\n");
-    EXPECT_THAT(first, HasSubstr("text: cloudPlayButtonState: \"btn_on\""));
+    EXPECT_THAT(first, HasSubstr("text: cloudPlayButtonState: \"On\""));
     EXPECT_THAT(first, HasSubstr("> quit\nstate: quit\n"));  // from the options screen too
     EXPECT_THAT(first, Not(HasSubstr("log: ")));
     std::smatch id;
@@ -153,7 +153,7 @@ TEST_F(TolvenarProgramTest, TheNumberStyleSavesAndReloadsTheGame) {
     const std::string out = play("wait 10\ntap optionsBtn\ntap displayUnitToggleButton\nwait 5\ntap optionsBtn\n");
     EXPECT_THAT(out, HasSubstr("> tap displayUnitToggleButton\nstate: Quarvel_ResetUser\n"));
     EXPECT_THAT(out, HasSubstr("> wait 5\nstate: Quarvel_Battle\n"));
-    EXPECT_THAT(out, HasSubstr("text: displayUnitToggleButtonState: \"btn_off\""));  // from the letters to the default
+    EXPECT_THAT(out, HasSubstr("text: displayUnitToggleButtonState: \"Off\""));  // from the letters to the default
     EXPECT_THAT(out, Not(HasSubstr("log: error")));
 }
 
