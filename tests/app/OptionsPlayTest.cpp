@@ -87,8 +87,8 @@ TEST_F(OptionsPlayTest, TheTopBarLeadsToTheOptionsAndEachButtonAnswers) {
     EXPECT_THAT(play("tap languages_panel/cancelbutton"), Not(HasSubstr("popup: languages_panel")));
     EXPECT_THAT(play("tap statisticsButton"), HasSubstr("panel: Statistics_Panel\n"));
     EXPECT_THAT(play("back"), Not(HasSubstr("panel: Statistics_Panel")));
-    EXPECT_THAT(play("tap referralButton"), HasSubstr("panel: referral_popup_panel\n"));  // a stand-in for now
-    (void)play("tap referral_popup_panel/closeButton");
+    EXPECT_THAT(play("tap referralButton"), HasSubstr("panel: referral_popup_panel\n"));
+    EXPECT_THAT(play("tap referral_popup_panel/cancel"), Not(HasSubstr("popup: ")));
 
     EXPECT_THAT(play("tap option_panel/cancelbutton"), HasSubstr("state: Quarvel_Battle\npanel: top_bar_ui_panel\n"));
     (void)play("tap optionsBtn");
@@ -111,6 +111,30 @@ TEST_F(OptionsPlayTest, ARewardIsAnnouncedOneEntryAfterAnother) {
     EXPECT_THAT(boost, HasSubstr("button: useButton"));
     EXPECT_THAT(play("tap confirmButton"), Not(HasSubstr("confirmation_receive_inventory_popup_panel")));
     EXPECT_TRUE(walk.isSuccess());
+}
+
+TEST_F(OptionsPlayTest, APopupCoversTheScreenBeneathItSoNoOtherPopupPilesOnIt) {
+    (void)play("tap optionsBtn");
+    auto& inventory = Brask::Quarvel::InventoryController::instance();
+    ASSERT_TRUE(inventory.dispatchReward(Brask::Quarvel::IAPRewardType::hardcurrency, "Hard", 200, true));
+    const auto walk = Brask::Quarvel::MineSeams::instance().showReceivedItemsQueue();
+    const std::string covered = play("wait 0.1");
+    EXPECT_THAT(covered, HasSubstr("panel: option_panel (beneath a popup)\n"));
+    EXPECT_THAT(covered, HasSubstr("text: languageName: \"English\""));  // seen, not touched
+    EXPECT_THAT(covered, Not(HasSubstr("button: languageButton")));
+    EXPECT_THAT(covered, HasSubstr("panel: confirmation_receive_inventory_popup_panel\n"));
+    EXPECT_THAT(covered, HasSubstr("  button: confirmButton\n"));
+    const std::string refused = play("tap languageButton");
+    EXPECT_THAT(refused, HasSubstr("no button \"languageButton\"; buttons: "));
+    EXPECT_THAT(refused, Not(HasSubstr("soundSlider")));
+    EXPECT_THAT(play("slide soundSlider 0.5"), HasSubstr("no slider \"soundSlider\"; sliders: none\n"));
+    EXPECT_THAT(play("wait 0.1"), Not(HasSubstr("popup: languages_panel")));
+
+    const std::string uncovered = play("tap confirmButton");
+    EXPECT_THAT(uncovered, HasSubstr("panel: option_panel\n"));
+    EXPECT_THAT(uncovered, HasSubstr("button: languageButton"));
+    EXPECT_TRUE(walk.isSuccess());
+    EXPECT_THAT(play("tap languageButton"), HasSubstr("popup: languages_panel\n"));
 }
 
 TEST_F(OptionsPlayTest, ARatingWithItsStarsThanksAndAnnouncesTheBoost) {

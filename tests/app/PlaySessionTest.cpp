@@ -172,7 +172,8 @@ TEST_F(PlaySessionTest, TheLoadingScreenFollowsTheStepsAndTheMineShowsTheBars) {
     EXPECT_THAT(started, HasSubstr("mine: bank: level 1\n"));
     // The first floor is free.
     EXPECT_THAT(started, ::testing::EndsWith("mine: bank manager: empty\n  button: floor1/btn_newshaft_soft\n"
-                                             "  button: ElevatorManagerPlaceholder\n  button: BankManagerPlaceholder\n"));
+                                             "  button: ElevatorManagerPlaceholder\n  button: btn_lv_elevator\n"
+                                             "  button: BankManagerPlaceholder\n  button: btn_lv_bank\n"));
 }
 
 TEST_F(PlaySessionTest, TheSampleSaveOpensItsMineWhosePilesGrowByTheKillRewards) {
@@ -301,10 +302,12 @@ TEST_F(PlaySessionTest, NoScreenIsADeadEnd) {
         EXPECT_THAT(session().execute(beyond), HasSubstr("goes beyond the clock's range")) << beyond;
     EXPECT_THAT(session().execute("wait 1"), HasSubstr("state: Quarvel_Battle\n"));  // the run goes on
 
-    // Buttons sharing a name are numbered; the K-th is tapped by number.
+    // Rows sharing a button name are named by the text each shows; the K-th is tapped by number too.
     (void)session().execute("tap optionsBtn");
     const std::string languages = session().execute("tap languageButton");
-    EXPECT_THAT(languages, HasSubstr("  button: optionState#3\n"));
+    EXPECT_THAT(languages, HasSubstr("  button: English/optionState\n"));
+    EXPECT_THAT(languages, HasSubstr("  button: Deutsch/optionState\n"));
+    EXPECT_THAT(languages, Not(HasSubstr("optionState#")));
     EXPECT_THAT(session().execute("tap optionState"), HasSubstr("\"optionState\" names 15 buttons, tap optionState#1"));
     EXPECT_THAT(session().execute("tap optionState#16"), HasSubstr("no button \"optionState#16\"; buttons:"));
     EXPECT_THAT(session().execute("tap optionState#3"), HasSubstr("panel: confirmation_popup_panel\n"));

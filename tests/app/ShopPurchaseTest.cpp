@@ -115,7 +115,9 @@ TEST_F(ShopPurchaseTest, HardCurrencyAndTokenRowsArePaidFromTheBalance) {
     EXPECT_EQ(hard(), hardBefore - 50);
     EXPECT_THAT(bought, HasSubstr("panel: confirmation_receive_inventory_popup_panel\n"));
     EXPECT_THAT(bought, HasSubstr("  text: itemName: \"2x Boost 2h\"\n"));
-    // Leaving the shop while its received items show closes them quietly.
+    // The received items cover the shop until they are answered.
+    EXPECT_THAT(played("tap IAP_panel/cancel"), HasSubstr("no button \"IAP_panel/cancel\"; buttons: useButton confirmButton\n"));
+    (void)played("tap confirmButton");
     EXPECT_THAT(played("tap IAP_panel/cancel"), HasSubstr("state: Quarvel_Battle\n"));
 
     UserProfileController::instance().addMoney(CurrencyType::InvasionToken, 40);
@@ -155,6 +157,7 @@ TEST_F(ShopPurchaseTest, TheStandardTrackGivesOneDayPerSynchronisedDayAcrossMidn
     (void)played("away 86400");
     (void)played("wait 1");
     (void)played("tap collect");
+    (void)played("tap package_popup_panel/cancelButton");  // the package offer after two hours away
     (void)played("tap iap");
     EXPECT_THAT(played("tap standardDailyReward"), HasSubstr("  text: current: \"today\"\n  text: dateLabel: \"Day 2\"\n"));
     (void)played("tap active");
@@ -163,6 +166,7 @@ TEST_F(ShopPurchaseTest, TheStandardTrackGivesOneDayPerSynchronisedDayAcrossMidn
     (void)played("away 86400");
     (void)played("wait 1");
     (void)played("tap collect");
+    (void)played("tap package_popup_panel/cancelButton");  // the package offer after two hours away
     (void)played("tap iap");
     const std::string dayThree = played("tap standardDailyReward");
     EXPECT_THAT(dayThree, HasSubstr("  text: claimed: \"claimed\"\n  text: dateLabel: \"Day 2\"\n"));

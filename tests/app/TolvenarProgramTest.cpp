@@ -109,18 +109,15 @@ TEST_F(TolvenarProgramTest, BadCommandsAndNamesPrintTheChoices) {
     // The start-up has played before the first command: the names are the mine's.
     EXPECT_THAT(out, StartsWith("state: Quarvel_Battle\n"));
     EXPECT_THAT(out, HasSubstr("> tap playButton\nno button \"playButton\"; buttons: currency_1/plus currency_2/plus currency_3/plus optionsBtn "
-                               "friendsBtn iap boost watch inventory map gachaBtn dailyRewardBtn achievementBtn; mine buttons: floor1/btn_newshaft_soft ElevatorManagerPlaceholder "
-                               "BankManagerPlaceholder\n"));
-    EXPECT_THAT(out, HasSubstr("panel: confirmation_exit_popup_panel\n"
+                               "friendsBtn iap boost watch inventory map gachaBtn dailyRewardBtn achievementBtn; mine buttons: floor1/btn_newshaft_soft "
+                               "ElevatorManagerPlaceholder btn_lv_elevator BankManagerPlaceholder btn_lv_bank\n"));
+    // The exit question covers the bars and the mine: only its own buttons take taps.
+    EXPECT_THAT(out, HasSubstr("panel: bottom_ui_panel (beneath a popup)\npanel: confirmation_exit_popup_panel\n"
                                "  text: title: \"Quit the game?\"\n  button: yesButton\n  button: noButton\n"
-                               "  button: cancelButton\npanel: left_bar_ui_panel\n  button: gachaBtn\n"
-                               "  button: dailyRewardBtn\n  button: achievementBtn\nmine: world 1\nmine: floor 1: locked (nextFloor)\n"));
-    EXPECT_THAT(out, HasSubstr("mine: bank manager: empty\n  button: floor1/btn_newshaft_soft\n  button: ElevatorManagerPlaceholder\n"
-                               "  button: BankManagerPlaceholder\npopup: confirmation_exit_popup_panel\n"));  // the mine below the panels
-    EXPECT_THAT(out, HasSubstr("> tap noButtons\nno button \"noButtons\"; buttons: currency_1/plus currency_2/plus currency_3/plus optionsBtn friendsBtn "
-                               "iap boost watch inventory map yesButton noButton cancelButton gachaBtn dailyRewardBtn "
-                               "achievementBtn; mine buttons: "
-                               "floor1/btn_newshaft_soft ElevatorManagerPlaceholder BankManagerPlaceholder\n"));
+                               "  button: cancelButton\npanel: left_bar_ui_panel (beneath a popup)\nmine: world 1\n"
+                               "mine: floor 1: locked (nextFloor)\n"));
+    EXPECT_THAT(out, HasSubstr("mine: bank manager: empty\npopup: confirmation_exit_popup_panel\n"));  // the mine below the panels
+    EXPECT_THAT(out, HasSubstr("> tap noButtons\nno button \"noButtons\"; buttons: yesButton noButton cancelButton\n"));
     EXPECT_THAT(out, HasSubstr("> tap noButton\nstate: Quarvel_Battle\npanel: top_bar_ui_panel\n"));
     const std::string afterNo = out.substr(out.find("> tap noButton\n"));
     EXPECT_THAT(afterNo.substr(0, afterNo.find("> help")), Not(HasSubstr("popup: ")));  // the popup closed

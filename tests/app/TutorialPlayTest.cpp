@@ -168,9 +168,9 @@ TEST_F(NewPlayerTutorialPlayTest, ANewPlayerRunsTheEighteenStepsToTheEndButton) 
     EXPECT_THAT(after, StartsWith("state: Quarvel_Battle\n"));
     EXPECT_THAT(after, Not(HasSubstr("tutorial: ")));
     EXPECT_THAT(after, Not(HasSubstr("panel: TutorialUI")));
-    EXPECT_THAT(after, HasSubstr("panel: left_bar_ui_panel\n  button: gachaBtn\n  button: dailyRewardBtn\n"));
     EXPECT_THAT(after, HasSubstr("popup: confirmation_receive_inventory_popup_panel\n"));  // the queued cash
-    played("tap confirmButton");
+    EXPECT_THAT(played("tap confirmButton"),
+                HasSubstr("panel: left_bar_ui_panel\n  button: gachaBtn\n  button: dailyRewardBtn\n"));
     EXPECT_THAT(all, Not(HasSubstr("log: ")));
 
     static_cast<void>(restart(""));
