@@ -16,6 +16,7 @@
 #include "game/mine/delivery/TransporterController.h"
 #include "game/mine/elevator/ElevatorController.h"
 #include "app/ScreenReport.h"
+#include "app/TouchableUI.h"
 #include "game/mine/root/QuarvelController.h"
 #include "game/mine/root/StationsWiring.h"
 #include "game/mine/warehouse/WarehouseController.h"
@@ -39,12 +40,18 @@ bool mineSeen() {
     return mine && Platform::exists(mine->mainCam) && mine->mainCam->activeSelf();
 }
 
+// The skill buttons stand in the mine's world: seen only through its camera, and covered by a popup.
+bool skillsSeen() { return mineSeen() && !popupShown(); }
+
 constexpr const char* kElevatorSkill = "elevatorManagerSkillBtn";
 constexpr const char* kBankSkill = "bankManagerSkillBtn";
 constexpr const char* kElevatorSlot = "ElevatorManagerPlaceholder";
 constexpr const char* kBankSlot = "BankManagerPlaceholder";
+constexpr const char* kElevatorLevel = "btn_lv_elevator";
+constexpr const char* kBankLevel = "btn_lv_bank";
+constexpr const char* kBoostBadge = "boost_buff_icon";
 
-// What the slot's widget does on a tap: the published click.
+// What the widget does on a tap: the published click.
 bool clickSlot(const LumHost::UI::ButtonElement& slot) {
     LumEngine::Dynamic published;
     if (!slot.tryGetValue("leftClickCallback", published)) return false;
@@ -155,7 +162,7 @@ std::vector<std::string> mineChainLines() {
                                 boostTimer.enabled() ? ", next boost ends in " + countdownText(boostTimer) : ""));
     const auto& elevatorManager = warehouse->elevatorManagerCtrl();
     // A skill button is named only where it can be tapped.
-    const bool seen = mineSeen();
+    const bool seen = skillsSeen();
     lines.push_back(postLine("elevator manager", elevatorManager ? elevatorManager->manager() : nullptr, *warehouse,
                              "btn_skill_elevator/timer", *warehousePanel.elevatorManagerSkill->button,
                              seen ? kElevatorSkill : nullptr));
@@ -165,36 +172,60 @@ std::vector<std::string> mineChainLines() {
     return lines;
 }
 
+namespace {
+
+// A button of the stations in the mine's world, with the widget a tap clicks.
+struct StationButton {
+    std::string name;
+    std::shared_ptr<LumHost::UI::ButtonElement> widget;
+};
+
+// The buttons of the stations that open a screen or a popup: only from the
+// mine screen, as the floors' buttons, and none under a popup.
+std::vector<StationButton> stationButtons() {
+    std::vector<StationButton> buttons;
+    const auto warehouse = WarehouseController::instance();
+    const auto bank = BankController::instance();
+    if (!QuarvelController::instance() || !warehouse || !bank || popupShown() ||
+        DevStateMachine::instance().currentState() != TzState::Quarvel_Battle)
+        return buttons;
+    const auto& warehousePanel = *warehouse->uiPanel();
+    const auto& bankPanel = *bank->uiPanel();
+    const auto add = [&buttons](std::string name, const std::shared_ptr<LumHost::UI::ButtonElement>& widget) {
+        if (widget->enabled() && widget->interactable()) buttons.push_back({std::move(name), widget});
+    };
+    add(kElevatorSlot, warehousePanel.elevatorManagerBtn);
+    add(kElevatorLevel, warehousePanel.warehouseUpgradeBtn);
+    add(kBankSlot, bankPanel.bankManagerBtn);
+    add(kBankLevel, bankPanel.bankUpgradeBtn);
+    const auto& badges = *bankPanel.boostIconSeq;
+    for (std::int32_t i = 0; i < badges.count(); ++i)
+        add(badges.count() == 1 ? std::string(kBoostBadge) : fmt::format("{}#{}", kBoostBadge, i + 1),
+            badges.get(i)->boostIconBtn);
+    return buttons;
+}
+
+}  // namespace
+
 std::vector<std::string> mineChainButtons() {
     std::vector<std::string> names;
     const auto warehouse = WarehouseController::instance();
     const auto bank = BankController::instance();
     if (!QuarvelController::instance() || !warehouse || !bank) return names;
-    // The slots lead to a screen: only from the mine screen, as the floors' buttons.
-    const bool mineScreen = DevStateMachine::instance().currentState() == TzState::Quarvel_Battle;
-    // The skill buttons stand in the mine's world: seen only through its camera.
-    const bool seen = mineSeen();
-    if (mineScreen) names.emplace_back(kElevatorSlot);
-    if (seen && warehouse->isElevatorManagerExist()) names.emplace_back(kElevatorSkill);
-    if (mineScreen) names.emplace_back(kBankSlot);
-    if (seen && bank->isBankManagerExist()) names.emplace_back(kBankSkill);
+    for (auto& button : stationButtons()) names.push_back(std::move(button.name));
+    if (skillsSeen() && warehouse->isElevatorManagerExist()) names.emplace_back(kElevatorSkill);
+    if (skillsSeen() && bank->isBankManagerExist()) names.emplace_back(kBankSkill);
     return names;
 }
 
 bool tapMineChainButton(const std::string& name) {
-    if (name == kElevatorSlot || name == kBankSlot) {
-        const auto warehouse = WarehouseController::instance();
-        const auto bank = BankController::instance();
-        if (!QuarvelController::instance() || !warehouse || !bank ||
-            DevStateMachine::instance().currentState() != TzState::Quarvel_Battle)
-            return false;
-        return clickSlot(name == kBankSlot ? *bank->uiPanel()->bankManagerBtn : *warehouse->uiPanel()->elevatorManagerBtn);
-    }
+    for (const auto& button : stationButtons())
+        if (button.name == name) return clickSlot(*button.widget);
     const auto ready = [](const auto& manager) {
         const auto& item = manager ? manager->manager() : nullptr;
         return item && !item->isSkillActive() && !item->isCoolingDown();
     };
-    if ((name == kElevatorSkill || name == kBankSkill) && !mineSeen()) return false;
+    if ((name == kElevatorSkill || name == kBankSkill) && !skillsSeen()) return false;
     if (name == kElevatorSkill) {
         const auto warehouse = WarehouseController::instance();
         if (!warehouse || !warehouse->isElevatorManagerExist()) return false;

@@ -21,9 +21,12 @@ void appendMineChain(ScreenReport& report);
 
 // The skill buttons of the manager posts: "elevatorManagerSkillBtn" and
 // "bankManagerSkillBtn". Starts the skill when it is ready; true when name
-// is one of them and its manager stands at its post. The posts' slots,
-// "ElevatorManagerPlaceholder" and "BankManagerPlaceholder", open their
-// manager inventories while the mine is built.
+// is one of them and its manager stands at its post. From the mine screen,
+// the stations' buttons: the posts' slots, "ElevatorManagerPlaceholder" and
+// "BankManagerPlaceholder" (the manager inventories), the level buttons,
+// "btn_lv_elevator" and "btn_lv_bank" (the upgrade screens), and the bank's
+// boost badges, "boost_buff_icon" (numbered when several: the boost
+// overview). None while a popup covers the mine.
 bool tapMineChainButton(const std::string& name);
 
 // The names tapMineChainButton takes now.

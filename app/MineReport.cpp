@@ -1,4 +1,5 @@
 #include "app/MineReport.h"
+#include "app/TouchableUI.h"
 
 #include <algorithm>
 #include <cmath>
@@ -144,7 +145,8 @@ std::vector<std::string> MineReport::floors() {
 
 std::vector<MineReport::Button> MineReport::buttons() {
     std::vector<Button> found;
-    if (!openMineScreen()) return found;
+    // A popup covers the mine.
+    if (!openMineScreen() || popupShown()) return found;
     for (const auto& floor : builtFloors()) {
         const std::string prefix = fmt::format("floor{}/", floor->floor());
         // The working face shows while the floor unlocks, too.

@@ -17,7 +17,8 @@ struct MineReport {
     // (the floor's information) below the last floor level. The next floor
     // for sale: "btn_newshaft_soft", "btn_newshaft_hard". A rock: "canRemoveBtn"
     // (start its removal), "speedUpBtn", "watchAdBtn" (finish it),
-    // "unlockFloorBtn" (clear it). Only interactable buttons are listed.
+    // "unlockFloorBtn" (clear it). Only interactable buttons are listed, and
+    // none while a popup covers the mine.
     struct Button {
         std::string name;
         std::function<void()> tap;

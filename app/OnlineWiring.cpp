@@ -81,6 +81,12 @@ std::string OnlineWiring::answerAd(const std::string& outcome) {
     return {};
 }
 
+std::optional<std::string> OnlineWiring::adLine() {
+    const auto placement = AdMediationSdk::instance().shownPlacement();
+    if (!placement) return std::nullopt;
+    return fmt::format("{} (watch, close or fail)", *placement);
+}
+
 std::vector<std::string> OnlineWiring::newReminders() {
     std::vector<std::string> lines;
     const auto& calls = LocalNotifications::instance().calls();

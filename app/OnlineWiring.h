@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,9 @@ public:
     // "watch", "close" or "fail": what the shown advertisement does; an error
     // text for another word or when none is shown, else empty.
     [[nodiscard]] static std::string answerAd(const std::string& outcome);
+    // The advertisement shown, as the screen names it: its placement and the
+    // answers it takes; none while none is shown.
+    [[nodiscard]] static std::optional<std::string> adLine();
     // The reminders set and cancelled since the last call, a line each (a
     // cancel with none pending gives none).
     [[nodiscard]] std::vector<std::string> newReminders();

@@ -34,6 +34,7 @@
 #include "app/ShellReport.h"
 #include "app/SpaceshipReport.h"
 #include "app/TutorialReport.h"
+#include "app/TouchableUI.h"
 #include "app/TutorialWiring.h"
 #include "app/TVWiring.h"
 #include "app/DevPanelsWiring.h"
@@ -45,6 +46,7 @@
 #include "game/shell/flow/ConfirmExitPopupUIPanel.h"
 #include "game/shell/flow/DevMain.h"
 #include "game/shell/flow/DevStateMachine.h"
+#include "game/shell/flow/LaterParts.h"
 #include "game/shell/flow/PlaceholderStates.h"
 #include "game/shell/startup/LoadingUIPanel.h"
 #include "game/shell/startup/PanelModels.h"
@@ -85,93 +87,6 @@ constexpr double kQuitGraceSeconds = 10.0;
 constexpr int kStoreAnswerFrames = 1000;
 // Enough to close a popup and leave a screen before the mine asks to quit.
 constexpr int kQuitBackPresses = 4;
-
-using SceneObjectPtr = std::shared_ptr<Platform::SceneObject>;
-
-// The children of object, in order.
-std::vector<SceneObjectPtr> childrenOf(const SceneObjectPtr& object) {
-    std::vector<SceneObjectPtr> children;
-    const auto transform = object->transform();
-    for (int i = 0; i < transform->childCount(); ++i) children.push_back(transform->getChild(i)->sceneObject());
-    return children;
-}
-
-// The panels shown under the UI root; the loading panel has its own line.
-std::vector<SceneObjectPtr> activePanels() {
-    std::vector<SceneObjectPtr> panels;
-    const auto& root = LumHost::UI::UIController::instance().uiRoot();
-    if (!Platform::exists(root) || !root->activeInHierarchy()) return panels;
-    for (const auto& panel : childrenOf(root))
-        if (panel && panel->activeInHierarchy() && panel->name() != "LoadingUI") panels.push_back(panel);
-    return panels;
-}
-
-// Every active object below object with a T, in tree order.
-template <class T>
-void collect(const SceneObjectPtr& object, std::vector<SceneObjectPtr>& found) {
-    for (const auto& child : childrenOf(object)) {
-        if (!child || !child->activeInHierarchy()) continue;
-        if (child->getComponent<T>()) found.push_back(child);
-        collect<T>(child, found);
-    }
-}
-
-struct Tappable {
-    std::string panel;
-    SceneObjectPtr button;
-    // The names of the objects above the button up to its panel, nearest first.
-    std::vector<std::string> ancestors;
-};
-
-std::vector<Tappable> tappableButtons() {
-    std::vector<Tappable> buttons;
-    for (const auto& panel : activePanels()) {
-        std::vector<SceneObjectPtr> found;
-        collect<Platform::Button>(panel, found);
-        for (const auto& button : found) {
-            Tappable tappable{panel->name(), button, {}};
-            for (auto above = button->transform()->parent(); above; above = above->parent()) {
-                tappable.ancestors.push_back(above->sceneObject()->name());
-                if (above->sceneObject() == panel) break;
-            }
-            buttons.push_back(std::move(tappable));
-        }
-    }
-    return buttons;
-}
-
-bool isBelow(const Tappable& candidate, const std::string& ancestor) {
-    return std::find(candidate.ancestors.begin(), candidate.ancestors.end(), ancestor) != candidate.ancestors.end();
-}
-
-// The names a tap takes, in screen order: a name that several buttons share
-// is given as PARENT/NAME by its nearest object (or panel) above that tells
-// it apart, else numbered NAME#K.
-std::vector<std::string> tapNames(const std::vector<Tappable>& buttons) {
-    std::map<std::string, std::vector<const Tappable*>> byName;
-    for (const auto& candidate : buttons) byName[candidate.button->name()].push_back(&candidate);
-    std::map<std::string, std::size_t> seen;
-    std::vector<std::string> names;
-    for (const auto& candidate : buttons) {
-        const std::string& own = candidate.button->name();
-        const auto& sharing = byName[own];
-        ++seen[own];
-        if (sharing.size() == 1) {
-            names.push_back(own);
-            continue;
-        }
-        std::string name = fmt::format("{}#{}", own, seen[own]);
-        for (const auto& ancestor : candidate.ancestors) {
-            const auto below = std::count_if(sharing.begin(), sharing.end(),
-                                             [&](const Tappable* other) { return isBelow(*other, ancestor); });
-            if (below != 1) continue;
-            name = ancestor + "/" + own;
-            break;
-        }
-        names.push_back(std::move(name));
-    }
-    return names;
-}
 
 // 64 bits of the device's entropy.
 std::uint64_t deviceSeed() {
@@ -231,6 +146,7 @@ PlaySession::PlaySession(const PlayOptions& options) {
     root_->addComponent<Platform::EventSystem>();
     root_->addComponent<Brask::Quarvel::DevMain>();
     if (options.showTutorial) Brask::Quarvel::DevMain::instance()->showTutorial = *options.showTutorial;
+    if (options.debug) Brask::Quarvel::DevMain::instance()->setDebug(*options.debug);
     DevPanelsWiring::install(root_, Brask::Quarvel::DevMain::instance()->debug);
     save_.emplace(options.dataDir, Brask::Quarvel::DevMain::instance()->settings().appVersion);
     online_.emplace(options.backend);
@@ -307,37 +223,28 @@ void PlaySession::away(double secondsAway) {
 }
 
 std::string PlaySession::tap(const std::string& given) {
-    // "NAME#K": the K-th of the buttons sharing that name, in screen order.
+    if (tapMineChainButton(given)) {
+        settle();
+        return {};
+    }
+    for (const auto& floorButton : MineReport::buttons()) {
+        if (floorButton.name != given) continue;
+        floorButton.tap();
+        settle();
+        return {};
+    }
+    const auto buttons = tappableButtons();
     std::string name = given;
     std::size_t which = 0;
-    if (const auto hash = given.rfind('#'); hash != std::string::npos && hash + 1 < given.size()) {
+    auto matches = tapMatches(buttons, given);
+    // "NAME#K": the K-th of the buttons sharing that name, in screen order.
+    if (const auto hash = given.rfind('#'); matches.empty() && hash != std::string::npos && hash + 1 < given.size()) {
         const std::string number = given.substr(hash + 1);
         if (number.find_first_not_of("0123456789") == std::string::npos && number.size() < 6) {
             name = given.substr(0, hash);
             which = std::stoul(number);
+            matches = tapMatches(buttons, name);
         }
-    }
-    if (which == 0) {
-        if (tapMineChainButton(name)) {
-            settle();
-            return {};
-        }
-        for (const auto& floorButton : MineReport::buttons()) {
-            if (floorButton.name != name) continue;
-            floorButton.tap();
-            settle();
-            return {};
-        }
-    }
-    const auto buttons = tappableButtons();
-    std::vector<const Tappable*> matches;
-    // "ABOVE/NAME": the button NAME below an object (or panel) ABOVE.
-    const auto slash = name.rfind('/');
-    for (const auto& candidate : buttons) {
-        const std::string& own = candidate.button->name();
-        if (name == own || (slash != std::string::npos && name.substr(slash + 1) == own &&
-                            isBelow(candidate, name.substr(0, slash))))
-            matches.push_back(&candidate);
     }
     const auto event = Platform::EventSystem::current();
     const bool chosen = which == 0 ? matches.size() == 1 : which <= matches.size();
@@ -380,7 +287,7 @@ std::string PlaySession::slide(const std::string& nameAndValue) {
         return fmt::format("bad command \"slide {}\"; {}", nameAndValue, kHelp);
     std::vector<SceneObjectPtr> matches;
     std::vector<std::string> shown;
-    for (const auto& panel : activePanels()) {
+    for (const auto& panel : touchablePanels()) {
         std::vector<SceneObjectPtr> sliders;
         collect<Platform::Slider>(panel, sliders);
         for (const auto& slider : sliders) {
@@ -413,7 +320,7 @@ std::string PlaySession::type(const std::string& nameAndText) {
     std::getline(in >> std::ws, text);
     std::vector<SceneObjectPtr> matches;
     std::vector<std::string> shown;
-    for (const auto& panel : activePanels()) {
+    for (const auto& panel : touchablePanels()) {
         std::vector<SceneObjectPtr> fields;
         collect<Platform::InputField>(panel, fields);
         for (const auto& field : fields) {
@@ -463,8 +370,11 @@ std::string PlaySession::execute(const std::string& line) {
     } else if (command == "touch" && argument.empty()) {
         touch();
     } else if (command == "back" && argument.empty()) {
+        // The tutorial takes the key and does nothing: the player is told why.
+        const bool heldBack = Brask::Quarvel::LaterParts::instance().tutorialActive();
         engine_.input().pressBackKey();
         settle();
+        if (heldBack) return std::string(kBackHeldBack) + screen().text();
     } else if ((command == "wait" || command == "away") && seconds(argument)) {
         // The clock ends at the last date it can show.
         const double left = static_cast<double>(Platform::DateTime::maxValue().ticks() - clockTicks_) / kTicksPerSecond;
@@ -533,20 +443,22 @@ ScreenReport PlaySession::screen() {
         report.loadingBar = loading->loadingBar()->enabled();
         report.loadingLabel = loading->label();
         report.loadingProgress = loading->progress();
-        // The names tap takes.
-        const auto numbered = tapNames(tappableButtons());
-        std::size_t next = 0;
+        const auto tappable = tappableButtons();
+        const auto names = tapNames(tappable);
+        const auto touchable = touchablePanels();
         for (const auto& panel : activePanels()) {
-            ScreenReport::Panel shown{panel->name(), {}, {}};
+            ScreenReport::Panel shown{panel->name(), {}, false, {}};
+            shown.covered = std::find(touchable.begin(), touchable.end(), panel) == touchable.end();
             std::vector<SceneObjectPtr> texts;
             collect<Platform::Text>(panel, texts);
             for (const auto& text : texts)
                 shown.texts.push_back(fmt::format("{}: \"{}\"", text->name(), text->getComponent<Platform::Text>()->text));
-            std::vector<SceneObjectPtr> buttons;
-            collect<Platform::Button>(panel, buttons);
-            for (const auto& button : buttons)
-                shown.buttons.push_back({numbered.at(next++), button->getComponent<Platform::Button>()->isInteractable(),
-                                         showsRedDot(button)});
+            for (std::size_t i = 0; i < tappable.size(); ++i) {
+                if (tappable[i].ancestors.back() != panel) continue;
+                const auto& button = tappable[i].button;
+                shown.buttons.push_back(
+                    {names[i], button->getComponent<Platform::Button>()->isInteractable(), showsRedDot(button)});
+            }
             report.panels.push_back(std::move(shown));
         }
         report.tutorial = tutorialStepName();
@@ -565,6 +477,7 @@ ScreenReport PlaySession::screen() {
     if (!engine_.hasQuit())
         for (const Platform::GuiButton& button : engine_.gui().lastPass()) report.guiButtons.push_back(button.caption);
     if (online_) report.reminders = online_->newReminders();
+    if (!engine_.hasQuit()) report.ad = OnlineWiring::adLine();
     if (store_ && !engine_.hasQuit()) report.store = store_->dialogLine();
     const auto entries = log_.entries();
     for (std::size_t i = reported_; i < entries.size(); ++i) {

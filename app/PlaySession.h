@@ -43,6 +43,9 @@ struct PlayOptions {
     // Runs the first-run tutorial when due (true) or never (false); none: as
     // the settings say. Tests of a new player without the tutorial say false.
     std::optional<bool> showTutorial = std::nullopt;
+    // A developer's run (the debug paths, every log line, the developer
+    // panels when built) or a player's; none: as the settings say.
+    std::optional<bool> debug = std::nullopt;
     // The seed of the game's one generator; none: drawn from the device.
     std::optional<std::uint64_t> randomSeed = Brask::Quarvel::MineRandom::kDefaultSeed;
 };
@@ -80,6 +83,8 @@ public:
         "gui CAPTION | conversion JSON | quit | help\n";
 
     static constexpr double kStartUpLimitSeconds = 120.0;
+    // The answer to `back` while the tutorial holds the back key, before the screen.
+    static constexpr const char* kBackHeldBack = "the back key does nothing during the tutorial: follow its step\n";
 
 private:
     void frames(double seconds);

@@ -16,7 +16,7 @@ std::string ScreenReport::text() const {
         out += '\n';
     }
     for (const auto& panel : panels) {
-        out += fmt::format("panel: {}\n", panel.name);
+        out += fmt::format("panel: {}{}\n", panel.name, panel.covered ? " (beneath a popup)" : "");
         for (const auto& text : panel.texts) out += fmt::format("  text: {}\n", text);
         for (const auto& button : panel.buttons)
             out += fmt::format("  button: {}{}{}\n", button.name, button.interactable ? "" : " (not interactable)",
@@ -27,6 +27,7 @@ std::string ScreenReport::text() const {
     for (const auto& event : invasion) out += fmt::format("invasion: {}\n", event);
     out += MineReport::text(mine, mineButtons);
     for (const auto& popup : popups) out += fmt::format("popup: {}\n", popup);
+    if (ad) out += fmt::format("ad: {}\n", *ad);
     if (store) out += fmt::format("store: {}\n", *store);
     for (const auto& caption : guiButtons) out += fmt::format("gui: {}\n", caption);
     for (const auto& reminder : reminders) out += fmt::format("reminder: {}\n", reminder);

@@ -18,6 +18,8 @@ struct ScreenReport {
         std::string name;
         // Active texts, "name: \"text\"", in tree order (list items included).
         std::vector<std::string> texts;
+        // Beneath the top popup: its buttons cannot be touched, so none is listed.
+        bool covered = false;
         std::vector<Button> buttons;
     };
 
@@ -44,6 +46,8 @@ struct ScreenReport {
     std::vector<std::string> invasion;
     // The popup stack, top first.
     std::vector<std::string> popups;
+    // The rewarded advertisement shown, over everything else.
+    std::optional<std::string> ad;
     // The in-app store's open purchase dialog.
     std::optional<std::string> store;
     // The captions of the buttons of the last GUI pass (the developer panels).

@@ -22,7 +22,7 @@ std::filesystem::path defaultDataDir() {
 
 int usage() {
     std::cerr << "usage: tolvenar [--data DIR] [--assets DIR] [--cloud DIR] [--clock YYYY-MM-DDTHH:MM:SSZ] [--backend]"
-                 " [--store] [--no-tutorial] < commands\n"
+                 " [--store] [--no-tutorial] [--debug] < commands\n"
               << Tolvenar::PlaySession::kHelp;
     return 2;
 }
@@ -59,6 +59,10 @@ int main(int argc, char** argv) {
         }
         if (flag == "--no-tutorial") {
             options.showTutorial = false;
+            continue;
+        }
+        if (flag == "--debug") {
+            options.debug = true;
             continue;
         }
         if (i + 1 >= argc) return usage();

@@ -12,6 +12,7 @@
 #include "game/shell/data/rows/TowerInfo.h"
 #include "game/shell/flow/DevMain.h"
 #include "game/shell/flow/DevStateMachine.h"
+#include "platform/Debug.h"
 #include "platform/Engine.h"
 
 namespace Brask::Quarvel {
@@ -22,9 +23,17 @@ constexpr std::int32_t kManyTowers = 300;
 
 mpz_class debugAmount() { return mpz_class(DebugButtonController::currencyValueString); }
 
+// A tower's number is its row's order in the tower table, whatever its id
+// is spelled like.
 void addTowers(std::int32_t towerID, std::int32_t count) {
-    const std::string id = fmt::format("tower{0}", towerID);
-    for (std::int32_t i = 0; i < count; ++i) InventoryController::instance().AddInventoryItem(id, InventoryItemType::Tower, 1);
+    const auto& rows = TowerInfoManager::instance()->allValues();
+    const auto row = std::find_if(rows.begin(), rows.end(), [towerID](const auto& each) { return each->order == towerID; });
+    if (row == rows.end()) {
+        Platform::Debug::logError(fmt::format("No tower number {0} in the tower table", towerID));
+        return;
+    }
+    for (std::int32_t i = 0; i < count; ++i)
+        InventoryController::instance().AddInventoryItem((*row)->towerId, InventoryItemType::Tower, 1);
 }
 
 }  // namespace

@@ -32,6 +32,7 @@ public:
     std::vector<DebugButton> topMidButtons;
     Platform::GuiStyle guiStyle;
     bool debugMode = false;
+    // "Add Tower": `count` of the tower whose order in the tower table is `towerID`.
     std::int32_t towerID = 1;
     std::int32_t count = 1;
 

@@ -28,10 +28,11 @@ bool AdMediationSdk::isRewardedVideoAvailable() const {
     return rewardedAvailable_ && !rewardedShowing_;
 }
 
-void AdMediationSdk::showRewardedVideo() {
+void AdMediationSdk::showRewardedVideo(const std::string& placement) {
     record("showRewardedVideo");
     const std::scoped_lock lock(mutex_);
     rewardedShowing_ = true;
+    placement_ = placement;
 }
 
 bool AdMediationSdk::isInterstitialReady() const {
@@ -62,6 +63,11 @@ void AdMediationSdk::setInterstitialReady(bool ready) {
 bool AdMediationSdk::rewardedShowing() const {
     const std::scoped_lock lock(mutex_);
     return rewardedShowing_;
+}
+
+std::optional<std::string> AdMediationSdk::shownPlacement() const {
+    const std::scoped_lock lock(mutex_);
+    return rewardedShowing_ ? std::optional(placement_) : std::nullopt;
 }
 
 bool AdMediationSdk::interstitialShowing() const {

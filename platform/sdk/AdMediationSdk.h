@@ -39,8 +39,9 @@ public:
     void setListeners(Listeners listeners);
 
     [[nodiscard]] bool isRewardedVideoAvailable() const;
-    // Marks the rewarded advertisement shown; its outcome comes from the hooks.
-    void showRewardedVideo();
+    // Marks the rewarded advertisement of that placement shown; its outcome
+    // comes from the hooks.
+    void showRewardedVideo(const std::string& placement);
     [[nodiscard]] bool isInterstitialReady() const;
     void showInterstitial();
 
@@ -53,6 +54,8 @@ public:
     void setRewardedAvailable(bool available);
     void setInterstitialReady(bool ready);
     [[nodiscard]] bool rewardedShowing() const;
+    // The placement of the rewarded advertisement shown; none while none is.
+    [[nodiscard]] std::optional<std::string> shownPlacement() const;
     [[nodiscard]] bool interstitialShowing() const;
     // The shown advertisement's events: the reward, the close (which ends the
     // showing), a failed show (which ends it too), the interstitial's close.
@@ -71,6 +74,7 @@ private:
     bool rewardedAvailable_ = false;
     bool interstitialReady_ = false;
     bool rewardedShowing_ = false;
+    std::string placement_;
     bool interstitialShowing_ = false;
 };
 

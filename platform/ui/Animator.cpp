@@ -1,5 +1,6 @@
 #include "platform/ui/Animator.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "platform/Debug.h"
@@ -50,6 +51,21 @@ const AnimatorState* Animator::current() const {
 void Animator::enter(const AnimatorState& state) {
     state_ = state.name;
     time_ = 0.0f;
+    show(state);
+}
+
+void Animator::show(const AnimatorState& state) {
+    shown_ = state.name;
+    const auto own = transform();
+    if (!own) return;
+    for (const auto& other : controller->states) {
+        for (const auto& path : other.shows) {
+            const auto found = own->find(path);
+            if (!found) continue;
+            const bool shown = std::find(state.shows.begin(), state.shows.end(), path) != state.shows.end();
+            found->sceneObject()->setActive(shown);
+        }
+    }
 }
 
 void Animator::play(const std::string& stateName) {
@@ -80,6 +96,7 @@ std::optional<bool> Animator::getBool(const std::string& name) const { return lo
 void Animator::update() {
     const AnimatorState* state = current();
     if (state == nullptr) return;
+    if (shown_ != state->name) show(*state);
     time_ += Engine::current().time().deltaTime() * speed;
     for (const auto& transition : controller->transitions) {
         if (!transition.from.empty() && transition.from != state->name) continue;

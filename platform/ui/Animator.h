@@ -15,16 +15,19 @@
 namespace Platform {
 
 // One state of an animator's single layer: how long it plays, whether it
-// loops, and the state it moves on to when it has played once (none: it
-// stays at its end).
+// loops, the state it moves on to when it has played once (none: it stays
+// at its end), and the objects its clip shows: paths below the animator's
+// object, active in this state and inactive in the others when another
+// state shows them.
 struct AnimatorState {
     std::string name;
     float length = 1.0f;
     bool loop = false;
     std::string next;
+    std::vector<std::string> shows;
 };
 
-LUM_VALUE_RECORD(AnimatorState, "Platform.AnimatorState", "platform", name, length, loop, next)
+LUM_VALUE_RECORD(AnimatorState, "Platform.AnimatorState", "platform", name, length, loop, next, shows)
 
 // A move between states set off by a trigger: from a state (empty: from any
 // state) to another.
@@ -70,7 +73,8 @@ struct AnimatorStateInfo {
 // transition from the current state (or from any state) is used up and moves
 // there; a state that is not looping moves on to its `next` once it has
 // played its length. Triggers without a transition stay set. Parameters
-// are stored by name and kind.
+// are stored by name and kind. The objects the states show follow the
+// state from its entry (the first state from the first update).
 class Animator : public Behaviour {
 public:
     std::shared_ptr<const AnimatorController> controller;
@@ -103,9 +107,13 @@ protected:
 private:
     [[nodiscard]] const AnimatorState* current() const;
     void enter(const AnimatorState& state);
+    // The objects the states show, as state shows them.
+    void show(const AnimatorState& state);
 
     mutable std::optional<std::string> state_;  // entered lazily: the controller may be set late
     float time_ = 0.0f;
+    // The state whose objects are shown; none before the first.
+    std::optional<std::string> shown_;
     std::set<std::string> triggers_;
     std::map<std::string, float> floats_;
     std::map<std::string, std::int32_t> ints_;

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "framework/foundation/EnumReflection.h"
 #include "game/mine/camera/CameraController.h"
 #include "game/services/achievement/AchievementController.h"
 #include "tests/app/SampleMinePlay.h"
@@ -39,23 +41,30 @@ TEST_F(AchievementPlayTest, TheOptionsOpenThirteenRowsAndAClaimSurvivesARestart)
     EXPECT_THAT(open, HasSubstr("  text: progress: \"Completed!\"\n"));
     EXPECT_THAT(open, HasSubstr("  button: claimAllButton\n"));
 
-    // Claimable rows first, from Z to A: the weapons' first tier (4) leads.
+    // Claimable rows first: the first row's first tier is claimed.
+    const auto claimedTypes = [] {
+        std::vector<AchievementType> types;
+        for (const AchievementType type : LumEngine::enumValues<AchievementType>())
+            if (claimed(type) >= 0) types.push_back(type);
+        return types;
+    };
     const std::string claimedOne = played("tap claimButton#1");
     EXPECT_THAT(claimedOne, HasSubstr("panel: confirmation_receive_inventory_popup_panel\n"));
-    EXPECT_THAT(claimedOne, HasSubstr("  text: progress: \"4/12\"\n"));
-    EXPECT_EQ(claimed(AchievementType::UniqueWeapons), 0);
+    const std::vector<AchievementType> once = claimedTypes();
+    ASSERT_EQ(once.size(), 1U);
+    EXPECT_EQ(claimed(once.front()), 0);
     (void)played("tap confirmButton");
     EXPECT_THAT(played("tap cancelButton"), Not(HasSubstr("achievement_popup_panel")));
 
     all += restart("wait 5");
-    EXPECT_EQ(claimed(AchievementType::UniqueWeapons), 0);
-    EXPECT_EQ(claimed(AchievementType::UniqueTowers), -1);
-    // Rebuilt from the live data: the sample's four unlocked weapons.
+    EXPECT_EQ(claimedTypes(), once);
+    EXPECT_EQ(claimed(once.front()), 0);
+    // Rebuilt from the live data: the sample's four starter weapons, short of the first tier.
     EXPECT_EQ(AchievementController::instance().record(AchievementType::UniqueWeapons)->progressValue,
               Brask::Quarvel::BigIntFloat(4));
     (void)played("tap optionsBtn");
     const std::string reopened = played("tap achievementButton");
-    EXPECT_THAT(reopened, HasSubstr("  text: progress: \"4/12\"\n"));
+    EXPECT_THAT(reopened, HasSubstr("  text: progress: \"4/8\"\n"));
     EXPECT_THAT(all, Not(HasSubstr("log: ")));
 }
 

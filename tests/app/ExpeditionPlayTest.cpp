@@ -27,7 +27,8 @@ TEST_F(ExpeditionPlayTest, AnExpeditionRunsPastItsEndAndIsCollectedThroughTheRec
     const std::string offered = played("tap expeditionBtn");
     EXPECT_THAT(offered, HasSubstr("state: Quarvel_Expedition\n"));
     EXPECT_THAT(offered, HasSubstr("panel: expedition_panel\n"));
-    EXPECT_THAT(offered, HasSubstr("  button: start_btn#3\n"));
+    // Each card's start button is named by the first text that tells the cards apart.
+    EXPECT_THAT(offered, HasSubstr("  button: common expedition/start_btn\n"));
     EXPECT_THAT(offered, HasSubstr("  text: refreshCount: \"free redraws 1\"\n"));
     ASSERT_EQ(profile().expeditionRecordCollection->count(), 3);
 
@@ -46,20 +47,21 @@ TEST_F(ExpeditionPlayTest, AnExpeditionRunsPastItsEndAndIsCollectedThroughTheRec
     ExpeditionController::instance().setGenerator([](std::int32_t) { return 0; });
     const std::string ended = played("tap expeditionBtn");
     EXPECT_THAT(ended, HasSubstr("  button: collectBtn\n"));
-    EXPECT_THAT(ended, HasSubstr("  text: hc_amount: \"Hard 15\"\n"));
+    EXPECT_THAT(ended, HasSubstr("  text: hc_amount: \"15 gems\"\n"));
 
     const mpz_class hard = profile().getCurrencyMoney(CurrencyType::Hard);
     const std::string collected = played("tap collectBtn");
     EXPECT_THAT(collected, HasSubstr("popup: confirmation_receive_inventory_popup_panel\n"));
-    EXPECT_THAT(collected, HasSubstr("  text: kind: \"hardcurrency\"\n"));
-    EXPECT_THAT(collected, HasSubstr("  button: start_btn#3\n"));
+    EXPECT_THAT(collected, HasSubstr("panel: expedition_panel (beneath a popup)\n"));
     EXPECT_EQ(profile().getCurrencyMoney(CurrencyType::Hard), hard + 30);
     EXPECT_EQ(profile().GetActiveExpedition(), nullptr);
     ASSERT_EQ(profile().expeditionRecordCollection->count(), 3);
     EXPECT_NE(profile().expeditionRecordCollection->get(0), started);
 
     (void)played("tap confirmButton");
-    EXPECT_THAT(played("tap confirmButton"), Not(HasSubstr("popup: ")));
+    const std::string list = played("tap confirmButton");
+    EXPECT_THAT(list, Not(HasSubstr("popup: ")));
+    EXPECT_THAT(list, HasSubstr("  button: start_btn#3\n"));  // three cards alike
     EXPECT_THAT(played("back"), HasSubstr("state: Quarvel_WorldMap\n"));
     EXPECT_THAT(all, Not(HasSubstr("log: ")));
 }

@@ -91,8 +91,8 @@ TEST_F(InvasionPlayTest, ARegionShowsItsNumbersItsFightButtonThePickerAndTheShop
 
     shown = played("tap fightButton");
     EXPECT_THAT(shown, HasSubstr("panel: select_tower_popup_panel\n"));
-    EXPECT_THAT(shown, HasSubstr("button: select_tower_item#2\n"));
-    (void)played("tap select_tower_item#1");
+    EXPECT_THAT(shown, HasSubstr("button: Ember Lv 1 DPS 22/select_tower_item\n"));
+    (void)played("tap Frost Lv 1 DPS 47/select_tower_item");
     shown = played("tap battleBtn");
     EXPECT_THAT(shown, Not(HasSubstr("panel: select_tower_popup_panel\n")));
     EXPECT_THAT(shown, HasSubstr("text: defendersCount: \"defenders 1\""));

@@ -134,7 +134,17 @@ TEST_F(InvasionServiceTest, AWeekClearedWithTheSavesTowersSubmitsOnceAndTheNextE
     // The next week's event, through the door again, settles the cleared one.
     const double toTheEnd = (opened.currentInvasionEndDate - SynchronizedTime::now()).totalSeconds();
     awayFor(toTheEnd + 3600.0);
-    EXPECT_THAT(played("tap collect"), HasSubstr("state: Quarvel_Battle\n"));
+    std::string shown = played("tap collect");
+    EXPECT_THAT(shown, HasSubstr("state: Quarvel_Battle\n"));
+    // Each cleared region's reward is announced in turn, over the mine.
+    int announced = 0;
+    for (; announced < 20 && shown.find("popup: confirmation_receive_inventory_popup_panel\n") != std::string::npos;
+         ++announced)
+        shown = played("tap confirmButton");
+    EXPECT_EQ(announced, 11);
+    // Then the package offer of a return after hours away.
+    EXPECT_THAT(shown, HasSubstr("popup: package_popup_panel\n"));
+    (void)played("tap package_popup_panel/cancelButton");
     (void)played("tap map");
     (void)played("tap invasion");
     EXPECT_THAT(played("wait 1"), HasSubstr("state: Quarvel_Invasion\n"));

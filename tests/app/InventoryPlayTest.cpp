@@ -26,8 +26,9 @@ TEST_F(InventoryPlayTest, AFreeFloorsSlotListsTheUnplacedTowersAndTheBankTabHire
     EXPECT_THAT(towers, HasSubstr("  text: portrait: \"tower_icon_tw04\"\n"));
     EXPECT_THAT(towers, HasSubstr("  text: portrait: \"tower_icon_tw05\"\n"));
     EXPECT_THAT(towers, Not(HasSubstr("tower_icon_tw01")));
-    EXPECT_THAT(towers, HasSubstr("  text: starSort: \"rarity Down\"\n"));
-    EXPECT_THAT(towers, HasSubstr("  button: tower_item#2\n"));
+    EXPECT_THAT(towers, HasSubstr("  text: starSort: \"by rarity\"\n  text: Down: \"▼\"\n"));
+    // Each card named by its title.
+    EXPECT_THAT(towers, HasSubstr("  button: #4 Ember level 1, 22 DPS/tower_item\n"));
     EXPECT_THAT(towers, Not(HasSubstr("hireBtn")));
     EXPECT_THAT(towers, Not(HasSubstr("bottom_ui_panel")));
 

@@ -32,8 +32,8 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 namespace fs = std::filesystem;
 
-// A session with the backend stand-in, on a copy of the build's assets
-// whose settings turn the debug build off (player events are sent then).
+// A session with the backend stand-in on the build's assets, whose settings
+// ship without the debug build (player events are sent then).
 class OnlineSessionTest : public ::testing::Test {
 protected:
     OnlineSessionTest() {
@@ -42,16 +42,8 @@ protected:
         root_ = fs::temp_directory_path() / fmt::format("online-session-{}-{}", info->name(), ::getpid());
         fs::remove_all(root_);
         fs::create_directories(root_);
-        fs::copy(TOLVENAR_ASSETS, root_ / "assets", fs::copy_options::recursive);
-        const fs::path settings = root_ / "assets" / "settings.json";
-        std::ifstream in(settings);
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        in.close();
-        const std::string debugOn = "\"debug\": true";
-        text.replace(text.find(debugOn), debugOn.size(), "\"debug\": false");
-        std::ofstream(settings, std::ios::trunc) << text;
         session_.emplace(AppTest::withoutTutorial(
-            {root_ / "data", root_ / "assets", root_ / "cloud", Tolvenar::kFixedStartTicks, true}));
+            {root_ / "data", TOLVENAR_ASSETS, root_ / "cloud", Tolvenar::kFixedStartTicks, true}));
     }
     ~OnlineSessionTest() override {
         session_.reset();
@@ -151,7 +143,7 @@ TEST_F(OnlineSessionTest, TheInvasionCallsReachTheMakersWithTheirTokenAndTheBack
     EXPECT_EQ(event.value().list.size(), 12u);
     ASSERT_TRUE(tables.isSuccess());
     for (const char* key : {"InvasionMultiplierInfo", "InvasionRegionInfo"}) {
-        std::ifstream in(root_ / "assets" / "backend" / (std::string(key) + ".json"));
+        std::ifstream in(fs::path(TOLVENAR_ASSETS) / "backend" / (std::string(key) + ".json"));
         const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         EXPECT_EQ(tables.value().at(key), text);
     }

@@ -65,7 +65,7 @@ TEST_F(OptionsPlayTest, TheTopBarLeadsToTheOptionsAndEachButtonAnswers) {
     EXPECT_THAT(options, HasSubstr("state: Quarvel_Options\npanel: option_panel\n"));
     EXPECT_THAT(options, Not(HasSubstr("top_bar_ui_panel")));  // no bars on this screen
     EXPECT_THAT(options, HasSubstr("text: powersaveMinutes: \"10 min\""));
-    EXPECT_THAT(options, HasSubstr("text: cloudPlayButtonState: \"btn_off\""));
+    EXPECT_THAT(options, HasSubstr("text: cloudPlayButtonState: \"Off\""));
     EXPECT_THAT(options, HasSubstr("button: saveToCloudButton (not interactable)"));
     EXPECT_THAT(options, HasSubstr("text: languageName: \"English\""));
     EXPECT_THAT(options, Not(HasSubstr("log: ")));
@@ -74,9 +74,9 @@ TEST_F(OptionsPlayTest, TheTopBarLeadsToTheOptionsAndEachButtonAnswers) {
         const std::string cycled = play("tap powersaveToggleButton");
         EXPECT_THAT(cycled, HasSubstr(fmt::format("text: powersaveMinutes: \"{} min\"", minutes)));
         EXPECT_THAT(cycled, HasSubstr(fmt::format("text: powersaveToggleButtonState: \"{}\"",
-                                                  std::string(minutes) == "0" ? "btn_off" : "btn_on")));
+                                                  std::string(minutes) == "0" ? "Off" : "On")));
     }
-    EXPECT_THAT(play("tap notificationsToggleButton"), HasSubstr("text: notificationsToggleButtonState: \"btn_off\""));
+    EXPECT_THAT(play("tap notificationsToggleButton"), HasSubstr("text: notificationsToggleButtonState: \"Off\""));
     for (const auto& [slider, preference] : {std::pair{"soundSlider", "soundOn"}, std::pair{"musicSlider", "musicOn"}}) {
         EXPECT_THAT(play(fmt::format("slide {} 0.25", slider)), HasSubstr(fmt::format("text: {}Value: \"0.25\"", slider)));
         EXPECT_EQ(Platform::Engine::current().device().preferences().getFloat(preference, 1.0f), 0.25f);
@@ -87,8 +87,8 @@ TEST_F(OptionsPlayTest, TheTopBarLeadsToTheOptionsAndEachButtonAnswers) {
     EXPECT_THAT(play("tap languages_panel/cancelbutton"), Not(HasSubstr("popup: languages_panel")));
     EXPECT_THAT(play("tap statisticsButton"), HasSubstr("panel: Statistics_Panel\n"));
     EXPECT_THAT(play("back"), Not(HasSubstr("panel: Statistics_Panel")));
-    EXPECT_THAT(play("tap referralButton"), HasSubstr("panel: referral_popup_panel\n"));  // a stand-in for now
-    (void)play("tap referral_popup_panel/closeButton");
+    EXPECT_THAT(play("tap referralButton"), HasSubstr("panel: referral_popup_panel\n"));
+    EXPECT_THAT(play("tap referral_popup_panel/cancel"), Not(HasSubstr("popup: ")));
 
     EXPECT_THAT(play("tap option_panel/cancelbutton"), HasSubstr("state: Quarvel_Battle\npanel: top_bar_ui_panel\n"));
     (void)play("tap optionsBtn");
@@ -113,6 +113,30 @@ TEST_F(OptionsPlayTest, ARewardIsAnnouncedOneEntryAfterAnother) {
     EXPECT_TRUE(walk.isSuccess());
 }
 
+TEST_F(OptionsPlayTest, APopupCoversTheScreenBeneathItSoNoOtherPopupPilesOnIt) {
+    (void)play("tap optionsBtn");
+    auto& inventory = Brask::Quarvel::InventoryController::instance();
+    ASSERT_TRUE(inventory.dispatchReward(Brask::Quarvel::IAPRewardType::hardcurrency, "Hard", 200, true));
+    const auto walk = Brask::Quarvel::MineSeams::instance().showReceivedItemsQueue();
+    const std::string covered = play("wait 0.1");
+    EXPECT_THAT(covered, HasSubstr("panel: option_panel (beneath a popup)\n"));
+    EXPECT_THAT(covered, HasSubstr("text: languageName: \"English\""));  // seen, not touched
+    EXPECT_THAT(covered, Not(HasSubstr("button: languageButton")));
+    EXPECT_THAT(covered, HasSubstr("panel: confirmation_receive_inventory_popup_panel\n"));
+    EXPECT_THAT(covered, HasSubstr("  button: confirmButton\n"));
+    const std::string refused = play("tap languageButton");
+    EXPECT_THAT(refused, HasSubstr("no button \"languageButton\"; buttons: "));
+    EXPECT_THAT(refused, Not(HasSubstr("soundSlider")));
+    EXPECT_THAT(play("slide soundSlider 0.5"), HasSubstr("no slider \"soundSlider\"; sliders: none\n"));
+    EXPECT_THAT(play("wait 0.1"), Not(HasSubstr("popup: languages_panel")));
+
+    const std::string uncovered = play("tap confirmButton");
+    EXPECT_THAT(uncovered, HasSubstr("panel: option_panel\n"));
+    EXPECT_THAT(uncovered, HasSubstr("button: languageButton"));
+    EXPECT_TRUE(walk.isSuccess());
+    EXPECT_THAT(play("tap languageButton"), HasSubstr("popup: languages_panel\n"));
+}
+
 TEST_F(OptionsPlayTest, ARatingWithItsStarsThanksAndAnnouncesTheBoost) {
     auto& rating = *Brask::Quarvel::ConfirmRatingPopupUIPanel::instance();
     rating.inquire();
@@ -123,8 +147,8 @@ TEST_F(OptionsPlayTest, ARatingWithItsStarsThanksAndAnnouncesTheBoost) {
     EXPECT_THAT(asked, HasSubstr("popup: confirmation_rating_popup_panel\n"));
     EXPECT_THAT(asked, HasSubstr("button: yesButton (not interactable)"));
     const std::string four = play("tap star3");
-    EXPECT_THAT(four, HasSubstr("text: star3State: \"active\""));
-    EXPECT_THAT(four, HasSubstr("text: star4State: \"inactive\""));
+    EXPECT_THAT(four, HasSubstr("text: star3State: \"★\""));
+    EXPECT_THAT(four, HasSubstr("text: star4State: \"☆\""));
     (void)play("tap yesButton");
     confirm();  // the thank-you
     const std::string received = play("wait 0.1");

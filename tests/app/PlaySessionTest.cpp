@@ -17,7 +17,6 @@
 
 #include <fmt/format.h>
 
-#include "app/DevPanelsWiring.h"
 #include "app/PlaySession.h"
 #include "game/mine/delivery/DeliveryController.h"
 #include "game/mine/delivery/TransporterController.h"
@@ -154,10 +153,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<BrokenLoad>& info) { return std::string(info.param.what); });
 
 TEST_F(PlaySessionTest, TheLoadingScreenFollowsTheStepsAndTheMineShowsTheBars) {
-    // The settings' debug puts the developer panel's toggle over every screen.
-    const std::string toggle = Tolvenar::DevPanelsWiring::built() ? "gui: D\n" : "";
-    EXPECT_EQ(session().execute("wait 1"), "state: Bootstrapping\n" + toggle);
-    EXPECT_EQ(session().execute("wait 1.5"), "state: VersionCheck\nloading: \"\"\n" + toggle);
+    // The settings ship as a player's game: no developer panel over the screens.
+    EXPECT_EQ(session().execute("wait 1"), "state: Bootstrapping\n");
+    EXPECT_EQ(session().execute("wait 1.5"), "state: VersionCheck\nloading: \"\"\n");
     const std::string started = session().execute("wait 10");
     // Every panel loaded, the menu bars shown, the mine below them: a new player's has no floor yet.
     EXPECT_THAT(started, ::testing::StartsWith(
@@ -174,8 +172,8 @@ TEST_F(PlaySessionTest, TheLoadingScreenFollowsTheStepsAndTheMineShowsTheBars) {
     EXPECT_THAT(started, HasSubstr("mine: bank: level 1\n"));
     // The first floor is free.
     EXPECT_THAT(started, ::testing::EndsWith("mine: bank manager: empty\n  button: floor1/btn_newshaft_soft\n"
-                                             "  button: ElevatorManagerPlaceholder\n  button: BankManagerPlaceholder\n" +
-                                             toggle));
+                                             "  button: ElevatorManagerPlaceholder\n  button: btn_lv_elevator\n"
+                                             "  button: BankManagerPlaceholder\n  button: btn_lv_bank\n"));
 }
 
 TEST_F(PlaySessionTest, TheSampleSaveOpensItsMineWhosePilesGrowByTheKillRewards) {
@@ -304,10 +302,12 @@ TEST_F(PlaySessionTest, NoScreenIsADeadEnd) {
         EXPECT_THAT(session().execute(beyond), HasSubstr("goes beyond the clock's range")) << beyond;
     EXPECT_THAT(session().execute("wait 1"), HasSubstr("state: Quarvel_Battle\n"));  // the run goes on
 
-    // Buttons sharing a name are numbered; the K-th is tapped by number.
+    // Rows sharing a button name are named by the text each shows; the K-th is tapped by number too.
     (void)session().execute("tap optionsBtn");
     const std::string languages = session().execute("tap languageButton");
-    EXPECT_THAT(languages, HasSubstr("  button: optionState#3\n"));
+    EXPECT_THAT(languages, HasSubstr("  button: English/optionState\n"));
+    EXPECT_THAT(languages, HasSubstr("  button: Deutsch/optionState\n"));
+    EXPECT_THAT(languages, Not(HasSubstr("optionState#")));
     EXPECT_THAT(session().execute("tap optionState"), HasSubstr("\"optionState\" names 15 buttons, tap optionState#1"));
     EXPECT_THAT(session().execute("tap optionState#16"), HasSubstr("no button \"optionState#16\"; buttons:"));
     EXPECT_THAT(session().execute("tap optionState#3"), HasSubstr("panel: confirmation_popup_panel\n"));
@@ -413,6 +413,10 @@ TEST_F(PlaySessionTest, TheSdksGetTheSettingsKeysWhichNoLogOrRecordShows) {
     put("attributionDevKey", devKey);
     put("attributionInviteTemplateId", templateId);
     put("adAppKey", adKey);
+    // A developer's settings file: the SDKs' debug flags on.
+    const std::string shipping = "\"debug\": false";
+    ASSERT_NE(text.find(shipping), std::string::npos);
+    text.replace(text.find(shipping), shipping.size(), "\"debug\": true");
     std::ofstream(assets() / "settings.json", std::ios::trunc) << text;
 
     auto& game = session();

@@ -22,12 +22,14 @@ namespace AppTest {
 class SampleMinePlay {
 public:
     // backend: the session starts the loopback stand-ins of the online
-    // services; store: the in-app store's (its state in the folder too).
+    // services; store: the in-app store's (its state in the folder too);
+    // debug: a developer's run (the settings ship without).
     SampleMinePlay(std::string_view folderName, const std::string& firstCommand, bool backend = false,
-                   bool store = false)
+                   bool store = false, bool debug = false)
         : root_(std::filesystem::temp_directory_path() / fmt::format("{}-{}", folderName, ::getpid())),
           backend_(backend),
-          store_(store) {
+          store_(store),
+          debug_(debug) {
         namespace fs = std::filesystem;
         resetSessionSingletons();
         fs::remove_all(root_);
@@ -95,12 +97,14 @@ private:
         Tolvenar::PlayOptions options{root_ / "data", TOLVENAR_ASSETS, root_ / "cloud"};
         options.backend = backend_;
         options.store = store_;
+        if (debug_) options.debug = true;
         return options;
     }
 
     std::filesystem::path root_;
     bool backend_ = false;
     bool store_ = false;
+    bool debug_ = false;
     std::optional<Tolvenar::PlaySession> session_;
 };
 

@@ -87,7 +87,7 @@ TEST_F(ShellScreensTest, TheConfirmationAndInputDialogsAreOnTheStackInTheCurrent
         ConfirmationPopupUIPanel::instance()->inquire("Message_ErrorFailedToSave", "OK", ConfirmationPopupUIPanel::Avatar::Quit, false);
     const std::string shown = run("wait 0.1");
     EXPECT_THAT(shown, HasSubstr("panel: confirmation_popup_panel\n  text: message: \"The game could not be saved.\"\n"
-                                 "  text: picture: \"Quit\"\n  text: label: \"OK\"\n  button: confirmButton\n"
+                                 "  text: label: \"OK\"\n  button: confirmButton\n"
                                  "  button: cancelButton\n"));
     EXPECT_THAT(shown, Not(HasSubstr("button: watchButton")));
     EXPECT_THAT(shown, HasSubstr("popup: confirmation_popup_panel\n"));

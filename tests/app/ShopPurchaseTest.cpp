@@ -110,12 +110,14 @@ TEST_F(ShopPurchaseTest, APurchaseWhoseSaveNeverCompletedArrivesOnceAtTheNextSta
 TEST_F(ShopPurchaseTest, HardCurrencyAndTokenRowsArePaidFromTheBalance) {
     const mpz_class hardBefore = hard();
     (void)played("tap iap");
-    EXPECT_THAT(played("tap btn#7"), HasSubstr("  text: kind: \"boost\"\n"));
+    EXPECT_THAT(played("tap btn#7"), HasSubstr("panel: confirmation_purchase_popup_panel\n"));
     const std::string bought = played("tap confirmButton");
     EXPECT_EQ(hard(), hardBefore - 50);
     EXPECT_THAT(bought, HasSubstr("panel: confirmation_receive_inventory_popup_panel\n"));
     EXPECT_THAT(bought, HasSubstr("  text: itemName: \"2x Boost 2h\"\n"));
-    // Leaving the shop while its received items show closes them quietly.
+    // The received items cover the shop until they are answered.
+    EXPECT_THAT(played("tap IAP_panel/cancel"), HasSubstr("no button \"IAP_panel/cancel\"; buttons: useButton confirmButton\n"));
+    (void)played("tap confirmButton");
     EXPECT_THAT(played("tap IAP_panel/cancel"), HasSubstr("state: Quarvel_Battle\n"));
 
     UserProfileController::instance().addMoney(CurrencyType::InvasionToken, 40);
@@ -130,7 +132,7 @@ TEST_F(ShopPurchaseTest, HardCurrencyAndTokenRowsArePaidFromTheBalance) {
     EXPECT_THAT(played("tap chest_iap_item/btn"), HasSubstr("  text: cost: \"40\"\n"));
     const std::string chest = played("tap confirmButton");
     EXPECT_EQ(tokens(), 0);
-    EXPECT_THAT(chest, HasSubstr("  text: kind: \"chest\"\n"));
+    EXPECT_THAT(chest, HasSubstr("panel: confirmation_receive_inventory_popup_panel\n"));
     (void)played("tap confirmButton");
 
     // No tokens left: the same row is refused, nothing paid.
@@ -155,6 +157,7 @@ TEST_F(ShopPurchaseTest, TheStandardTrackGivesOneDayPerSynchronisedDayAcrossMidn
     (void)played("away 86400");
     (void)played("wait 1");
     (void)played("tap collect");
+    (void)played("tap package_popup_panel/cancelButton");  // the package offer after two hours away
     (void)played("tap iap");
     EXPECT_THAT(played("tap standardDailyReward"), HasSubstr("  text: current: \"today\"\n  text: dateLabel: \"Day 2\"\n"));
     (void)played("tap active");
@@ -163,6 +166,7 @@ TEST_F(ShopPurchaseTest, TheStandardTrackGivesOneDayPerSynchronisedDayAcrossMidn
     (void)played("away 86400");
     (void)played("wait 1");
     (void)played("tap collect");
+    (void)played("tap package_popup_panel/cancelButton");  // the package offer after two hours away
     (void)played("tap iap");
     const std::string dayThree = played("tap standardDailyReward");
     EXPECT_THAT(dayThree, HasSubstr("  text: claimed: \"claimed\"\n  text: dateLabel: \"Day 2\"\n"));

@@ -80,8 +80,8 @@ TEST_F(SpaceshipPlayTest, TheDamageRoomBuiltAndSkippedByAdAndHardIsAtLevelOneAnd
     (void)play("tap map");
     const std::string ship = play("tap spaceshipBtn");
     EXPECT_THAT(ship, HasSubstr("state: Quarvel_SpaceShip\npanel: spaceship_panel\n"));
-    EXPECT_THAT(ship, HasSubstr("  text: soft_currency: \"Soft 20.0m\"\n"));
-    EXPECT_THAT(ship, HasSubstr("  text: currency: \"Hard 1.00k\"\n"));
+    EXPECT_THAT(ship, HasSubstr("  text: soft_currency: \"20.0m cash\"\n"));
+    EXPECT_THAT(ship, HasSubstr("  text: currency: \"1.00k gems\"\n"));
     std::size_t rooms = 0;
     for (auto at = ship.find("  text: room: \"room_lv0 normal\"\n"); at != std::string::npos;
          at = ship.find("  text: room: \"room_lv0 normal\"\n", at + 1))
@@ -94,7 +94,7 @@ TEST_F(SpaceshipPlayTest, TheDamageRoomBuiltAndSkippedByAdAndHardIsAtLevelOneAnd
 
     // The fourth room raises damage: 10 minutes, of which an ad takes all.
     const std::string building = play("tap unlock_btn#4");
-    EXPECT_THAT(building, HasSubstr("  text: soft_currency: \"Soft 19.9m\"\n"));
+    EXPECT_THAT(building, HasSubstr("  text: soft_currency: \"19.9m cash\"\n"));
     EXPECT_THAT(building, HasSubstr("  text: buildingTimer: \"9m59s\"\n"));
     EXPECT_THAT(building, HasSubstr("  button: watchButton\n"));
     EXPECT_THAT(building, HasSubstr("spaceship: room 4 (damageIncrease): level 0, building, 9m59s left\n"));
@@ -112,7 +112,7 @@ TEST_F(SpaceshipPlayTest, TheDamageRoomBuiltAndSkippedByAdAndHardIsAtLevelOneAnd
     (void)play("tap SpaceshipRoom#4");
     (void)play("tap unlock_btn#4");
     const std::string skipping = play("tap payToSkipButton");
-    EXPECT_THAT(skipping, HasSubstr("  text: currency: \"Hard 960\"\n"));
+    EXPECT_THAT(skipping, HasSubstr("  text: currency: \"960 gems\"\n"));
     (void)play("wait 1");
     EXPECT_EQ(damageRoom()->level, 2);
 

@@ -11,11 +11,11 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-// A session on the sample save "mine" (Hard 1,000) with the settings'
-// debug on, started up to the mine.
+// A developer's session on the sample save "mine" (Hard 1,000), started up
+// to the mine.
 class TVPlayTest : public ::testing::Test, protected AppTest::SampleMinePlay {
 protected:
-    TVPlayTest() : SampleMinePlay("tv-play", "wait 5") {}
+    TVPlayTest() : SampleMinePlay("tv-play", "wait 5", /*backend=*/false, /*store=*/false, /*debug=*/true) {}
 
     void SetUp() override {
         if (!Tolvenar::DevPanelsWiring::built()) GTEST_SKIP() << "built without the developer panels";

@@ -47,15 +47,17 @@ protected:
     [[nodiscard]] fs::path cloud() const { return root_ / "cloud"; }
 
     // The program's output for the script on its standard input; a new
-    // player starts without the first-run tutorial unless `tutorial`.
+    // player starts without the first-run tutorial unless `tutorial`; `flags`
+    // are further options.
     [[nodiscard]] std::string play(const std::string& script) const { return play(script, data()); }
-    [[nodiscard]] std::string play(const std::string& script, const fs::path& dataDir, bool tutorial = false) const {
+    [[nodiscard]] std::string play(const std::string& script, const fs::path& dataDir, bool tutorial = false,
+                                   const std::string& flags = "") const {
         const fs::path input = root_ / "script.txt";
         std::ofstream(input) << script;
         const std::string command =
-            fmt::format("'{}' --data '{}' --assets '{}' --cloud '{}' --clock 2022-09-01T00:00:00Z{} < '{}'",
+            fmt::format("'{}' --data '{}' --assets '{}' --cloud '{}' --clock 2022-09-01T00:00:00Z{}{} < '{}'",
                         TOLVENAR_BINARY, dataDir.string(), assets().string(), cloud().string(),
-                        tutorial ? "" : " --no-tutorial", input.string());
+                        tutorial ? "" : " --no-tutorial", flags, input.string());
         std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
         if (!pipe) return {};
         std::string out;
@@ -81,11 +83,14 @@ TEST_F(TolvenarProgramTest, StartsUpToTheMineQuitsWithASaveAndTheNextRunLoadsIt)
     const std::string again = play("wait 5\nquit\n");
     EXPECT_EQ(again, out);  // virtual clock and fixed frames: the same screens
 
-    // A damaged save is read from its backup: the load runs at start-up.
+    // A damaged save is read from its backup: the load runs at start-up. A
+    // player's run logs errors only; a developer's shows the warning.
     std::ofstream(data() / "data", std::ios::binary | std::ios::trunc) << "not a save";
-    const std::string restored = play("wait 5\nquit\n");
+    const std::string restored = play("wait 5\nquit\n", data(), false, " --debug");
     EXPECT_THAT(restored, HasSubstr("log: warning: Save file data unreadable"));
     EXPECT_THAT(restored, HasSubstr("> quit\nstate: quit\n"));
+    std::ofstream(data() / "data", std::ios::binary | std::ios::trunc) << "not a save";
+    EXPECT_THAT(play("wait 5\nquit\n"), Not(HasSubstr("log: ")));
 }
 
 TEST_F(TolvenarProgramTest, EndOfInputAndTimeAwaySaveInTheMine) {
@@ -104,18 +109,15 @@ TEST_F(TolvenarProgramTest, BadCommandsAndNamesPrintTheChoices) {
     // The start-up has played before the first command: the names are the mine's.
     EXPECT_THAT(out, StartsWith("state: Quarvel_Battle\n"));
     EXPECT_THAT(out, HasSubstr("> tap playButton\nno button \"playButton\"; buttons: currency_1/plus currency_2/plus currency_3/plus optionsBtn "
-                               "friendsBtn iap boost watch inventory map gachaBtn dailyRewardBtn achievementBtn; mine buttons: floor1/btn_newshaft_soft ElevatorManagerPlaceholder "
-                               "BankManagerPlaceholder\n"));
-    EXPECT_THAT(out, HasSubstr("panel: confirmation_exit_popup_panel\n"
+                               "friendsBtn iap boost watch inventory map gachaBtn dailyRewardBtn achievementBtn; mine buttons: floor1/btn_newshaft_soft "
+                               "ElevatorManagerPlaceholder btn_lv_elevator BankManagerPlaceholder btn_lv_bank\n"));
+    // The exit question covers the bars and the mine: only its own buttons take taps.
+    EXPECT_THAT(out, HasSubstr("panel: bottom_ui_panel (beneath a popup)\npanel: confirmation_exit_popup_panel\n"
                                "  text: title: \"Quit the game?\"\n  button: yesButton\n  button: noButton\n"
-                               "  button: cancelButton\npanel: left_bar_ui_panel\n  button: gachaBtn\n"
-                               "  button: dailyRewardBtn\n  button: achievementBtn\nmine: world 1\nmine: floor 1: locked (nextFloor)\n"));
-    EXPECT_THAT(out, HasSubstr("mine: bank manager: empty\n  button: floor1/btn_newshaft_soft\n  button: ElevatorManagerPlaceholder\n"
-                               "  button: BankManagerPlaceholder\npopup: confirmation_exit_popup_panel\n"));  // the mine below the panels
-    EXPECT_THAT(out, HasSubstr("> tap noButtons\nno button \"noButtons\"; buttons: currency_1/plus currency_2/plus currency_3/plus optionsBtn friendsBtn "
-                               "iap boost watch inventory map yesButton noButton cancelButton gachaBtn dailyRewardBtn "
-                               "achievementBtn; mine buttons: "
-                               "floor1/btn_newshaft_soft ElevatorManagerPlaceholder BankManagerPlaceholder\n"));
+                               "  button: cancelButton\npanel: left_bar_ui_panel (beneath a popup)\nmine: world 1\n"
+                               "mine: floor 1: locked (nextFloor)\n"));
+    EXPECT_THAT(out, HasSubstr("mine: bank manager: empty\npopup: confirmation_exit_popup_panel\n"));  // the mine below the panels
+    EXPECT_THAT(out, HasSubstr("> tap noButtons\nno button \"noButtons\"; buttons: yesButton noButton cancelButton\n"));
     EXPECT_THAT(out, HasSubstr("> tap noButton\nstate: Quarvel_Battle\npanel: top_bar_ui_panel\n"));
     const std::string afterNo = out.substr(out.find("> tap noButton\n"));
     EXPECT_THAT(afterNo.substr(0, afterNo.find("> help")), Not(HasSubstr("popup: ")));  // the popup closed
@@ -125,7 +127,7 @@ TEST_F(TolvenarProgramTest, BadCommandsAndNamesPrintTheChoices) {
 TEST_F(TolvenarProgramTest, ASaveLinkedToTheCloudIsRestoredInAnotherDataFolder) {
     const std::string first = play(
         "wait 10\nwait 60\ntap optionsBtn\ntap cloudPlayButton\nwait 2\ntap saveToCloudButton\nwait 2\nquit\n");
-    EXPECT_THAT(first, HasSubstr("text: cloudPlayButtonState: \"btn_on\""));
+    EXPECT_THAT(first, HasSubstr("text: cloudPlayButtonState: \"On\""));
     EXPECT_THAT(first, HasSubstr("> quit\nstate: quit\n"));  // from the options screen too
     EXPECT_THAT(first, Not(HasSubstr("log: ")));
     std::smatch id;
@@ -148,14 +150,14 @@ TEST_F(TolvenarProgramTest, TheNumberStyleSavesAndReloadsTheGame) {
     const std::string out = play("wait 10\ntap optionsBtn\ntap displayUnitToggleButton\nwait 5\ntap optionsBtn\n");
     EXPECT_THAT(out, HasSubstr("> tap displayUnitToggleButton\nstate: Quarvel_ResetUser\n"));
     EXPECT_THAT(out, HasSubstr("> wait 5\nstate: Quarvel_Battle\n"));
-    EXPECT_THAT(out, HasSubstr("text: displayUnitToggleButtonState: \"btn_off\""));  // from the letters to the default
+    EXPECT_THAT(out, HasSubstr("text: displayUnitToggleButtonState: \"Off\""));  // from the letters to the default
     EXPECT_THAT(out, Not(HasSubstr("log: error")));
 }
 
 TEST_F(TolvenarProgramTest, ANewPlayerMeetsTheTutorialsFirstOverlayUnlessItIsTurnedOff) {
     const std::string out = play("quit\n", data(), true);
     EXPECT_THAT(out, StartsWith("state: Quarvel_Battle\ntutorial: TutorialA1_IntroMovie\n"));
-    EXPECT_THAT(out, HasSubstr("panel: TutorialUI\n  text: TutorialA1_IntroMovie: \"The tutor's ship arrives\"\n"));
+    EXPECT_THAT(out, HasSubstr("panel: TutorialUI\n  text: TutorialA1_IntroMovie: \"The tutor's ship arrives. Wait a moment.\"\n"));
     EXPECT_THAT(out, Not(HasSubstr("log: ")));
     const std::string without = play("quit\n", data().parent_path() / "other");
     EXPECT_THAT(without, Not(HasSubstr("tutorial: ")));

@@ -93,7 +93,8 @@ protected:
     void playToTheDraw() {
         at("wait 3", "TutorialA2_StartingLineOne");  // the ship has come
         at("touch", "TutorialA3_StartingLineTwo");
-        at("touch", "TutorialA4_OutroMovie");
+        // The intro's steps share one overlay; each says its own line.
+        EXPECT_THAT(at("touch", "TutorialA4_OutroMovie"), Not(HasSubstr("arrives")));
         at("wait 2", "Tutorial1_UnlockFirstFloor");  // the ship has left
         at("tap floor1/btn_newshaft_soft", "Tutorial2_GachaIcon");
         at("tap gachaBtn", "Tutorial3_RollFreeGacha");
@@ -105,7 +106,9 @@ protected:
         // Held back during the tutorial: the gacha past its step, the back
         // key, the options.
         EXPECT_THAT(at("tap gachaBtn", "Tutorial5_ClickTower"), StartsWith("state: Quarvel_Battle\n"));
-        EXPECT_THAT(at("back", "Tutorial5_ClickTower"), Not(HasSubstr("popup: ")));
+        const std::string back = at("back", "Tutorial5_ClickTower");
+        EXPECT_THAT(back, StartsWith(Tolvenar::PlaySession::kBackHeldBack));  // the player is told
+        EXPECT_THAT(back, Not(HasSubstr("popup: ")));
         EXPECT_THAT(at("tap optionsBtn", "Tutorial5_ClickTower"), StartsWith("state: Quarvel_Battle\n"));
         at("tap floor1/TowerPlaceholder", "Tutorial5A_ClickPortrait");
     }
@@ -114,7 +117,7 @@ protected:
 
 TEST_F(NewPlayerTutorialPlayTest, ANewPlayerRunsTheEighteenStepsToTheEndButton) {
     EXPECT_THAT(started, StartsWith("state: Quarvel_Battle\ntutorial: TutorialA1_IntroMovie\n"));
-    EXPECT_THAT(started, HasSubstr("The tutor's ship arrives"));
+    EXPECT_THAT(started, HasSubstr("The tutor's ship arrives. Wait a moment."));
     EXPECT_THAT(started, Not(HasSubstr("panel: left_bar_ui_panel")));  // the intro hides the bars
     EXPECT_THAT(at("touch", "TutorialA1_IntroMovie"), Not(HasSubstr("firstLine")));  // the ship is still coming
     playToTheDraw();
@@ -143,9 +146,8 @@ TEST_F(NewPlayerTutorialPlayTest, ANewPlayerRunsTheEighteenStepsToTheEndButton) 
     received->EnqueueCash(50);
     received->ShowQueueUnattended();
     at("wait 30", "Tutorial7A_GoToUpgradePanel");
-    at("tap floor1/btn_lv_tower", "Tutorial7B_UpgradeTower");
-    // This tower's rarity asks more than the wait's first-row price.
-    at("wait 40", "Tutorial7B_UpgradeTower");
+    // The drawn tower's first upgrade costs what the wait waited for: its button is live at once.
+    EXPECT_THAT(at("tap floor1/btn_lv_tower", "Tutorial7B_UpgradeTower"), HasSubstr("  button: upgradeBtn\n"));
     const std::string upgraded = at("tap upgradeBtn", "CleanUp");
     EXPECT_THAT(upgraded, StartsWith("state: Quarvel_Battle\n"));  // back from the upgrade screen
     EXPECT_THAT(upgraded, HasSubstr("mine: floor 1: normal, tower tw04 level 2"));  // the upgrade went through
@@ -155,13 +157,20 @@ TEST_F(NewPlayerTutorialPlayTest, ANewPlayerRunsTheEighteenStepsToTheEndButton) 
     EXPECT_EQ(progress(), "TotalTutorialNum");
 
     EXPECT_THAT(all, Not(HasSubstr("panel: bottom_ui_panel\n")));  // the bottom bar stays hidden throughout
+    // Every step says how to go on, the taps, the waits and the steps without an overlay of their own too.
+    for (const char* line : {"TutorialA2_StartingLineOne: \"Touch the screen to go on.\"",
+                             "TutorialA3_StartingLineTwo: \"Touch the screen to go on.\"",
+                             "TutorialA4_OutroMovie: \"The tutor's ship leaves. Wait a moment.\"",
+                             "Tutorial3b_PostRollGachaState: \"Tap the drawn tower to go on.\"",
+                             "Tutorial_UpgradeInterval: \"Your tower earns money: wait until you can raise its level.\""})
+        EXPECT_THAT(all, HasSubstr(std::string("  text: ") + line + "\n"));
     const std::string after = played("tap endButton");
     EXPECT_THAT(after, StartsWith("state: Quarvel_Battle\n"));
     EXPECT_THAT(after, Not(HasSubstr("tutorial: ")));
     EXPECT_THAT(after, Not(HasSubstr("panel: TutorialUI")));
-    EXPECT_THAT(after, HasSubstr("panel: left_bar_ui_panel\n  button: gachaBtn\n  button: dailyRewardBtn\n"));
     EXPECT_THAT(after, HasSubstr("popup: confirmation_receive_inventory_popup_panel\n"));  // the queued cash
-    played("tap confirmButton");
+    EXPECT_THAT(played("tap confirmButton"),
+                HasSubstr("panel: left_bar_ui_panel\n  button: gachaBtn\n  button: dailyRewardBtn\n"));
     EXPECT_THAT(all, Not(HasSubstr("log: ")));
 
     static_cast<void>(restart(""));

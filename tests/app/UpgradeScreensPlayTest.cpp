@@ -53,4 +53,17 @@ TEST_F(UpgradeScreensPlayTest, ATowersScreenBuysTheMostToItsCapAndTheArrowsWalkO
     EXPECT_THAT(back, Not(HasSubstr("log: ")));
 }
 
+TEST_F(UpgradeScreensPlayTest, TheStationsLevelButtonsInTheMineOpenTheElevatorsAndTheBanksScreens) {
+    EXPECT_THAT(started, HasSubstr("  button: btn_lv_elevator\n"));
+    EXPECT_THAT(started, HasSubstr("  button: btn_lv_bank\n"));
+    const std::string elevator = play("tap btn_lv_elevator");
+    EXPECT_THAT(elevator, HasSubstr("state: Quarvel_ElevatorUpgrade\n"));
+    EXPECT_THAT(elevator, Not(HasSubstr("  button: btn_lv_bank\n")));  // the mine's own buttons are for the mine screen
+    EXPECT_THAT(play("back"), HasSubstr("state: Quarvel_Battle\n"));
+    const std::string bank = play("tap btn_lv_bank");
+    EXPECT_THAT(bank, HasSubstr("state: Quarvel_BankUpgrade\n"));
+    EXPECT_THAT(bank, HasSubstr("  text: level: \"Level 11\"\n"));
+    EXPECT_THAT(play("back") + bank + elevator, Not(HasSubstr("log: ")));
+}
+
 }  // namespace

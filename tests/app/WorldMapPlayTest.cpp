@@ -31,9 +31,14 @@ TEST_F(WorldMapPlayTest, TheFreeTicketDrawsATowerThatGreetsAfterSixSeconds) {
     EXPECT_THAT(gacha, HasSubstr("state: Quarvel_Gacha\n"));
     EXPECT_THAT(gacha, HasSubstr("  text: currency_0: \"3 tickets\"\n"));
     EXPECT_THAT(gacha, Not(HasSubstr("left_bar_ui_panel")));
+    // No result before a draw.
+    EXPECT_THAT(gacha, Not(HasSubstr("text: displayName: ")));
+    EXPECT_THAT(gacha, Not(HasSubstr("button: result_bg")));
 
     const std::string drawn = played("tap gachaButton_0");
     EXPECT_THAT(drawn, HasSubstr("  text: currency_0: \"2 tickets\"\n"));
+    EXPECT_THAT(drawn, HasSubstr("text: displayName: "));
+    EXPECT_THAT(drawn, HasSubstr("  button: result_bg\n"));
     EXPECT_THAT(drawn, HasSubstr("  button: cancel (not interactable)\n"));
     EXPECT_EQ(InventoryController::instance().towerSeq->count(), towersBefore + 1);
     const auto greeting = [] {
@@ -46,8 +51,19 @@ TEST_F(WorldMapPlayTest, TheFreeTicketDrawsATowerThatGreetsAfterSixSeconds) {
     (void)played("wait 1.5");
     EXPECT_THAT(greeting(), ::testing::StartsWith("event:/GreetingVO/Greeting_tw"));
 
-    EXPECT_THAT(played("tap result_bg"), HasSubstr("  button: cancel\n"));
+    const std::string dismissed = played("tap result_bg");
+    EXPECT_THAT(dismissed, HasSubstr("  button: cancel\n"));
+    EXPECT_THAT(dismissed, Not(HasSubstr("text: displayName: ")));
     EXPECT_THAT(played("back"), HasSubstr("state: Quarvel_Battle\n"));
+    // The next visit opens on the draw buttons, not on the last result.
+    const std::string again = played("tap gachaBtn");
+    EXPECT_THAT(again, HasSubstr("state: Quarvel_Gacha\n"));
+    EXPECT_THAT(again, Not(HasSubstr("text: displayName: ")));
+    EXPECT_THAT(again, Not(HasSubstr("button: result_bg")));
+    // Left on its result, likewise.
+    EXPECT_THAT(played("tap gachaButton_0"), HasSubstr("text: displayName: "));
+    EXPECT_THAT(played("back"), HasSubstr("state: Quarvel_Battle\n"));
+    EXPECT_THAT(played("tap gachaBtn"), Not(HasSubstr("text: displayName: ")));
     EXPECT_THAT(all, Not(HasSubstr("log: ")));
 }
 
@@ -56,7 +72,7 @@ TEST_F(WorldMapPlayTest, WorldTwoIsBoughtVisitedAndPaysWorldOnesIncomeTwiceForAn
     EXPECT_THAT(map, HasSubstr("state: Quarvel_WorldMap\n"));
     EXPECT_THAT(map, HasSubstr("  button: lock (red dot)\n"));  // world 2 is affordable
     const std::string bought = played("tap map_2/lock");
-    EXPECT_THAT(bought, HasSubstr("  text: soft_currency: \"Soft 19.0m\"\n"));
+    EXPECT_THAT(bought, HasSubstr("  text: soft_currency: \"19.0m cash\"\n"));
     EXPECT_THAT(bought, HasSubstr("  button: map_2/planet\n"));
     EXPECT_THAT(bought, Not(HasSubstr("(red dot)\n  button: unlock")));
 

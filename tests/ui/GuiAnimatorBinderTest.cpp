@@ -10,16 +10,21 @@ using LumHost::UI::AnimatorElement;
 using LumHost::UI::GuiAnimatorBinder;
 using Platform::Animator;
 
-// idle loops; "pop" plays 0.1 s and goes back to idle; trigger "hit" leads to "flinch".
+// idle loops; "pop" plays 0.1 s, showing the chest's lid, and goes back to
+// idle; trigger "hit" leads to "flinch", which shows the lid and its key.
 class GuiAnimatorBinderTest : public UiTest::DisplayFixture {
 protected:
     GuiAnimatorBinderTest() {
         auto controller = std::make_shared<Platform::AnimatorController>();
-        controller->states = {{"idle", 1.0f, true, ""}, {"pop", 0.1f, false, "idle"}, {"flinch", 0.5f, false, ""}};
+        controller->states = {{"idle", 1.0f, true, "", {}},
+                              {"pop", 0.1f, false, "idle", {"lid"}},
+                              {"flinch", 0.5f, false, "", {"lid", "lid/key"}}};
         controller->transitions = {{"", "hit", "flinch"}};
         scope->setProperty(element);
         element->setFinishCallback([this] { ++finished; });
-        auto object = widget("chest", [controller](Platform::SceneObject& o) {
+        auto object = widget("chest", [this, controller](Platform::SceneObject& o) {
+            lid = child(o.transform()->sceneObject(), "lid");
+            key = child(lid, "key");
             o.addComponent<Animator>()->controller = controller;
             auto binder = o.addComponent<GuiAnimatorBinder>();
             binder->callbackOnFinish = binder->canSetTrigger = binder->canChangeParameter = binder->canChangeSpeed = true;
@@ -30,8 +35,27 @@ protected:
 
     std::shared_ptr<AnimatorElement> element = AnimatorElement::create();
     std::shared_ptr<Animator> animator;
+    std::shared_ptr<Platform::SceneObject> lid;
+    std::shared_ptr<Platform::SceneObject> key;
     int finished = 0;
 };
+
+TEST_F(GuiAnimatorBinderTest, EachStateShowsItsObjectsAndHidesThoseOfTheOthers) {
+    // The first state, from the first update: nothing of the others shows.
+    EXPECT_FALSE(lid->activeSelf());
+    EXPECT_FALSE(key->activeSelf());
+    animator->play("pop");
+    EXPECT_TRUE(lid->activeSelf());
+    EXPECT_FALSE(key->activeSelf());
+    element->setTrigger("hit");
+    frame();
+    EXPECT_EQ(animator->currentStateName(), "flinch");
+    EXPECT_TRUE(lid->activeSelf());
+    EXPECT_TRUE(key->activeSelf());
+    animator->play("idle");
+    EXPECT_FALSE(lid->activeSelf());
+    EXPECT_FALSE(key->activeSelf());
+}
 
 TEST_F(GuiAnimatorBinderTest, ReportsOnceInTheFirstFrameAfterThePlayedStateIsLeft) {
     element->setAnimatorState("pop");

@@ -86,7 +86,7 @@ Future<bool> AdService_IS::ShowRewardedAd(const std::string& offer) {
         analytics.SendStartEndAdEvent(offer, false);
         if (watched) analytics.SendWatchedAdEvent(offer);
     });
-    sdk.showRewardedVideo();
+    sdk.showRewardedVideo(offer);
     return shown;
 }
 

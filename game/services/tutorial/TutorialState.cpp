@@ -55,6 +55,8 @@ void TutorialState::_onEnter(const StateRef& prevState, const Param& /*param*/) 
                                      LumEngine::toText(tutorialUIState())));
     goToMainState();
     TutorialUIPanel::instance()->showTutorial(tutorialUIState());
+    // The step ids 1 to 16 are their progress ids; the clean-up's is the completed tutorial's.
+    TutorialUIPanel::instance()->showStep(static_cast<TutorialID>(stateId()));
     const auto& machine = DevStateMachine::instance().machine();
     if (!machine || flowListener_) return;
     flowListener_ = [this](TzState prev, TzState next) { onMainStateMachineChangedStateFromTo(prev, next); };

@@ -31,6 +31,7 @@ void TutorialUIPanel::mount(const std::shared_ptr<TutorialUIPanel>& self) {
     (void)attachSubMap(self, tutorGirl_, std::string("tutorGirl"));
     (void)attachSubMap(self, tutorialDialog_, std::string("dialogBox"));
     (void)attachSubMap(self, end_, std::string("endButton"));
+    (void)attachSubMap(self, tutorialStep_, std::string("step"));
     const std::weak_ptr<TutorialUIPanel> weak = self;
     end_->setLeftClick([weak] {
         if (const auto controller = TutorialController::instance()) controller->TutorialCleanUp();

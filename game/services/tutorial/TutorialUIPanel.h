@@ -6,6 +6,7 @@
 #include "framework/ui/element/ButtonElement.h"
 #include "framework/ui/element/UIPanelElement.h"
 #include "framework/ui/state/StateControl.h"
+#include "game/profile/records/TutorialID.h"
 #include "game/services/tutorial/TutorialUIState.h"
 
 namespace Brask::Quarvel {
@@ -16,7 +17,9 @@ class PanelSingleton;
 // The tutorial's overlay ("TutorialUI"): the step's highlight under the
 // panel's own "state", the tutor's ship "Tutorship" with its arrival and
 // leaving, the tutor "tutorGirl", the dialog bubble "dialogBox" with its two
-// lines, and "endButton", which ends the tutorial and hides the panel.
+// lines, "endButton", which ends the tutorial and hides the panel, and
+// "step", the running step, so that steps sharing an overlay can still each
+// say what to do.
 // Main thread only.
 class TutorialUIPanel final : public LumHost::UI::UIPanelElement {
     struct Token {};
@@ -25,6 +28,7 @@ class TutorialUIPanel final : public LumHost::UI::UIPanelElement {
 public:
     using OverlayControl = LumHost::UI::StateControl<TutorialUIState>;
     using DialogControl = LumHost::UI::StateControl<TuorialDialogState>;
+    using StepControl = LumHost::UI::StateControl<TutorialID>;
 
     explicit TutorialUIPanel(Token) {}
 
@@ -33,6 +37,7 @@ public:
     static void resetForTests();
 
     void showTutorial(TutorialUIState state) { tutorialState_->setCurrentState(state); }
+    void showStep(TutorialID step) { tutorialStep_->setCurrentState(step); }
     void HideTutorAndDialog();
     void ShowFirstDialog();
     void ShowSecondDialog();
@@ -50,6 +55,7 @@ public:
     [[nodiscard]] const std::shared_ptr<LumHost::UI::UIElement>& tutorGirl() const noexcept { return tutorGirl_; }
     [[nodiscard]] const std::shared_ptr<DialogControl>& tutorialDialog() const noexcept { return tutorialDialog_; }
     [[nodiscard]] const std::shared_ptr<LumHost::UI::ButtonElement>& end() const noexcept { return end_; }
+    [[nodiscard]] const std::shared_ptr<StepControl>& tutorialStep() const noexcept { return tutorialStep_; }
 
 private:
     void mount(const std::shared_ptr<TutorialUIPanel>& self);
@@ -60,6 +66,7 @@ private:
     std::shared_ptr<LumHost::UI::UIElement> tutorGirl_ = LumHost::UI::UIElement::create();
     std::shared_ptr<DialogControl> tutorialDialog_ = DialogControl::create();
     std::shared_ptr<LumHost::UI::ButtonElement> end_ = LumHost::UI::ButtonElement::create();
+    std::shared_ptr<StepControl> tutorialStep_ = StepControl::create();
 };
 
 }  // namespace Brask::Quarvel

@@ -45,6 +45,11 @@ float DevMain::thresholdSeconds() const noexcept { return static_cast<float>(cur
 
 void DevMain::ResetIdleCounter(bool debugCounter) { idleTimer = debugCounter ? 1.0f : thresholdSeconds(); }
 
+void DevMain::setDebug(bool on) {
+    debug = on;
+    Platform::Engine::current().log().setFilterLogType(debug ? Platform::LogType::Log : Platform::LogType::Error);
+}
+
 DevMain::TextureFuture DevMain::loadBundleImage(const std::string& path) {
     return LumHost::Assets::AssetManager::instance()->loadAssetAsync<Platform::Texture2D>(path, false, true, true);
 }
@@ -75,7 +80,7 @@ void DevMain::awake() {
     buildBytes = false;
     showTutorial = settings_.showTutorial;
     loadBundle = true;
-    engine.log().setFilterLogType(debug ? Platform::LogType::Log : Platform::LogType::Error);
+    setDebug(debug);
     SpriteAtlasManager::instance().initialize();
 
     auto& preferences = engine.device().preferences();

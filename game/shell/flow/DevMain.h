@@ -56,6 +56,9 @@ public:
 
     // idleTimer := 1 s with debug, else the threshold in seconds.
     void ResetIdleCounter(bool debugCounter);
+    // A developer's run over the settings' choice: debug also opens the log
+    // filter to everything (else errors only).
+    void setDebug(bool on);
 
     // A texture from the asset bundles (cached) / from the built-in resources.
     [[nodiscard]] static TextureFuture loadBundleImage(const std::string& path);

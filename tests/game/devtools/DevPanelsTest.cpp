@@ -11,6 +11,7 @@
 #include "game/profile/inventory/TowerItem.h"
 #include "game/services/tv/TVDropController.h"
 #include "game/shell/data/rows/TowerInfo.h"
+#include "platform/EngineLogCapture.h"
 #include "platform/SceneObject.h"
 #include "tests/game/profile/ProfileFixture.h"
 #include "framework/observable/BulkChangeExtension.h"
@@ -22,15 +23,16 @@ using namespace Brask::Quarvel;
 using ::testing::ElementsAre;
 
 // A panel on a 514 × 912 screen over a new player's profile, with two
-// tower rows of rarity 1 and 3.
+// tower rows of rarity 1 and 3, numbered by their order as the sample's are.
 class DevPanelsTest : public ProfileTest::ProfileFixture {
 protected:
     DevPanelsTest() {
         TVDropController::resetForTests();
         TowerInfoManager::resetForTests();
-        for (const auto& [id, rarity] : {std::pair{"tower1", 1}, std::pair{"tower2", 3}}) {
+        for (const auto& [id, rarity] : {std::pair{"tw01", 1}, std::pair{"tw02", 3}}) {
             TowerInfo row;
             row.towerId = id;
+            row.order = rarity == 1 ? 1 : 2;
             row.rarity = rarity;
             TowerInfoManager::instance()->add(std::make_shared<const TowerInfo>(row));
         }
@@ -112,6 +114,24 @@ TEST_F(DevPanelsTest, MoneyButtonsAddTenToTheFortiethAndResetsNeverGoBelowZero) 
     EXPECT_EQ(profile().getActiveSoftCurrencyMoney(), mpz_class(DebugButtonController::currencyValueString));
 }
 
+TEST_F(DevPanelsTest, AddTowerAddsTheTowerOfItsNumberOnceOrThreeHundredTimes) {
+    auto panel = open<DebugButtonController>();
+    InventoryController& inventory = InventoryController::instance();
+    press("Add Tower");
+    ASSERT_EQ(inventory.towerSeq->count(), 1);
+    EXPECT_EQ(inventory.towerSeq->get(0)->id, "tw01");
+    panel->towerID = 2;
+    press("Add 300 Towers");
+    EXPECT_EQ(inventory.towerSeq->count(), 301);
+    EXPECT_EQ(inventory.towerSeq->get(300)->id, "tw02");
+
+    Platform::EngineLogCapture log(engine.log());
+    panel->towerID = 3;
+    press("Add Tower");
+    EXPECT_EQ(inventory.towerSeq->count(), 301);
+    EXPECT_THAT(log.errors(), ElementsAre("No tower number 3 in the tower table"));
+}
+
 TEST_F(DevPanelsTest, DropTVReadiesEveryUnlockedWorld) {
     profile().SetWorldUnlocked("1");
     TVDropController::instance().initAfterLoad();
@@ -124,7 +144,7 @@ TEST_F(DevPanelsTest, DropTVReadiesEveryUnlockedWorld) {
 TEST_F(DevPanelsTest, ExpoWithFewerThan30TowersFillsTheHighestFloorsBestFirst) {
     for (int row = 4; row <= 5; ++row) profile().floorRecordSet->add(std::make_shared<const FloorRecord>("1", row, false));
     InventoryController& inventory = InventoryController::instance();
-    inventory.AddInventoryItem("tower1", InventoryItemType::Tower, 1);
+    inventory.AddInventoryItem("tw01", InventoryItemType::Tower, 1);
     const Platform::Guid best = inventory.towerSeq->get(0)->itemID;
     inventory.upgradeTower(best, 4);
 
@@ -134,10 +154,10 @@ TEST_F(DevPanelsTest, ExpoWithFewerThan30TowersFillsTheHighestFloorsBestFirst) {
     EXPECT_TRUE(profile().GetWorldUnlocked("10"));
     EXPECT_EQ(profile().getTotalUnlockedFloorNum("1"), 5);
     ASSERT_EQ(inventory.towerSeq->count(), 3);
-    // Level 5 first, then the two new level-1 towers by rarity: tower2 (3), tower1 (1).
+    // Level 5 first, then the two new level-1 towers by rarity: tw02 (3), tw01 (1).
     EXPECT_EQ(profile().getTowerExistInFloor("1", 5), best);
-    EXPECT_EQ(inventory.getTowerItem(profile().getTowerExistInFloor("1", 4))->id, "tower2");
-    EXPECT_EQ(inventory.getTowerItem(profile().getTowerExistInFloor("1", 3))->id, "tower1");
+    EXPECT_EQ(inventory.getTowerItem(profile().getTowerExistInFloor("1", 4))->id, "tw02");
+    EXPECT_EQ(inventory.getTowerItem(profile().getTowerExistInFloor("1", 3))->id, "tw01");
     EXPECT_FALSE(profile().isTowerExistInFloor("1", 2));
     EXPECT_FALSE(profile().isTowerExistInFloor("1", 1));
     EXPECT_EQ(current(), TzState::Quarvel_BattleCleanUp);

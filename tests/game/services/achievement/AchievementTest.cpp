@@ -129,7 +129,7 @@ TEST_F(AchievementTest, AFreshProfileListsThirteenRowsFromZToAWithNothingClaimab
     EXPECT_FALSE(popup()->claimAllAchievementBtn()->interactable());
     const auto bank = rowOf(T::BankLevel);
     EXPECT_EQ(text(*bank, "progress"), "0/1.00m");
-    EXPECT_EQ(text(*bank, "achievement_description"), "Reach 1.00m: BankLevel");
+    EXPECT_EQ(text(*bank, "achievement_description"), "Raise a bank to level 1.00m");
     EXPECT_FALSE(bank->claimBtn()->interactable());
 }
 

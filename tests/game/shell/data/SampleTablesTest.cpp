@@ -162,6 +162,30 @@ TEST_F(SampleTablesTest, EveryTextKeyHasItsTextInEveryLanguage) {
     }
 }
 
+TEST_F(SampleTablesTest, EveryTowerTheTicketDrawGivesTakesItsFirstUpgradeAtTheTutorialsPrice) {
+    // The tutorial waits for the rarity-1 price, then sends the player to upgrade the drawn tower.
+    const auto levels = TowerLevelInfoManager::instance();
+    const auto common = levels->get(1);
+    ASSERT_TRUE(common && common->list.size() > 1);
+    const auto ticket = GachaInfoManager::instance()->get("tower1");
+    ASSERT_TRUE(ticket);
+    EXPECT_EQ(ticket->cost.key, "GachaTicket");
+    for (const auto& outcome : ticket->rewards) {
+        if (outcome.percentage <= 0.0f) continue;
+        const int rarity = std::stoi(outcome.reward.substr(std::string("rarity").size()));
+        const auto drawn = levels->get(rarity);
+        ASSERT_TRUE(drawn && drawn->list.size() > 1) << outcome.reward;
+        EXPECT_LE(drawn->list[1].softCurrencyCost, common->list[1].softCurrencyCost) << outcome.reward;
+    }
+}
+
+TEST_F(SampleTablesTest, TheStarterWeaponsDoNotCompleteAWeaponAchievement) {
+    const auto weapons = AchievementInfoManager::instance()->get(AchievementType::UniqueWeapons);
+    ASSERT_TRUE(weapons && !weapons->Progress.empty());
+    // A new player holds one copy of each of the four starters.
+    EXPECT_GT(weapons->Progress.front().value, 4);
+}
+
 TEST_F(SampleTablesTest, AFloorPaysForItsNextLevelWithinAMinuteEarlyOn) {
     const auto row = MonsterRowInfoManager::instance()->get(1);
     const auto level1 = MonsterLevelInfoManager::instance()->get(1);

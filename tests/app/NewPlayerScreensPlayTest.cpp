@@ -1,0 +1,167 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "framework/foundation/EnumReflection.h"
+#include "game/profile/inventory/ChestTier.h"
+#include "game/services/achievement/AchievementController.h"
+#include "game/shell/data/Rarity.h"
+#include "game/shell/data/rows/AchievementTypeInfo.h"
+#include "game/shell/data/rows/IAPRewardType.h"
+#include "game/shell/data/rows/ManagerRows.h"
+#include "game/shell/data/rows/TowerInfo.h"
+#include "game/shell/localization/LocalizationInfoManager.h"
+#include "game/shell/numbers/CurrencyType.h"
+#include "tests/app/SampleMinePlay.h"
+
+namespace {
+
+using namespace Brask::Quarvel;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
+
+template <class E>
+void addNames(std::set<std::string>& names) {
+    for (const E value : LumEngine::enumValues<E>()) names.insert(LumEngine::enumName(value));
+}
+
+// The names of the game's values that a player must never read in place of
+// a text: currencies, reward kinds, rarities, achievements, skills and
+// chests.
+std::set<std::string> internalNames() {
+    std::set<std::string> names;
+    addNames<CurrencyType>(names);
+    addNames<IAPRewardType>(names);
+    addNames<Rarity>(names);
+    addNames<AchievementType>(names);
+    addNames<TowerSkillType>(names);
+    addNames<BankManagerSkillType>(names);
+    addNames<ElevatorManagerSkillType>(names);
+    addNames<ChestTier>(names);
+    return names;
+}
+
+// A value's name that no word of a player's text is: with a digit, a capital
+// inside it or run together from words.
+bool looksInternal(const std::string& name) {
+    static const std::set<std::string> runTogether{"hardcurrency", "instantcash", "nonconsumable", "dailyreward"};
+    return runTogether.contains(name) || std::ranges::any_of(name, [](char c) { return std::isdigit(c) != 0; }) ||
+           std::any_of(name.begin() + 1, name.end(), [](char c) { return std::isupper(c) != 0; });
+}
+
+// Every shown text of screen that a player should not meet: a text key, a
+// value's name (the whole text, a word of it for a name no word is, or the
+// label of a number), a
+// placeholder of a format or a countdown's pattern, or an empty label; and
+// every log line.
+std::vector<std::string> internalTexts(const std::string& screen) {
+    static const std::regex textLine(R"re(^\s*text: ([^:]+): "(.*)"$)re");
+    static const std::regex placeholder(R"(\{[^}]*\})");
+    static const std::regex word(R"(\w+)");
+    static const std::set<std::string> countdownPatterns{"DdHh", "HhMm", "MmSs", "Ss", "HhMmSs"};
+    static const std::set<std::string> names = internalNames();
+    const auto texts = LocalizationInfoManager::instance();
+
+    std::vector<std::string> found;
+    std::istringstream lines(screen);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("log: ")) found.push_back(line);
+        std::smatch parts;
+        if (!std::regex_match(line, parts, textLine)) continue;
+        const std::string value = parts[2].str();
+        bool internalWord = false;
+        for (auto each = std::sregex_iterator(value.begin(), value.end(), word); each != std::sregex_iterator(); ++each)
+            internalWord = internalWord || (names.contains(each->str()) && looksInternal(each->str()));
+        // "Hard 15": an amount labelled by its currency's name.
+        const bool labelledByName = std::ranges::any_of(names, [&value](const std::string& name) {
+            return value.size() > name.size() + 1 && value.starts_with(name + " ") &&
+                   std::isdigit(static_cast<unsigned char>(value[name.size() + 1])) != 0;
+        });
+        const bool isKey = texts->containsKey(value) && LocalizationInfoManager::getString(value) != value;
+        if (value.empty() || std::regex_search(value, placeholder) || countdownPatterns.contains(value) || isKey ||
+            names.contains(value) || internalWord || labelledByName)
+            found.push_back(line);
+    }
+    return found;
+}
+
+// A new player from an empty data folder, as the sample settings ship.
+class NewPlayerScreensPlayTest : public ::testing::Test, protected AppTest::SampleMinePlay {
+protected:
+    NewPlayerScreensPlayTest() : SampleMinePlay(NewPlayer{}, "new-player-screens", "") {
+        session().playStartUp();
+        all = started = session().screen().text();
+    }
+    // The screen after command, which must lead to state.
+    std::string to(const std::string& command, const std::string& state) {
+        std::string shown = played(command);
+        EXPECT_THAT(shown, HasSubstr("state: " + state + "\n")) << "after " << command;
+        return shown;
+    }
+};
+
+TEST_F(NewPlayerScreensPlayTest, TheTutorialAndEveryScreenAfterItShowOnlyAPlayersTexts) {
+    // The tutorial as a player follows it: the touches, the waits and the taps its lines ask for.
+    for (const char* command : {"wait 3", "touch", "touch", "wait 2", "tap floor1/btn_newshaft_soft", "tap gachaBtn",
+                                "tap gachaButton_0", "tap result_bg", "tap cancel", "tap floor1/TowerPlaceholder",
+                                "tap profile_pic", "tap portrait_popup_panel/cancel", "tap tower_item", "wait 30",
+                                "tap floor1/btn_lv_tower", "tap upgradeBtn"})
+        (void)played(command);
+    ASSERT_THAT(all.substr(all.rfind("state: ")), HasSubstr("tutorial: CleanUp\n"));
+    EXPECT_THAT(to("tap endButton", "Quarvel_Battle"), Not(HasSubstr("tutorial: ")));
+
+    // Every screen the mine leads to, and back.
+    const struct {
+        const char* open;
+        const char* state;
+    } screens[] = {{"tap btn_lv_elevator", "Quarvel_ElevatorUpgrade"},
+                   {"tap btn_lv_bank", "Quarvel_BankUpgrade"},
+                   {"tap floor1/btn_lv_tower", "Quarvel_TowerUpgrade"},
+                   {"tap floor1/TowerPlaceholder", "Quarvel_TowerInventory"},
+                   {"tap ElevatorManagerPlaceholder", "Quarvel_ElevatorManagerInventory"},
+                   {"tap BankManagerPlaceholder", "Quarvel_BankManagerInventory"},
+                   {"tap gachaBtn", "Quarvel_Gacha"},
+                   {"tap inventory", "Quarvel_MineOverview"},
+                   {"tap boost", "Quarvel_BoostInventory"},
+                   {"tap iap", "Quarvel_Shop"},
+                   {"tap optionsBtn", "Quarvel_Options"},
+                   {"tap map", "Quarvel_WorldMap"}};
+    for (const auto& screen : screens) {
+        (void)to(screen.open, screen.state);
+        (void)to("back", "Quarvel_Battle");
+    }
+    EXPECT_THAT(to("tap achievementBtn", "Quarvel_Battle"), HasSubstr("popup: achievement_popup_panel\n"));
+    // A fresh player has claimed nothing, and the starter weapons claim nothing either.
+    EXPECT_EQ(AchievementController::instance().record(AchievementType::UniqueWeapons)->lastClaimedIndex, -1);
+    EXPECT_THAT(all, Not(HasSubstr("Completed!")));
+    (void)to("tap cancelButton", "Quarvel_Battle");
+
+    EXPECT_THAT(internalTexts(all), IsEmpty());
+}
+
+TEST_F(NewPlayerScreensPlayTest, TheCheckFindsEachKindOfInternalText) {
+    const std::string screen =
+        "  text: currency: \"TotalCurrenyTypeNum\"\n  text: title: \"Achievement_BankLevel_Title\"\n"
+        "  text: message: \"{message}\"\n  text: timer: \"DdHh\"\n  text: displayName: \"\"\n"
+        "  text: progress: \"UniqueWeapons: Completed!\"\n  text: card: \"rarity2\"\n  text: ok: \"OK\"\n"
+        "  text: skill: \"Rapid Fire (30s): Attacks faster while active.\"\n  text: hint: \"Draw a tower\"\n"
+        "  text: description: \"Reach 4: UniqueWeapons\"\n  text: amount: \"Hard 15\"\n"
+        "log: error: a problem\n";
+    EXPECT_THAT(internalTexts(screen),
+                ::testing::ElementsAre("  text: currency: \"TotalCurrenyTypeNum\"",
+                                       "  text: title: \"Achievement_BankLevel_Title\"",
+                                       "  text: message: \"{message}\"", "  text: timer: \"DdHh\"",
+                                       "  text: displayName: \"\"", "  text: progress: \"UniqueWeapons: Completed!\"",
+                                       "  text: card: \"rarity2\"", "  text: description: \"Reach 4: UniqueWeapons\"",
+                                       "  text: amount: \"Hard 15\"", "log: error: a problem"));
+}
+
+}  // namespace
