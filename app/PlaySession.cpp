@@ -38,6 +38,7 @@
 #include "app/TutorialWiring.h"
 #include "app/TVWiring.h"
 #include "app/DevPanelsWiring.h"
+#include "framework/foundation/LumException.h"
 #include "framework/foundation/ToText.h"
 #include "framework/ui/panel/UIController.h"
 #include "game/profile/statistics/StatisticsUIPanel.h"
@@ -183,8 +184,14 @@ void PlaySession::frame() {
     if (backend() != nullptr || store() != nullptr) std::this_thread::sleep_for(std::chrono::milliseconds(2));
     SaveWiring::settleSaves();
     CloudWiring::settleAnswers();
-    moveClock(Platform::Engine::kDefaultFrameTime);
-    engine_.step(Platform::Engine::kDefaultFrameTime);
+    moveClock(frameTime_);
+    engine_.step(frameTime_);
+}
+
+void PlaySession::setFrameTime(float seconds) {
+    if (!(seconds > 0.0f) || !std::isfinite(seconds))
+        throw LumEngine::InvalidArgumentException("A frame needs a finite length above 0");
+    frameTime_ = seconds;
 }
 
 void PlaySession::settle() {
@@ -194,7 +201,7 @@ void PlaySession::settle() {
 }
 
 void PlaySession::frames(double secondsToRun) {
-    const auto count = static_cast<long>(std::ceil(secondsToRun / Platform::Engine::kDefaultFrameTime));
+    const auto count = static_cast<long>(std::ceil(secondsToRun / frameTime_));
     for (long i = 0; i < count && !engine_.hasQuit(); ++i) frame();
 }
 
@@ -206,7 +213,7 @@ void PlaySession::playStartUp() {
         return (inGame && !Brask::Quarvel::LoadingUIPanel::instance()->enabled()) ||
                !LumHost::UI::UIController::instance().popupUIStack().items().empty();
     };
-    const auto limit = static_cast<long>(std::ceil(kStartUpLimitSeconds / Platform::Engine::kDefaultFrameTime));
+    const auto limit = static_cast<long>(std::ceil(kStartUpLimitSeconds / frameTime_));
     for (long i = 0; i < limit && !engine_.hasQuit() && !handedOver(); ++i) frame();
     settle();
 }

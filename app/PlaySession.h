@@ -77,6 +77,9 @@ public:
     [[nodiscard]] Platform::Makers::MakersStandIn* makers() noexcept { return online_ ? online_->makers() : nullptr; }
     // The store stand-in of a run with one once the save has loaded, else none.
     [[nodiscard]] Platform::Store::StoreStandIn* store() noexcept { return store_ ? store_->standIn() : nullptr; }
+    // The length of the frames played from now on (the engine's default at
+    // first): longer frames play minutes of game in fewer steps.
+    void setFrameTime(float seconds);
 
     static constexpr const char* kHelp =
         "commands: tap NAME | tap NAME#K | touch | slide NAME VALUE | type FIELD TEXT | back | wait N | away N | ad watch|close|fail | store pay|cancel|fail | "
@@ -115,6 +118,7 @@ private:
     std::optional<StoreWiring> store_;
     std::size_t reported_ = 0;
     std::int64_t clockTicks_ = kFixedStartTicks;
+    float frameTime_ = Platform::Engine::kDefaultFrameTime;
 };
 
 }  // namespace Tolvenar

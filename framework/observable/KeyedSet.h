@@ -52,17 +52,15 @@ public:
     KeyedSet(const KeyedSet&) = delete;
     KeyedSet& operator=(const KeyedSet&) = delete;
 
-    [[nodiscard]] static std::shared_ptr<KeyedSet> create(KeyFn keyFn) {
-        return std::make_shared<KeyedSet>(std::move(keyFn));
-    }
+    // Out of the class: where the set of V is instantiated once, its users
+    // make one without compiling its code again.
+    [[nodiscard]] static std::shared_ptr<KeyedSet> create(KeyFn keyFn);
     template <std::ranges::input_range R>
         requires std::convertible_to<std::ranges::range_reference_t<R>, V>
     [[nodiscard]] static std::shared_ptr<KeyedSet> create(R&& values, KeyFn keyFn) {
         return std::make_shared<KeyedSet>(std::forward<R>(values), std::move(keyFn));
     }
-    [[nodiscard]] static std::shared_ptr<KeyedSet> create(std::initializer_list<V> values, KeyFn keyFn) {
-        return std::make_shared<KeyedSet>(std::vector<V>(values), std::move(keyFn));
-    }
+    [[nodiscard]] static std::shared_ptr<KeyedSet> create(std::initializer_list<V> values, KeyFn keyFn);
 
     // Throws KeyNotFoundException when key is absent.
     [[nodiscard]] V get(const K& key) const override { return storage_.at(key); }
@@ -156,6 +154,16 @@ private:
     OrderedStorage<K, V> storage_;
     LiveSequences<K, V> live_;
 };
+
+template <class K, class V>
+std::shared_ptr<KeyedSet<K, V>> KeyedSet<K, V>::create(KeyFn keyFn) {
+    return std::make_shared<KeyedSet>(std::move(keyFn));
+}
+
+template <class K, class V>
+std::shared_ptr<KeyedSet<K, V>> KeyedSet<K, V>::create(std::initializer_list<V> values, KeyFn keyFn) {
+    return std::make_shared<KeyedSet>(std::vector<V>(values), std::move(keyFn));
+}
 
 template <class K, class V>
 using KeyedSetPtr = std::shared_ptr<KeyedSet<K, V>>;

@@ -26,18 +26,11 @@ class LiveSequences {
 public:
     using PairType = datastructure::Pair<K, V>;
 
-    [[nodiscard]] SeqPtr<K> keys(const OrderedStorage<K, V>& storage) const {
-        if (!keys_) keys_ = make<K>(storage, [](const auto& entry) { return entry.first; });
-        return keys_;
-    }
-    [[nodiscard]] SeqPtr<V> values(const OrderedStorage<K, V>& storage) const {
-        if (!values_) values_ = make<V>(storage, [](const auto& entry) { return entry.second; });
-        return values_;
-    }
-    [[nodiscard]] SeqPtr<PairType> pairs(const OrderedStorage<K, V>& storage) const {
-        if (!pairs_) pairs_ = make<PairType>(storage, [](const auto& entry) { return PairType(entry.first, entry.second); });
-        return pairs_;
-    }
+    // Out of the class, so that where the sequences of a key and value type
+    // are instantiated once these are too.
+    [[nodiscard]] SeqPtr<K> keys(const OrderedStorage<K, V>& storage) const;
+    [[nodiscard]] SeqPtr<V> values(const OrderedStorage<K, V>& storage) const;
+    [[nodiscard]] SeqPtr<PairType> pairs(const OrderedStorage<K, V>& storage) const;
 
     void added(const K& key, const V& value, GatheredExceptions& failures) {
         if (keys_) failures.run([&] { keys_->add(key); });
@@ -105,5 +98,23 @@ private:
     mutable std::shared_ptr<MutableSeq<V>> values_;
     mutable std::shared_ptr<MutableSeq<PairType>> pairs_;
 };
+
+template <class K, class V>
+SeqPtr<K> LiveSequences<K, V>::keys(const OrderedStorage<K, V>& storage) const {
+    if (!keys_) keys_ = make<K>(storage, [](const auto& entry) { return entry.first; });
+    return keys_;
+}
+
+template <class K, class V>
+SeqPtr<V> LiveSequences<K, V>::values(const OrderedStorage<K, V>& storage) const {
+    if (!values_) values_ = make<V>(storage, [](const auto& entry) { return entry.second; });
+    return values_;
+}
+
+template <class K, class V>
+SeqPtr<typename LiveSequences<K, V>::PairType> LiveSequences<K, V>::pairs(const OrderedStorage<K, V>& storage) const {
+    if (!pairs_) pairs_ = make<PairType>(storage, [](const auto& entry) { return PairType(entry.first, entry.second); });
+    return pairs_;
+}
 
 }  // namespace LumEngine::observable

@@ -42,7 +42,9 @@ public:
     MutableMap(const MutableMap&) = delete;
     MutableMap& operator=(const MutableMap&) = delete;
 
-    [[nodiscard]] static std::shared_ptr<MutableMap> create() { return std::make_shared<MutableMap>(); }
+    // Out of the class: where the map of K to V is instantiated once, its users
+    // make one without compiling its code again.
+    [[nodiscard]] static std::shared_ptr<MutableMap> create();
 
     // A size hint the map itself never reads; element models override it.
     [[nodiscard]] virtual std::int32_t initSize() const { return 0; }
@@ -167,6 +169,11 @@ private:
     LiveSequences<K, V> live_;
     typename OrderedStorage<K, V>::KeyEnumerable keyEnumerable_;
 };
+
+template <class K, class V>
+std::shared_ptr<MutableMap<K, V>> MutableMap<K, V>::create() {
+    return std::make_shared<MutableMap>();
+}
 
 template <class K, class V>
 using MutableMapPtr = std::shared_ptr<MutableMap<K, V>>;

@@ -35,10 +35,10 @@ public:
     MutableSeq(const MutableSeq&) = delete;
     MutableSeq& operator=(const MutableSeq&) = delete;
 
-    [[nodiscard]] static std::shared_ptr<MutableSeq> create() { return std::make_shared<MutableSeq>(); }
-    [[nodiscard]] static std::shared_ptr<MutableSeq> create(std::initializer_list<V> init) {
-        return std::make_shared<MutableSeq>(init);
-    }
+    // Out of the class: where the list of V is instantiated once, its users
+    // make one without compiling its code again.
+    [[nodiscard]] static std::shared_ptr<MutableSeq> create();
+    [[nodiscard]] static std::shared_ptr<MutableSeq> create(std::initializer_list<V> init);
     template <std::ranges::input_range R>
     [[nodiscard]] static std::shared_ptr<MutableSeq> create(R&& init) {
         return std::make_shared<MutableSeq>(std::forward<R>(init));
@@ -153,6 +153,16 @@ private:
     mutable BulkOperationSupport<std::int32_t, V> bulkOp_;
     VersionedVector<V> list_;
 };
+
+template <class V>
+std::shared_ptr<MutableSeq<V>> MutableSeq<V>::create() {
+    return std::make_shared<MutableSeq>();
+}
+
+template <class V>
+std::shared_ptr<MutableSeq<V>> MutableSeq<V>::create(std::initializer_list<V> init) {
+    return std::make_shared<MutableSeq>(init);
+}
 
 template <class V>
 using MutableSeqPtr = std::shared_ptr<MutableSeq<V>>;

@@ -23,10 +23,10 @@ public:
     MutableSingleSeq(const MutableSingleSeq&) = delete;
     MutableSingleSeq& operator=(const MutableSingleSeq&) = delete;
 
-    [[nodiscard]] static std::shared_ptr<MutableSingleSeq> create() { return std::make_shared<MutableSingleSeq>(); }
-    [[nodiscard]] static std::shared_ptr<MutableSingleSeq> create(A content) {
-        return std::make_shared<MutableSingleSeq>(std::move(content));
-    }
+    // Out of the class: where the single sequence of A is instantiated once, its users
+    // make one without compiling its code again.
+    [[nodiscard]] static std::shared_ptr<MutableSingleSeq> create();
+    [[nodiscard]] static std::shared_ptr<MutableSingleSeq> create(A content);
 
     [[nodiscard]] A content() const override {
         if (!hasValue_) throw LumException("value not set");
@@ -80,6 +80,16 @@ private:
     bool hasValue_ = false;
     A content_{};
 };
+
+template <class A>
+std::shared_ptr<MutableSingleSeq<A>> MutableSingleSeq<A>::create() {
+    return std::make_shared<MutableSingleSeq>();
+}
+
+template <class A>
+std::shared_ptr<MutableSingleSeq<A>> MutableSingleSeq<A>::create(A content) {
+    return std::make_shared<MutableSingleSeq>(std::move(content));
+}
 
 template <class A>
 using MutableSingleSeqPtr = std::shared_ptr<MutableSingleSeq<A>>;

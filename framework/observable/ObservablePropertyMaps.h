@@ -14,7 +14,29 @@
 #include "framework/observable/PropertyMap.h"
 #include "framework/observable/Seq.h"
 
+// Every list the UI shows is a sequence of property maps: the code of its
+// events is made once, in PropertyMapSeqs.cpp.
+namespace LumEngine::concurrent {
+extern template class detail::SmartEventCore<const detail::PooledPair<std::int32_t, observable::PropertyMapPtr>*>;
+extern template class detail::SmartEventCore<
+    const detail::PooledTriplet<std::int32_t, observable::PropertyMapPtr, observable::PropertyMapPtr>*>;
+extern template class detail::SmartEventCore<observable::ChangeListPtr<std::int32_t, observable::PropertyMapPtr>>;
+extern template class SmartEvent<const detail::PooledPair<std::int32_t, observable::PropertyMapPtr>*>;
+extern template class SmartEvent<
+    const detail::PooledTriplet<std::int32_t, observable::PropertyMapPtr, observable::PropertyMapPtr>*>;
+extern template class detail::PooledArgumentEvent<detail::PooledPair<std::int32_t, observable::PropertyMapPtr>,
+                                                  std::int32_t, observable::PropertyMapPtr>;
+extern template class detail::PooledArgumentEvent<
+    detail::PooledTriplet<std::int32_t, observable::PropertyMapPtr, observable::PropertyMapPtr>, std::int32_t,
+    observable::PropertyMapPtr, observable::PropertyMapPtr>;
+extern template class SmartEvent<std::int32_t, observable::PropertyMapPtr>;
+extern template class SmartEvent<std::int32_t, observable::PropertyMapPtr, observable::PropertyMapPtr>;
+extern template class SmartEvent<observable::ChangeListPtr<std::int32_t, observable::PropertyMapPtr>>;
+}  // namespace LumEngine::concurrent
+
 namespace LumEngine::observable {
+
+extern template class BulkOperationSupport<std::int32_t, PropertyMapPtr>;
 
 namespace detail {
 

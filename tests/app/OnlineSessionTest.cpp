@@ -113,6 +113,9 @@ TEST_F(OnlineSessionTest, WithTheServerDownTheMineOpensAndTheLoginRetriesEvery12
     backend().setDown(true);
     EXPECT_THAT(session_->execute("wait 10"), HasSubstr("state: Quarvel_Battle\n"));
     EXPECT_FALSE(Brask::Quarvel::SynchronizedTime::initialized());
+    // Six minutes of game for a two-minute timer: quarter-second frames reach
+    // the same moments in a sixteenth of the steps.
+    session_->setFrameTime(0.25f);
 
     // Up again, but refusing logins: each attempt reaches it.
     backend().setFault("/Client/LoginWithCustomID", Platform::Backend::BackendStandIn::Fault{});

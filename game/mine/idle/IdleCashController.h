@@ -111,10 +111,12 @@ private:
 namespace LumEngine::observable {
 
 extern template class MutableMap<std::string, Brask::Quarvel::BigIntFloat>;
+extern template class LiveSequences<std::string, Brask::Quarvel::BigIntFloat>;
 extern template class MutableSeq<Brask::Quarvel::BigIntFloat>;
 extern template class MutableSeq<datastructure::Pair<std::string, Brask::Quarvel::BigIntFloat>>;
 extern template class MutableSingleSeq<Brask::Quarvel::BigIntFloat>;
 extern template class MutableMap<datastructure::StringIntPair, Brask::Quarvel::BigIntFloat>;
+extern template class LiveSequences<datastructure::StringIntPair, Brask::Quarvel::BigIntFloat>;
 extern template class MutableSeq<datastructure::Pair<datastructure::StringIntPair, Brask::Quarvel::BigIntFloat>>;
 
 }  // namespace LumEngine::observable

@@ -3,6 +3,7 @@
 namespace LumEngine::observable {
 
 template class MutableMap<datastructure::StringIntPair, Brask::Quarvel::BigIntFloat>;
+template class LiveSequences<datastructure::StringIntPair, Brask::Quarvel::BigIntFloat>;
 template class MutableSeq<datastructure::Pair<datastructure::StringIntPair, Brask::Quarvel::BigIntFloat>>;
 
 }  // namespace LumEngine::observable

@@ -3,6 +3,7 @@
 namespace LumEngine::observable {
 
 template class KeyedSet<std::string, Brask::Quarvel::RecordPtr<Brask::Quarvel::ElevatorRecord>>;
+template class LiveSequences<std::string, Brask::Quarvel::RecordPtr<Brask::Quarvel::ElevatorRecord>>;
 
 }  // namespace LumEngine::observable
 

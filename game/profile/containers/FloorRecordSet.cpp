@@ -3,6 +3,7 @@
 namespace LumEngine::observable {
 
 template class KeyedSet<std::string, Brask::Quarvel::RecordPtr<Brask::Quarvel::FloorRecord>>;
+template class LiveSequences<std::string, Brask::Quarvel::RecordPtr<Brask::Quarvel::FloorRecord>>;
 
 }  // namespace LumEngine::observable
 

@@ -54,24 +54,31 @@ std::shared_ptr<RecordSet<SpaceShipRoomRecord>> makeRecordSet<SpaceShipRoomRecor
 namespace LumEngine::observable {
 
 extern template class KeyedSet<std::string, Brask::Quarvel::RecordPtr<Brask::Quarvel::BankRecord>>;
+extern template class LiveSequences<std::string, Brask::Quarvel::RecordPtr<Brask::Quarvel::BankRecord>>;
 extern template class MutableSeq<Brask::Quarvel::RecordPtr<Brask::Quarvel::BankRecord>>;
 extern template class MutableSeq<datastructure::Pair<std::string, Brask::Quarvel::RecordPtr<Brask::Quarvel::BankRecord>>>;
 extern template class KeyedSet<std::string, Brask::Quarvel::RecordPtr<Brask::Quarvel::ElevatorRecord>>;
+extern template class LiveSequences<std::string, Brask::Quarvel::RecordPtr<Brask::Quarvel::ElevatorRecord>>;
 extern template class MutableSeq<Brask::Quarvel::RecordPtr<Brask::Quarvel::ElevatorRecord>>;
 extern template class MutableSeq<datastructure::Pair<std::string, Brask::Quarvel::RecordPtr<Brask::Quarvel::ElevatorRecord>>>;
 extern template class KeyedSet<std::string, Brask::Quarvel::RecordPtr<Brask::Quarvel::FloorRecord>>;
+extern template class LiveSequences<std::string, Brask::Quarvel::RecordPtr<Brask::Quarvel::FloorRecord>>;
 extern template class MutableSeq<Brask::Quarvel::RecordPtr<Brask::Quarvel::FloorRecord>>;
 extern template class MutableSeq<datastructure::Pair<std::string, Brask::Quarvel::RecordPtr<Brask::Quarvel::FloorRecord>>>;
 extern template class KeyedSet<std::string, Brask::Quarvel::RecordPtr<Brask::Quarvel::WorldRecord>>;
+extern template class LiveSequences<std::string, Brask::Quarvel::RecordPtr<Brask::Quarvel::WorldRecord>>;
 extern template class MutableSeq<Brask::Quarvel::RecordPtr<Brask::Quarvel::WorldRecord>>;
 extern template class MutableSeq<datastructure::Pair<std::string, Brask::Quarvel::RecordPtr<Brask::Quarvel::WorldRecord>>>;
 extern template class KeyedSet<std::string, Brask::Quarvel::RecordPtr<Brask::Quarvel::SpaceShipRoomRecord>>;
+extern template class LiveSequences<std::string, Brask::Quarvel::RecordPtr<Brask::Quarvel::SpaceShipRoomRecord>>;
 extern template class MutableSeq<Brask::Quarvel::RecordPtr<Brask::Quarvel::SpaceShipRoomRecord>>;
 extern template class MutableSeq<datastructure::Pair<std::string, Brask::Quarvel::RecordPtr<Brask::Quarvel::SpaceShipRoomRecord>>>;
 extern template class MutableMap<std::int32_t, mpz_class>;
+extern template class LiveSequences<std::int32_t, mpz_class>;
 extern template class MutableSeq<mpz_class>;
 extern template class MutableSeq<datastructure::Pair<std::int32_t, mpz_class>>;
 extern template class MutableMap<Brask::Quarvel::DailyLimitType, std::int32_t>;
+extern template class LiveSequences<Brask::Quarvel::DailyLimitType, std::int32_t>;
 extern template class MutableSeq<Brask::Quarvel::DailyLimitType>;
 extern template class MutableSeq<datastructure::Pair<Brask::Quarvel::DailyLimitType, std::int32_t>>;
 extern template class MutableSeq<Brask::Quarvel::RecordPtr<Brask::Quarvel::BoostMultiplierRecord>>;

@@ -3,6 +3,7 @@
 namespace LumEngine::observable {
 
 template class KeyedSet<std::string, Brask::Quarvel::RecordPtr<Brask::Quarvel::SpaceShipRoomRecord>>;
+template class LiveSequences<std::string, Brask::Quarvel::RecordPtr<Brask::Quarvel::SpaceShipRoomRecord>>;
 
 }  // namespace LumEngine::observable
 

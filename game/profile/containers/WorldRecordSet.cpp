@@ -3,6 +3,7 @@
 namespace LumEngine::observable {
 
 template class KeyedSet<std::string, Brask::Quarvel::RecordPtr<Brask::Quarvel::WorldRecord>>;
+template class LiveSequences<std::string, Brask::Quarvel::RecordPtr<Brask::Quarvel::WorldRecord>>;
 
 }  // namespace LumEngine::observable
 

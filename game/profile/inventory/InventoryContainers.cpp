@@ -3,6 +3,7 @@
 namespace LumEngine::observable {
 
 template class KeyedSet<Platform::Guid, Brask::Quarvel::InventoryItemPtr>;
+template class LiveSequences<Platform::Guid, Brask::Quarvel::InventoryItemPtr>;
 template class MutableSeq<Brask::Quarvel::InventoryItemPtr>;
 template class MutableSeq<Platform::Guid>;
 template class MutableSeq<datastructure::Pair<Platform::Guid, Brask::Quarvel::InventoryItemPtr>>;

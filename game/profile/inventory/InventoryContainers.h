@@ -23,6 +23,7 @@ using CollectionMap = LumEngine::observable::MutableMap<std::string, bool>;
 namespace LumEngine::observable {
 
 extern template class KeyedSet<Platform::Guid, Brask::Quarvel::InventoryItemPtr>;
+extern template class LiveSequences<Platform::Guid, Brask::Quarvel::InventoryItemPtr>;
 extern template class MutableSeq<Brask::Quarvel::InventoryItemPtr>;
 extern template class MutableSeq<Platform::Guid>;
 extern template class MutableSeq<datastructure::Pair<Platform::Guid, Brask::Quarvel::InventoryItemPtr>>;

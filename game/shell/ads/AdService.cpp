@@ -1,5 +1,6 @@
 #include "game/shell/ads/AdService.h"
 
+#include "framework/foundation/LumException.h"
 #include "framework/foundation/NoDestructor.h"
 #include "framework/foundation/concurrent/Futures.h"
 #include "framework/foundation/scheduler/SchedulerFactory.h"
@@ -18,54 +19,6 @@ Holder& holder() {
 }
 
 }  // namespace
-
-LumEngine::concurrent::Future<bool> ScriptedAdService::ShowRewardedAd(const std::string& placement) {
-    placements_.push_back(placement);
-    const LumEngine::concurrent::Promise<bool> promise;
-    if (script_.empty()) {
-        playing_.push_back(promise);
-    } else {
-        const AdAnswer answer = script_.front();
-        script_.pop_front();
-        complete(promise, answer);
-    }
-    return promise.future();
-}
-
-LumEngine::concurrent::Future<bool> ScriptedAdService::GetRewardedAdLoadingProgress() {
-    if (!loading_) return LumEngine::concurrent::Futures::success(true);
-    const LumEngine::concurrent::Promise<bool> wait;
-    loadingWaits_.push_back(wait);
-    return wait.future();
-}
-
-LumEngine::concurrent::Future<bool> ScriptedAdService::ShowInterstitialAd() {
-    return LumEngine::concurrent::Futures::success(true);
-}
-
-void ScriptedAdService::setLoading(bool loading) {
-    loading_ = loading;
-    if (loading) return;
-    const auto waits = std::move(loadingWaits_);
-    loadingWaits_.clear();
-    for (const auto& wait : waits) wait.resolve(true);
-}
-
-bool ScriptedAdService::finish(AdAnswer answer) {
-    if (playing_.empty()) return false;
-    const auto promise = playing_.front();
-    playing_.pop_front();
-    complete(promise, answer);
-    return true;
-}
-
-void ScriptedAdService::complete(const LumEngine::concurrent::Promise<bool>& promise, AdAnswer answer) {
-    if (answer == AdAnswer::Failure) {
-        promise.reject("No Ad Available");
-    } else {
-        promise.resolve(answer == AdAnswer::Watched);
-    }
-}
 
 LumEngine::concurrent::Future<bool> AdService_Dummy::ShowRewardedAd(const std::string& /*placement*/) {
     return LumEngine::concurrent::Futures::success(true);
@@ -89,7 +42,10 @@ void AdService::setCtor(Ctor ctor) {
 
 const std::shared_ptr<IAdService>& AdService::GetService() {
     Holder& held = holder();
-    if (!held.service) held.service = held.ctor ? held.ctor() : std::make_shared<ScriptedAdService>();
+    if (!held.service) {
+        if (!held.ctor) throw LumEngine::InvalidOperationException("Ad Service Null constructor!");
+        held.service = held.ctor();
+    }
     return held.service;
 }
 

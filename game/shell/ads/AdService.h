@@ -1,14 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "framework/foundation/concurrent/Future.h"
-#include "framework/foundation/concurrent/Promise.h"
 
 namespace Brask::Quarvel {
 
@@ -44,43 +41,6 @@ public:
     [[nodiscard]] LumEngine::concurrent::Future<bool> ShowInterstitialAd() override;
 };
 
-// How a scripted advertisement ends.
-enum class AdAnswer { Watched, NotWatched, Failure };
-
-// The advertisement service on this machine, where no ad network is: each
-// request takes the next scripted answer; without one it plays until
-// `finish` ends it. Main thread only.
-class ScriptedAdService final : public IAdService {
-public:
-    void Init(bool testing) override { testing_ = testing; }
-    [[nodiscard]] LumEngine::concurrent::Future<bool> ShowRewardedAd(const std::string& placement) override;
-    // Available at once unless held back with `setLoading(true)`.
-    [[nodiscard]] LumEngine::concurrent::Future<bool> GetRewardedAdLoadingProgress() override;
-    [[nodiscard]] LumEngine::concurrent::Future<bool> ShowInterstitialAd() override;
-
-    // While loading, `GetRewardedAdLoadingProgress` waits; ending it answers the waits.
-    void setLoading(bool loading);
-
-    // Answers for the next requests, in order.
-    void script(std::vector<AdAnswer> answers) { script_.insert(script_.end(), answers.begin(), answers.end()); }
-    // Ends the oldest playing advertisement; false when none plays.
-    bool finish(AdAnswer answer);
-
-    [[nodiscard]] const std::vector<std::string>& placements() const noexcept { return placements_; }
-    [[nodiscard]] std::size_t playing() const noexcept { return playing_.size(); }
-    [[nodiscard]] bool testing() const noexcept { return testing_; }
-
-private:
-    static void complete(const LumEngine::concurrent::Promise<bool>& promise, AdAnswer answer);
-
-    std::deque<AdAnswer> script_;
-    std::deque<LumEngine::concurrent::Promise<bool>> playing_;
-    std::vector<std::string> placements_;
-    std::vector<LumEngine::concurrent::Promise<bool>> loadingWaits_;
-    bool loading_ = false;
-    bool testing_ = false;
-};
-
 // The holder of the advertisement service, made by its factory on first use.
 class AdService {
 public:
@@ -90,7 +50,8 @@ public:
 
     // Replaces the factory (the service made already is forgotten).
     static void setCtor(Ctor ctor);
-    // The service; a ScriptedAdService unless a factory was set.
+    // The service, made by the factory on first use; without a factory an
+    // InvalidOperationException "Ad Service Null constructor!".
     [[nodiscard]] static const std::shared_ptr<IAdService>& GetService();
     // Runs cb once the service has a rewarded advertisement; never otherwise.
     static void OnLoadRewardedAdSuccess(std::function<void()> cb);

@@ -19,7 +19,6 @@
 #include "game/shell/flow/DevStateMachine.h"
 #include "game/shell/flow/LaterParts.h"
 #include "game/shell/flow/PowerSavingUIPanel.h"
-#include "game/shell/ads/AdService.h"
 #include "game/shell/binders/SpriteBinders.h"
 #include "game/shell/currency/CurrencyGainPool.h"
 #include "game/shell/data/ConfigDataLoader.h"
@@ -50,6 +49,7 @@
 #include "platform/sdk/AttributionSdk.h"
 #include "platform/sdk/LocalNotifications.h"
 #include "platform/sprites/SpriteAtlasEvents.h"
+#include "tests/game/shell/ScriptedAdService.h"
 
 namespace ShellTest {
 
@@ -71,7 +71,7 @@ inline void resetShellSingletons() {
     Brask::Quarvel::NotifyController::resetForTests();
     Brask::Quarvel::PopupSeams::resetForTests();
     Brask::Quarvel::QelEventManager::resetForTests();
-    Brask::Quarvel::AdService::resetForTests();
+    useScriptedAds();
     Brask::Quarvel::LocalizationController::resetForTests();
     Brask::Quarvel::LocalizationInfoManager::resetLanguageForTests();
     Brask::Quarvel::LocalizationInfoManager::resetForTests();

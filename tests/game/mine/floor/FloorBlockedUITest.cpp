@@ -5,11 +5,11 @@
 
 #include "framework/host/time/SynchronizedTime.h"
 #include "framework/ui/timer/TimerFormatter.h"
-#include "game/shell/ads/AdService.h"
 #include "game/shell/numbers/BigIntHelper.h"
 #include "game/shell/popup/ConfirmationPopupUIPanel.h"
 #include "platform/DateTime.h"
 #include "tests/game/mine/floor/FloorPurchaseFixture.h"
+#include "tests/game/shell/ScriptedAdService.h"
 
 namespace MineTest {
 namespace {

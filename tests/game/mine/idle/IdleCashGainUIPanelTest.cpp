@@ -2,9 +2,9 @@
 
 #include "game/mine/idle/IdleCashGainState.h"
 #include "game/mine/root/MineSeams.h"
-#include "game/shell/ads/AdService.h"
 #include "game/shell/popup/ConfirmationPopupUIPanel.h"
 #include "tests/game/mine/idle/IdleFixture.h"
+#include "tests/game/shell/ScriptedAdService.h"
 
 namespace IdleTest {
 namespace {

@@ -16,13 +16,13 @@
 #include "game/screens/expedition/ExpeditionController.h"
 #include "game/screens/expedition/ExpeditionState.h"
 #include "game/screens/expedition/ExpeditionUIPanel.h"
-#include "game/shell/ads/AdService.h"
 #include "game/shell/notifier/NotifyController.h"
 #include "game/shell/popup/ConfirmationPopupUIPanel.h"
 #include "platform/EngineLogCapture.h"
 #include "tests/game/mine/MineFixture.h"
 #include "tests/game/screens/ScreenSingletons.h"
 #include "tests/game/screens/expedition/ExpeditionTables.h"
+#include "tests/game/shell/ScriptedAdService.h"
 #include "tests/support/ScriptedDraws.h"
 
 namespace ExpeditionTest {

@@ -2,9 +2,9 @@
 
 #include "game/mine/root/BattleStates.h"
 #include "game/mine/root/ScreenParams.h"
-#include "game/shell/ads/AdService.h"
 #include "tests/game/screens/ScreenSingletons.h"
 #include "tests/game/screens/inventory/InventoryTables.h"
+#include "tests/game/shell/ScriptedAdService.h"
 
 namespace ScreenTest {
 

@@ -17,7 +17,6 @@
 #include "game/screens/spaceship/SpaceShipState.h"
 #include "game/screens/spaceship/SpaceShipUIPanel.h"
 #include "game/screens/worldmap/WorldMapState.h"
-#include "game/shell/ads/AdService.h"
 #include "game/shell/flow/DevStateMachine.h"
 #include "game/shell/notifier/NotifyController.h"
 #include "game/shell/numbers/BigIntHelper.h"
@@ -25,6 +24,7 @@
 #include "tests/game/mine/StationFixture.h"
 #include "tests/game/screens/ScreenSingletons.h"
 #include "tests/game/screens/worldmap/WorldMapTables.h"
+#include "tests/game/shell/ScriptedAdService.h"
 #include "tests/support/PanelKeys.h"
 
 namespace ScreenTest {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "game/mine/idle/IdleCashController.h"
-#include "game/shell/ads/AdService.h"
 #include "tests/game/screens/worldmap/WorldMapFixture.h"
+#include "tests/game/shell/ScriptedAdService.h"
 
 namespace WorldMapTest {
 namespace {

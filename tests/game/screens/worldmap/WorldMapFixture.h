@@ -9,13 +9,13 @@
 #include "game/profile/UserProfileController.h"
 #include "game/screens/worldmap/WorldMapState.h"
 #include "game/screens/worldmap/WorldMapUIPanel.h"
-#include "game/shell/ads/AdService.h"
 #include "game/shell/flow/QuarvelUIPanelGameState.h"
 #include "game/shell/notifier/NotifyController.h"
 #include "game/shell/popup/ConfirmationPopupUIPanel.h"
 #include "tests/game/mine/MineFixture.h"
 #include "tests/game/screens/ScreenSingletons.h"
 #include "tests/game/screens/worldmap/WorldMapTables.h"
+#include "tests/game/shell/ScriptedAdService.h"
 #include "tests/support/PanelKeys.h"
 
 namespace WorldMapTest {

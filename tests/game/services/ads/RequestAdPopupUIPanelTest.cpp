@@ -8,10 +8,10 @@
 #include "framework/ui/scope/OnElementCallback.h"
 #include "game/profile/UserProfileController.h"
 #include "game/services/ads/RequestAdPopupUIPanel.h"
-#include "game/shell/ads/AdService.h"
 #include "game/shell/data/rows/DailyLimitInfo.h"
 #include "tests/game/services/FailureText.h"
 #include "tests/game/services/ServicesSingletons.h"
+#include "tests/game/shell/ScriptedAdService.h"
 #include "tests/game/shell/ShellFixture.h"
 
 namespace {

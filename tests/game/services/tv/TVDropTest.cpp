@@ -9,8 +9,8 @@
 #include "game/profile/inventory/ItemIdGenerator.h"
 #include "game/services/tv/TVDropController.h"
 #include "game/services/tv/TVPopupUIPanel.h"
-#include "game/shell/ads/AdService.h"
 #include "tests/game/services/shop/ShopFixture.h"
+#include "tests/game/shell/ScriptedAdService.h"
 #include "tests/support/PanelKeys.h"
 
 namespace {
@@ -24,7 +24,7 @@ using ::testing::IsEmpty;
 class TVDropTest : public ServicesTest::ShopFixture {
 protected:
     TVDropTest() {
-        AdService::resetForTests();
+        ShellTest::useScriptedAds();
         profile().SetWorldUnlocked("1");
         tv().setGenerator([this] {
             if (draws.empty()) return 0.5;

@@ -11,7 +11,6 @@
 #include "framework/foundation/concurrent/Futures.h"
 #include "framework/foundation/concurrent/Promise.h"
 #include "framework/ui/panel/UIController.h"
-#include "game/shell/ads/AdService.h"
 #include "game/shell/data/TipsInfo.h"
 #include "game/shell/flow/DevStateMachine.h"
 #include "game/shell/localization/LocalizationInfoManager.h"
@@ -21,6 +20,7 @@
 #include "game/shell/popup/InputTextPopupUIPanel.h"
 #include "game/shell/popup/PopupSeams.h"
 #include "game/shell/popup/TipsPopupUIPanel.h"
+#include "tests/game/shell/ScriptedAdService.h"
 #include "tests/game/shell/localization/TextsFixture.h"
 
 namespace {
