@@ -30,6 +30,7 @@
 #include "framework/foundation/NoDestructor.h"
 #include "framework/foundation/concurrent/Promise.h"
 #include "framework/host/scheduler/InstallSchedulerFactory.h"
+#include "framework/ui/element/PopupUIStack.h"
 #include "game/profile/UserProfileController.h"
 #include "game/profile/received/ConfirmReceiveInventoryPopupUIPanel.h"
 #include "game/services/analytics/AnalyticsController.h"
@@ -297,6 +298,8 @@ void step(Script& script, ScriptedInAppStore& store, const std::shared_ptr<Check
 // What a script leaves behind, dropped before the next, so that nothing piles up across inputs.
 void forgetPurchases() {
     IAPController::resetForTests();
+    // A refusal's message stays open on the popup stack, which would keep every run's popup.
+    LumHost::UI::PopupUIStack::resetForTests();
     ConfirmationPopupUIPanel::resetForTests();
     ConfirmReceiveInventoryPopupUIPanel::resetForTests();
     AnalyticsController::resetForTests();
