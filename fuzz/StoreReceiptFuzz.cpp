@@ -196,6 +196,8 @@ struct Setup {
             IapInfoManager::instance()->add(std::make_shared<const IapInfo>(row));
         IapInfoManager::instance()->onLoadComplete();
         UserProfileController::instance().currencyMap->add(static_cast<std::int32_t>(CurrencyType::Hard), 0);
+        // One for the whole run: each one made leaves a scene object of its own in the scene.
+        (void)AnalyticsController::instance();
         // The scripted store's keys, made now rather than by the first input that signs.
         ScriptedInAppStore keys({});
         (void)keys.publicKeyPem();
@@ -302,7 +304,6 @@ void forgetPurchases() {
     LumHost::UI::PopupUIStack::resetForTests();
     ConfirmationPopupUIPanel::resetForTests();
     ConfirmReceiveInventoryPopupUIPanel::resetForTests();
-    AnalyticsController::resetForTests();
     Platform::Sdk::PublisherAnalytics::resetForTests();
     Platform::Sdk::AttributionSdk::resetForTests();
     setup().saves.clear();
