@@ -30,6 +30,7 @@
 #include "framework/foundation/NoDestructor.h"
 #include "framework/foundation/concurrent/Promise.h"
 #include "framework/host/scheduler/InstallSchedulerFactory.h"
+#include "framework/ui/element/PopupUIStack.h"
 #include "game/profile/UserProfileController.h"
 #include "game/profile/received/ConfirmReceiveInventoryPopupUIPanel.h"
 #include "game/services/analytics/AnalyticsController.h"
@@ -195,6 +196,8 @@ struct Setup {
             IapInfoManager::instance()->add(std::make_shared<const IapInfo>(row));
         IapInfoManager::instance()->onLoadComplete();
         UserProfileController::instance().currencyMap->add(static_cast<std::int32_t>(CurrencyType::Hard), 0);
+        // One for the whole run: each one made leaves a scene object of its own in the scene.
+        (void)AnalyticsController::instance();
         // The scripted store's keys, made now rather than by the first input that signs.
         ScriptedInAppStore keys({});
         (void)keys.publicKeyPem();
@@ -297,9 +300,10 @@ void step(Script& script, ScriptedInAppStore& store, const std::shared_ptr<Check
 // What a script leaves behind, dropped before the next, so that nothing piles up across inputs.
 void forgetPurchases() {
     IAPController::resetForTests();
+    // A refusal's message stays open on the popup stack, which would keep every run's popup.
+    LumHost::UI::PopupUIStack::resetForTests();
     ConfirmationPopupUIPanel::resetForTests();
     ConfirmReceiveInventoryPopupUIPanel::resetForTests();
-    AnalyticsController::resetForTests();
     Platform::Sdk::PublisherAnalytics::resetForTests();
     Platform::Sdk::AttributionSdk::resetForTests();
     setup().saves.clear();
