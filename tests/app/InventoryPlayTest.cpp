@@ -23,9 +23,7 @@ TEST_F(InventoryPlayTest, AFreeFloorsSlotListsTheUnplacedTowersAndTheBankTabHire
     const std::string towers = play("tap floor4/TowerPlaceholder");
     EXPECT_THAT(towers, HasSubstr("state: Quarvel_TowerInventory\n"));
     EXPECT_THAT(towers, HasSubstr("panel: inventory_panel\n"));
-    EXPECT_THAT(towers, HasSubstr("  text: portrait: \"tower_icon_tw04\"\n"));
-    EXPECT_THAT(towers, HasSubstr("  text: portrait: \"tower_icon_tw05\"\n"));
-    EXPECT_THAT(towers, Not(HasSubstr("tower_icon_tw01")));
+    EXPECT_THAT(towers, Not(HasSubstr("tower_icon")));  // portraits are art, not text
     EXPECT_THAT(towers, HasSubstr("  text: starSort: \"by rarity\"\n  text: Down: \"▼\"\n"));
     // Each card named by its title.
     EXPECT_THAT(towers, HasSubstr("  button: #4 Ember level 1, 22 DPS/tower_item\n"));

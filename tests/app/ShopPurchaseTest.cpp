@@ -186,7 +186,7 @@ TEST_F(ShopPurchaseTest, ThePackageOfferComesWhenMoreThanTwoHoursPassedSinceItsL
         ASSERT_THAT(shown, HasSubstr("state: Quarvel_Battle\n")) << step.awaySeconds;
         EXPECT_EQ(shown.find("panel: package_popup_panel\n") != std::string::npos, step.offered) << step.awaySeconds;
         if (step.offered) {
-            EXPECT_THAT(shown, HasSubstr("  text: package: \"package 0\"\n"));
+            EXPECT_THAT(shown, HasSubstr("  button: openButton\n"));
             (void)played("tap cancelButton");
         }
     }

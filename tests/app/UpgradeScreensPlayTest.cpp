@@ -23,7 +23,7 @@ TEST_F(UpgradeScreensPlayTest, ATowersScreenBuysTheMostToItsCapAndTheArrowsWalkO
     const std::string tower = play("tap floor1/btn_lv_tower");
     EXPECT_THAT(tower, HasSubstr("state: Quarvel_TowerUpgrade\npanel: top_bar_ui_panel\n"));
     EXPECT_THAT(tower, HasSubstr("panel: tower_upgrade_panel\n"));
-    EXPECT_THAT(tower, HasSubstr("  text: tower: \"tower_icon_tw01\"\n"));
+    EXPECT_THAT(tower, Not(HasSubstr("tower_icon")));  // the portrait is art, not text
     EXPECT_THAT(tower, HasSubstr("  text: level: \"Level 1\"\n"));
     EXPECT_THAT(tower, Not(HasSubstr("bottom_ui_panel")));
 
@@ -36,15 +36,16 @@ TEST_F(UpgradeScreensPlayTest, ATowersScreenBuysTheMostToItsCapAndTheArrowsWalkO
     // The milestones' super cash on the sample's 1,000.
     EXPECT_THAT(bought, HasSubstr("  text: currency_2: \"1.02k\"\n"));
 
-    EXPECT_THAT(play("tap arrowRight"), HasSubstr("  text: tower: \"tower_icon_tw02\"\n"));
-    EXPECT_THAT(play("tap arrowRight"), HasSubstr("  text: tower: \"tower_icon_tw03\"\n"));
+    // On to floor 2's tower, still at level 1, then floor 3's, of a higher rarity.
+    EXPECT_THAT(play("tap arrowRight"), HasSubstr("  text: level: \"Level 1\"\n"));
+    EXPECT_THAT(play("tap arrowRight"), HasSubstr("  text: rarity2: \"Rarity 2\"\n"));
     const std::string bank = play("tap arrowRight");
     EXPECT_THAT(bank, HasSubstr("state: Quarvel_BankUpgrade\n"));
-    EXPECT_THAT(bank, HasSubstr("  text: manager: \"Manager manager_icon_BankManager1\"\n"));
+    EXPECT_THAT(bank, HasSubstr("  button: icon\n"));  // the manager's portrait
     EXPECT_THAT(bank, HasSubstr("  text: level: \"Level 11\"\n"));
     const std::string elevator = play("tap arrowRight");
     EXPECT_THAT(elevator, HasSubstr("state: Quarvel_ElevatorUpgrade\n"));
-    EXPECT_THAT(elevator, HasSubstr("  text: manager: \"Manager manager_icon_ElevatorManager3\"\n"));
+    EXPECT_THAT(elevator + bank, Not(HasSubstr("manager_icon")));
 
     const std::string back = play("back");
     EXPECT_THAT(back, HasSubstr("state: Quarvel_Battle\n"));
