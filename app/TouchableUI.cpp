@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "framework/ui/element/PopupPanelElement.h"
 #include "framework/ui/panel/UIController.h"
 #include "framework/ui/state/GuiStatefulBinder.h"
 #include "game/shell/startup/PanelModels.h"
