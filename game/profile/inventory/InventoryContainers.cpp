@@ -1,12 +1,10 @@
 #include "game/profile/inventory/InventoryContainers.h"
 
+// The set itself; its live sequences are in InventoryContainerSeqs.cpp, so
+// that neither unit compiles them all.
 namespace LumEngine::observable {
 
 template class KeyedSet<Platform::Guid, Brask::Quarvel::InventoryItemPtr>;
-template class LiveSequences<Platform::Guid, Brask::Quarvel::InventoryItemPtr>;
 template class MutableSeq<Brask::Quarvel::InventoryItemPtr>;
-template class MutableSeq<Platform::Guid>;
-template class MutableSeq<datastructure::Pair<Platform::Guid, Brask::Quarvel::InventoryItemPtr>>;
-template class MutableSeq<datastructure::Pair<std::string, bool>>;
 
 }  // namespace LumEngine::observable

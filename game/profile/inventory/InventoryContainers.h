@@ -9,8 +9,8 @@
 #include "game/profile/inventory/InventoryItem.h"
 
 // The inventory's observable containers, instantiated once in
-// InventoryContainers.cpp and only declared everywhere else (as the
-// profile's are).
+// InventoryContainers.cpp and InventoryContainerSeqs.cpp and only declared
+// everywhere else (as the profile's are).
 
 namespace Brask::Quarvel {
 

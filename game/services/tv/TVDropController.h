@@ -82,3 +82,9 @@ private:
 };
 
 }  // namespace Brask::Quarvel
+
+// The TV records' set is instantiated once, in TVRecordSet.cpp.
+namespace LumEngine::observable {
+extern template class KeyedSet<std::string, Brask::Quarvel::TVRecord>;
+extern template class LiveSequences<std::string, Brask::Quarvel::TVRecord>;
+}  // namespace LumEngine::observable
