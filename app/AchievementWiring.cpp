@@ -1,13 +1,13 @@
 #include "app/AchievementWiring.h"
 
-#include "game/screens/ScreenSeams.h"
+#include "game/screens/GameForScreens.h"
 #include "game/services/achievement/AchievementUIPanel.h"
 #include "game/shell/startup/PanelModels.h"
 
 namespace Tolvenar {
 
 void AchievementWiring::install() {
-    Brask::Quarvel::ScreenSeams::instance().showAchievementPopup = &AchievementWiring::showPopup;
+    Brask::Quarvel::GameForScreens::instance().showAchievementPopup = &AchievementWiring::showPopup;
 }
 
 void AchievementWiring::providePanels() {

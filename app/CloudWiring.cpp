@@ -6,7 +6,7 @@
 #include "game/profile/cloud/CloudStartupCheck.h"
 #include "game/profile/cloud/ConfirmOverwriteSavePopupUIPanel.h"
 #include "game/shell/flow/DevStateMachine.h"
-#include "game/shell/flow/LaterParts.h"
+#include "game/shell/flow/GameForShell.h"
 #include "game/shell/preferences/PlayerPreferences.h"
 #include "game/shell/startup/PanelModels.h"
 #include "game/shell/startup/StartupSteps.h"
@@ -16,7 +16,7 @@
 namespace Tolvenar {
 
 using Brask::Quarvel::CloudPopups;
-using Brask::Quarvel::LaterParts;
+using Brask::Quarvel::GameForShell;
 using Brask::Quarvel::StartupSteps;
 
 CloudWiring::CloudWiring(const std::filesystem::path& cloudDir) {
@@ -26,8 +26,8 @@ CloudWiring::CloudWiring(const std::filesystem::path& cloudDir) {
                                                    Brask::Quarvel::ConfirmOverwriteSavePopupUIPanel::instance());
 
     CloudPopups& popups = CloudPopups::instance();
-    popups.showWait = [](const std::string& key) { LaterParts::instance().showWaitPopup(key); };
-    popups.hideWait = [] { LaterParts::instance().hideWaitPopup(); };
+    popups.showWait = [](const std::string& key) { GameForShell::instance().showWaitPopup(key); };
+    popups.hideWait = [] { GameForShell::instance().hideWaitPopup(); };
     popups.localize = [](const std::string& key) { return StartupSteps::instance().localize(key); };
 
     StartupSteps& steps = StartupSteps::instance();

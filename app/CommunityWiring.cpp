@@ -1,7 +1,7 @@
 #include "app/CommunityWiring.h"
 
 #include "game/mine/adjusted/AdjustedInputs.h"
-#include "game/screens/bars/TopBarSeams.h"
+#include "game/screens/bars/TopBarPopups.h"
 #include "game/services/community/CommunityController.h"
 #include "game/services/community/RedeemCouponPopupUIPanel.h"
 #include "game/services/community/ReferralPopupUIPanel.h"
@@ -18,7 +18,7 @@ void CommunityWiring::install() {
     Brask::Quarvel::AdjustedInputs::instance().referralMultiplier = [] {
         return CommunityController::instance().GetReferralRewardMultiplier();
     };
-    Brask::Quarvel::TopBarSeams::instance().showReferralPopup = [] {
+    Brask::Quarvel::TopBarPopups::instance().showReferralPopup = [] {
         Brask::Quarvel::ReferralPopupUIPanel::instance()->showPanel();
     };
 }

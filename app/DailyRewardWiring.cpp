@@ -6,7 +6,7 @@
 #include "game/profile/options/ConfirmRatingPopupUIPanel.h"
 #include "game/services/dailyreward/DailyRewardPopupUIPanel.h"
 #include "game/shell/startup/PanelModels.h"
-#include "game/screens/ScreenSeams.h"
+#include "game/screens/GameForScreens.h"
 #include "game/services/dailyreward/DailyRewardController.h"
 #include "game/services/misc/MiscDataController.h"
 
@@ -17,7 +17,7 @@ void DailyRewardWiring::install() {
     using Brask::Quarvel::DailyRewardRecord;
     using Brask::Quarvel::DailyRewardType;
     using Brask::Quarvel::MiscDataController;
-    auto& seams = Brask::Quarvel::ScreenSeams::instance();
+    auto& seams = Brask::Quarvel::GameForScreens::instance();
     seams.standardDailyRewardAvailable = [] {
         return DailyRewardController::instance().IsDailyRewardAvailable(DailyRewardType::StandardDailyReward);
     };

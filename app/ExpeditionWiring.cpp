@@ -4,7 +4,7 @@
 
 #include "game/profile/ProfileNeighbours.h"
 #include "game/profile/UserProfileController.h"
-#include "game/screens/ScreenSeams.h"
+#include "game/screens/GameForScreens.h"
 #include "game/screens/expedition/ExpeditionController.h"
 #include "game/services/ads/RequestAdPopupUIPanel.h"
 
@@ -13,7 +13,7 @@ namespace Tolvenar {
 void ExpeditionWiring::install() {
     using namespace Brask::Quarvel;
     ProfileNeighbours::instance().spawnExpedition = [] { ExpeditionController::instance().spawnExpedition(); };
-    auto& seams = ScreenSeams::instance();
+    auto& seams = GameForScreens::instance();
     seams.activeExpeditionEnd = []() -> std::optional<Platform::DateTime> {
         if (const auto active = UserProfileController::instance().GetActiveExpedition()) return active->endTime();
         return std::nullopt;

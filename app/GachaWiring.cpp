@@ -1,6 +1,6 @@
 #include "app/GachaWiring.h"
 
-#include "game/mine/root/MineSeams.h"
+#include "game/mine/root/GameForMine.h"
 #include "game/screens/gacha/GachaTicketFlyIn.h"
 
 namespace Tolvenar {
@@ -8,7 +8,7 @@ namespace Tolvenar {
 void GachaWiring::install() {
     using namespace Brask::Quarvel;
     prepareGachaTicketFlyIns();
-    MineSeams::instance().startGachaTicketFlyIn = [](Platform::Vector3 spawnPoint) { startGachaTicketFlyIn(spawnPoint); };
+    GameForMine::instance().startGachaTicketFlyIn = [](Platform::Vector3 spawnPoint) { startGachaTicketFlyIn(spawnPoint); };
 }
 
 }  // namespace Tolvenar

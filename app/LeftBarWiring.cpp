@@ -1,13 +1,13 @@
 #include "app/LeftBarWiring.h"
 
-#include "game/screens/ScreenSeams.h"
+#include "game/screens/GameForScreens.h"
 #include "game/screens/bars/LeftBarUIPanel.h"
 
 namespace Tolvenar {
 
 void LeftBarWiring::install() {
     using Brask::Quarvel::LeftBarUIPanel;
-    auto& seams = Brask::Quarvel::ScreenSeams::instance();
+    auto& seams = Brask::Quarvel::GameForScreens::instance();
     seams.showLeftBar = [](bool show) {
         const auto& bar = LeftBarUIPanel::instance();
         if (show)

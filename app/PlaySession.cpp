@@ -47,7 +47,7 @@
 #include "game/shell/flow/ConfirmExitPopupUIPanel.h"
 #include "game/shell/flow/DevMain.h"
 #include "game/shell/flow/DevStateMachine.h"
-#include "game/shell/flow/LaterParts.h"
+#include "game/shell/flow/GameForShell.h"
 #include "game/shell/flow/PlaceholderStates.h"
 #include "game/shell/startup/LoadingUIPanel.h"
 #include "game/shell/startup/PanelModels.h"
@@ -378,7 +378,7 @@ std::string PlaySession::execute(const std::string& line) {
         touch();
     } else if (command == "back" && argument.empty()) {
         // The tutorial takes the key and does nothing: the player is told why.
-        const bool heldBack = Brask::Quarvel::LaterParts::instance().tutorialActive();
+        const bool heldBack = Brask::Quarvel::GameForShell::instance().tutorialActive();
         engine_.input().pressBackKey();
         settle();
         if (heldBack) return std::string(kBackHeldBack) + screen().text();

@@ -5,13 +5,13 @@
 #include "game/profile/cloud/CloudPopups.h"
 #include "game/shell/localization/LocalizationInfoManager.h"
 #include "game/shell/popup/ConfirmationPopupUIPanel.h"
-#include "game/shell/popup/PopupSeams.h"
+#include "game/shell/popup/GameForPopups.h"
 
 namespace Tolvenar {
 
 void wirePopupsToProfile() {
     using Brask::Quarvel::ConfirmationPopupUIPanel;
-    Brask::Quarvel::PopupSeams::instance().giveAdBoost = [] {
+    Brask::Quarvel::GameForPopups::instance().giveAdBoost = [] {
         Brask::Quarvel::UserProfileController::instance().GiveAdBoost();
     };
     // Its answer is not awaited: the warning only informs.

@@ -1,7 +1,7 @@
 #include "app/PurchasePopupsWiring.h"
 
-#include "game/mine/root/MineSeams.h"
-#include "game/screens/bars/TopBarSeams.h"
+#include "game/mine/root/GameForMine.h"
+#include "game/screens/bars/TopBarPopups.h"
 #include "game/services/shop/popups/BundleContentUIPanel.h"
 #include "game/services/shop/popups/ConfirmPurchasePopupUIPanel.h"
 #include "game/services/shop/popups/PackagePopupUIPanel.h"
@@ -12,8 +12,8 @@ namespace Tolvenar {
 
 void PurchasePopupsWiring::install() {
     using namespace Brask::Quarvel;
-    TopBarSeams::instance().showSubscriptionOverview = [] { SubscriptionOverviewPopupUIPanel::instance()->showPanel(); };
-    MineSeams::instance().inquirePackage = [] { PackagePopupUIPanel::instance()->inquire(); };
+    TopBarPopups::instance().showSubscriptionOverview = [] { SubscriptionOverviewPopupUIPanel::instance()->showPanel(); };
+    GameForMine::instance().inquirePackage = [] { PackagePopupUIPanel::instance()->inquire(); };
 }
 
 void PurchasePopupsWiring::providePanels() {

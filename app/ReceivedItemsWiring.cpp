@@ -2,7 +2,7 @@
 
 #include "framework/foundation/Unit.h"
 #include "game/mine/boost/BoostInventoryController.h"
-#include "game/mine/root/MineSeams.h"
+#include "game/mine/root/GameForMine.h"
 #include "game/profile/inventory/InventoryController.h"
 #include "game/profile/inventory/InventoryNeighbours.h"
 #include "game/profile/options/ConfirmRatingPopupUIPanel.h"
@@ -22,7 +22,7 @@ ReceivedItemsWiring::ReceivedItemsWiring() {
            const std::string& spriteName, const std::string& displayName) {
             ConfirmReceiveInventoryPopupUIPanel::instance()->Enqueue(id, type, amount, spriteName, displayName);
         };
-    Brask::Quarvel::MineSeams::instance().showReceivedItemsQueue = [] {
+    Brask::Quarvel::GameForMine::instance().showReceivedItemsQueue = [] {
         return ConfirmReceiveInventoryPopupUIPanel::instance()->ShowQueue().map(
             [](const bool&) { return LumEngine::Unit{}; });
     };
@@ -42,8 +42,8 @@ ReceivedItemsWiring::ReceivedItemsWiring() {
 ReceivedItemsWiring::~ReceivedItemsWiring() {
     const Brask::Quarvel::InventoryNeighbours inventoryDefaults;
     Brask::Quarvel::InventoryNeighbours::instance().enqueueReceivedItem = inventoryDefaults.enqueueReceivedItem;
-    const Brask::Quarvel::MineSeams mineDefaults;
-    Brask::Quarvel::MineSeams::instance().showReceivedItemsQueue = mineDefaults.showReceivedItemsQueue;
+    const Brask::Quarvel::GameForMine mineDefaults;
+    Brask::Quarvel::GameForMine::instance().showReceivedItemsQueue = mineDefaults.showReceivedItemsQueue;
     Brask::Quarvel::ReceivedItemsNeighbours::resetForTests();
     ConfirmReceiveInventoryPopupUIPanel::resetForTests();
 }

@@ -29,9 +29,9 @@
 #include "game/services/misc/MiscDataController.h"
 #include "game/shell/flow/DevMain.h"
 #include "game/shell/flow/DevStateMachine.h"
-#include "game/shell/flow/LaterParts.h"
+#include "game/shell/flow/GameForShell.h"
 #include "game/shell/popup/ConfirmationPopupUIPanel.h"
-#include "game/shell/popup/PopupSeams.h"
+#include "game/shell/popup/GameForPopups.h"
 #include "game/shell/preferences/PlayerPreferences.h"
 #include "game/shell/startup/StartupSteps.h"
 #include "platform/Debug.h"
@@ -42,7 +42,7 @@ namespace Tolvenar {
 namespace {
 
 using Brask::Quarvel::AutoSaveController;
-using Brask::Quarvel::LaterParts;
+using Brask::Quarvel::GameForShell;
 using Brask::Quarvel::SaveLoadHandler;
 using Brask::Quarvel::StartupSteps;
 using Brask::Quarvel::TzState;
@@ -86,7 +86,7 @@ SaveWiring::SaveWiring(const std::filesystem::path& persistentDataPath, const st
     Brask::Quarvel::CommunityController::registerSaveOwner();
     Brask::Quarvel::registerNotifierWithSave();
     SaveLoadHandler::setPopup(askUntilAnswered);
-    Brask::Quarvel::PopupSeams::instance().saveLocal = [] { return AutoSaveController::instance().SaveLocal(); };
+    Brask::Quarvel::GameForPopups::instance().saveLocal = [] { return AutoSaveController::instance().SaveLocal(); };
     AutoSaveController& autoSave = AutoSaveController::instance();
     autoSave.setErrorPopup([](const std::string& key) {
         using Brask::Quarvel::ConfirmationPopupUIPanel;
@@ -101,22 +101,22 @@ SaveWiring::SaveWiring(const std::filesystem::path& persistentDataPath, const st
                static_cast<int>(TzState::Quarvel_IdleCashGain);
     });
 
-    LaterParts& later = LaterParts::instance();
-    later.saveLocal = [] { AutoSaveController::instance().SaveLocalUnattended(); };
-    later.save = [] {
+    GameForShell& game = GameForShell::instance();
+    game.saveLocal = [] { AutoSaveController::instance().SaveLocalUnattended(); };
+    game.save = [] {
         auto saved = AutoSaveController::instance().Save().map([](const bool&) { return LumEngine::Unit{}; });
         // Callers that do not wait leave its failures to the save-error popup.
         saved.onFailure([](const std::exception_ptr&) {});
         return saved;
     };
-    later.pauseAutoSave = [](bool paused) { AutoSaveController::instance().pause(paused); };
-    later.terminateAutoSave = [] { AutoSaveController::instance().terminate(); };
-    later.resetAutoSaveTimer = [] { AutoSaveController::instance().resetTimer(); };
-    later.cloudSavePref = [] { return AutoSaveController::instance().cloudsavePref(); };
-    later.setCloudSavePref = [](bool on) { AutoSaveController::instance().setCloudsavePref(on); };
-    later.clearSaveQueue = [] { SaveLoadHandler::ClearSaveQueue(); };
-    later.resetLocalData = [] { SaveLoadHandler::ResetLocalData(); };
-    later.loadFromLocalData = [] {
+    game.pauseAutoSave = [](bool paused) { AutoSaveController::instance().pause(paused); };
+    game.terminateAutoSave = [] { AutoSaveController::instance().terminate(); };
+    game.resetAutoSaveTimer = [] { AutoSaveController::instance().resetTimer(); };
+    game.cloudSavePref = [] { return AutoSaveController::instance().cloudsavePref(); };
+    game.setCloudSavePref = [](bool on) { AutoSaveController::instance().setCloudsavePref(on); };
+    game.clearSaveQueue = [] { SaveLoadHandler::ClearSaveQueue(); };
+    game.resetLocalData = [] { SaveLoadHandler::ResetLocalData(); };
+    game.loadFromLocalData = [] {
         // A save this build cannot read has shown its popup and blocks every
         // later save of the run; the player still gets into the game, as a
         // new player whose progress is not kept.
@@ -149,18 +149,18 @@ SaveWiring::SaveWiring(const std::filesystem::path& persistentDataPath, const st
 SaveWiring::~SaveWiring() {
     AutoSaveController::instance().terminate();
     AutoSaveController::instance().setErrorPopup({});
-    const LaterParts defaults;
-    LaterParts& later = LaterParts::instance();
-    later.saveLocal = defaults.saveLocal;
-    later.save = defaults.save;
-    later.pauseAutoSave = defaults.pauseAutoSave;
-    later.terminateAutoSave = defaults.terminateAutoSave;
-    later.resetAutoSaveTimer = defaults.resetAutoSaveTimer;
-    later.cloudSavePref = defaults.cloudSavePref;
-    later.setCloudSavePref = defaults.setCloudSavePref;
-    later.clearSaveQueue = defaults.clearSaveQueue;
-    later.resetLocalData = defaults.resetLocalData;
-    later.loadFromLocalData = defaults.loadFromLocalData;
+    const GameForShell defaults;
+    GameForShell& game = GameForShell::instance();
+    game.saveLocal = defaults.saveLocal;
+    game.save = defaults.save;
+    game.pauseAutoSave = defaults.pauseAutoSave;
+    game.terminateAutoSave = defaults.terminateAutoSave;
+    game.resetAutoSaveTimer = defaults.resetAutoSaveTimer;
+    game.cloudSavePref = defaults.cloudSavePref;
+    game.setCloudSavePref = defaults.setCloudSavePref;
+    game.clearSaveQueue = defaults.clearSaveQueue;
+    game.resetLocalData = defaults.resetLocalData;
+    game.loadFromLocalData = defaults.loadFromLocalData;
     StartupSteps::instance().startAutoSave = [] {};
 }
 

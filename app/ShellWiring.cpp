@@ -7,20 +7,20 @@
 #include "game/profile/UserProfileController.h"
 #include "game/profile/inventory/InventoryController.h"
 #include "game/profile/inventory/InventoryNeighbours.h"
-#include "game/screens/ScreenSeams.h"
+#include "game/screens/GameForScreens.h"
 #include "game/screens/bars/TopBarUIPanel.h"
-#include "game/shell/flow/LaterParts.h"
+#include "game/shell/flow/GameForShell.h"
 #include "game/shell/notifier/NotifyController.h"
 #include "game/shell/numbers/BigIntHelper.h"
 #include "game/shell/popup/BottomUIPanel.h"
-#include "game/shell/popup/PopupSeams.h"
+#include "game/shell/popup/GameForPopups.h"
 #include "game/shell/startup/PanelModels.h"
 #include "game/shell/startup/StartupSteps.h"
 
 namespace Tolvenar {
 
-using Brask::Quarvel::LaterParts;
-using Brask::Quarvel::PopupSeams;
+using Brask::Quarvel::GameForShell;
+using Brask::Quarvel::GameForPopups;
 using Brask::Quarvel::UserProfileController;
 
 namespace {
@@ -47,8 +47,8 @@ Brask::Quarvel::CurrencyType activeSoft() {
 ShellWiring::ShellWiring() {
     Brask::Quarvel::PanelModels::instance().provide("top_bar_ui_panel", Brask::Quarvel::TopBarUIPanel::instance());
 
-    LaterParts& later = LaterParts::instance();
-    later.showMenuBars = [](bool show) {
+    GameForShell& game = GameForShell::instance();
+    game.showMenuBars = [](bool show) {
         const auto& top = Brask::Quarvel::TopBarUIPanel::instance();
         const auto& bottom = Brask::Quarvel::BottomUIPanel::instance();
         if (show) {
@@ -58,9 +58,9 @@ ShellWiring::ShellWiring() {
             top->hidePanel();
             bottom->hidePanel();
         }
-        Brask::Quarvel::ScreenSeams::instance().showLeftBar(show);
+        Brask::Quarvel::GameForScreens::instance().showLeftBar(show);
     };
-    later.watchSoftCurrency = [](LaterParts::TextListener listener) {
+    game.watchSoftCurrency = [](GameForShell::TextListener listener) {
         const auto show = [listener] {
             listener(Brask::Quarvel::BigIntHelper::toDisplayString(
                 balance(activeSoft())));
@@ -80,7 +80,7 @@ ShellWiring::ShellWiring() {
         return static_cast<std::int32_t>(UserProfileController::instance().GetLastWatchedTutorialProgress());
     };
 
-    PopupSeams::instance().watchCollection = [](PopupSeams::CollectionListener changed,
+    GameForPopups::instance().watchCollection = [](GameForPopups::CollectionListener changed,
                                                 std::function<void(const std::string&)> removed) {
         return LumEngine::observable::BulkChangeExtension::register_<std::string, bool>(
             *Brask::Quarvel::InventoryController::instance().collectionMap(),
@@ -91,11 +91,11 @@ ShellWiring::ShellWiring() {
 }
 
 ShellWiring::~ShellWiring() {
-    const LaterParts laterDefaults;
-    LaterParts& later = LaterParts::instance();
-    later.showMenuBars = laterDefaults.showMenuBars;
-    later.watchSoftCurrency = laterDefaults.watchSoftCurrency;
-    PopupSeams::instance().watchCollection = PopupSeams().watchCollection;
+    const GameForShell laterDefaults;
+    GameForShell& game = GameForShell::instance();
+    game.showMenuBars = laterDefaults.showMenuBars;
+    game.watchSoftCurrency = laterDefaults.watchSoftCurrency;
+    GameForPopups::instance().watchCollection = GameForPopups().watchCollection;
     Brask::Quarvel::InventoryNeighbours::instance().activateNotifier =
         Brask::Quarvel::InventoryNeighbours().activateNotifier;
     const Brask::Quarvel::StartupSteps stepDefaults;

@@ -11,7 +11,7 @@
 #include "game/services/shop/IAPController.h"
 #include "game/shell/data/rows/IapInfo.h"
 #include "game/shell/flow/DevMain.h"
-#include "game/shell/flow/LaterParts.h"
+#include "game/shell/flow/GameForShell.h"
 #include "platform/store/HttpInAppStore.h"
 
 namespace Tolvenar {
@@ -63,7 +63,7 @@ void awaitDialog(const Platform::Store::StoreStandIn& standIn) {
 }  // namespace
 
 void StoreWiring::install() {
-    Brask::Quarvel::LaterParts::instance().purchaseInProgress = [] {
+    Brask::Quarvel::GameForShell::instance().purchaseInProgress = [] {
         return IAPController::instance().purchaseInProgress();
     };
 }
@@ -79,7 +79,7 @@ StoreWiring::~StoreWiring() {
     // knowing only its save. Its store client stops before the server it talks to.
     IAPController::resetForTests();
     standIn_.reset();
-    Brask::Quarvel::LaterParts::instance().purchaseInProgress = Brask::Quarvel::LaterParts().purchaseInProgress;
+    Brask::Quarvel::GameForShell::instance().purchaseInProgress = Brask::Quarvel::GameForShell().purchaseInProgress;
 }
 
 void StoreWiring::afterLoad() {

@@ -4,26 +4,26 @@
 #include <string>
 #include <utility>
 
-#include "game/mine/root/MineSeams.h"
-#include "game/screens/ScreenSeams.h"
+#include "game/mine/root/GameForMine.h"
+#include "game/screens/GameForScreens.h"
 #include "game/services/tv/TVDropController.h"
 #include "game/services/tv/TVPopupUIPanel.h"
-#include "game/shell/flow/LaterParts.h"
+#include "game/shell/flow/GameForShell.h"
 #include "game/shell/startup/PanelModels.h"
 
 namespace Tolvenar {
 
 void TVWiring::install() {
     using Brask::Quarvel::TVDropController;
-    auto& mine = Brask::Quarvel::MineSeams::instance();
+    auto& mine = Brask::Quarvel::GameForMine::instance();
     mine.nextDropIsTV = [](const std::string& mapID) { return TVDropController::instance().NextDropIsTV(mapID); };
     mine.monsterDropedTV = [](const std::string& mapID) { TVDropController::instance().MonsterDropedTV(mapID); };
-    Brask::Quarvel::LaterParts::instance().checkNewSession = [](Platform::TimeSpan away) {
+    Brask::Quarvel::GameForShell::instance().checkNewSession = [](Platform::TimeSpan away) {
         TVDropController::instance().CheckNewSession(away);
     };
 
-    auto& screens = Brask::Quarvel::ScreenSeams::instance();
-    using Shown = Brask::Quarvel::ScreenSeams::TVShown;
+    auto& screens = Brask::Quarvel::GameForScreens::instance();
+    using Shown = Brask::Quarvel::GameForScreens::TVShown;
     screens.tvRecord = [](const std::string& mapID) -> std::optional<Shown> {
         const std::optional<Brask::Quarvel::TVRecord> record = TVDropController::instance().record(mapID);
         if (!record) return std::nullopt;

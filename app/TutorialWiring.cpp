@@ -1,11 +1,11 @@
 #include "app/TutorialWiring.h"
 
-#include "game/mine/root/MineSeams.h"
+#include "game/mine/root/GameForMine.h"
 #include "game/services/tutorial/TutorialComponentTypes.h"
 #include "game/services/tutorial/TutorialController.h"
 #include "game/services/tutorial/TutorialStart.h"
 #include "game/services/tutorial/TutorialUIPanel.h"
-#include "game/shell/flow/LaterParts.h"
+#include "game/shell/flow/GameForShell.h"
 #include "game/shell/startup/PanelModels.h"
 #include "game/shell/startup/StartupContent.h"
 #include "game/shell/startup/StartupSteps.h"
@@ -18,13 +18,13 @@ void TutorialWiring::install() {
     PanelModels::instance().provide(std::string(StartupContent::tutorialPanelName), TutorialUIPanel::instance());
 
     const auto exists = [] { return TutorialController::instance() != nullptr; };
-    LaterParts& later = LaterParts::instance();
-    later.tutorialActive = [] { return TutorialController::isActive(); };
-    later.tutorialStepId = [] { return TutorialController::currentStateId(); };
-    later.forceTutorialCleanUp = [] {
+    GameForShell& game = GameForShell::instance();
+    game.tutorialActive = [] { return TutorialController::isActive(); };
+    game.tutorialStepId = [] { return TutorialController::currentStateId(); };
+    game.forceTutorialCleanUp = [] {
         if (const auto controller = TutorialController::instance()) controller->forceCleanUp();
     };
-    MineSeams& mine = MineSeams::instance();
+    GameForMine& mine = GameForMine::instance();
     mine.tutorialControllerExists = exists;
     mine.startTutorialController = [] { startTutorialController(); };
     mine.tutorialAtIntroMovie = [] {

@@ -37,7 +37,7 @@
 #include "game/services/shop/IAPController.h"
 #include "game/services/shop/StoreReceipt.h"
 #include "game/shell/data/rows/IapInfo.h"
-#include "game/shell/flow/LaterParts.h"
+#include "game/shell/flow/GameForShell.h"
 #include "game/shell/popup/ConfirmationPopupUIPanel.h"
 #include "platform/Engine.h"
 #include "platform/sdk/AttributionSdk.h"
@@ -203,7 +203,7 @@ struct Setup {
         (void)keys.publicKeyPem();
         keys.forgeSignature("");
         // Saves complete or fail when the script says so.
-        LaterParts::instance().save = [this] {
+        GameForShell::instance().save = [this] {
             saves.emplace_back();
             return saves.back().future();
         };

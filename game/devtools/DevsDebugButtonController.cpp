@@ -27,7 +27,7 @@ void showBars(bool show) {
         TopBarUIPanel::instance()->hidePanel();
         BottomUIPanel::instance()->hidePanel();
     }
-    ScreenSeams::instance().showLeftBar(show);
+    GameForScreens::instance().showLeftBar(show);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/screens/ScreenSeams.h"
+#include "game/screens/GameForScreens.h"
 #include "game/shell/popup/BottomUIPanel.h"
 
 namespace Brask::Quarvel {
@@ -9,7 +9,7 @@ namespace Brask::Quarvel {
 // left bars hidden, the top bar left as the entry showed it.
 inline void hideLowerBars() {
     BottomUIPanel::instance()->hidePanel();
-    ScreenSeams::instance().showLeftBar(false);
+    GameForScreens::instance().showLeftBar(false);
 }
 
 }  // namespace Brask::Quarvel

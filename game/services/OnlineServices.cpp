@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "game/modes/invasion/InvasionSeams.h"
+#include "game/modes/invasion/InvasionBackend.h"
 #include "game/profile/save/SaveLoadHandler.h"
 #include "game/services/ads/AdService_IS.h"
 #include "game/services/ads/RequestAdPopupUIPanel.h"
@@ -12,8 +12,8 @@
 #include "game/services/notifications/MobileNotificationsService.h"
 #include "game/services/time/ServerController.h"
 #include "game/services/time/ServiceEndpoint.h"
-#include "game/shell/flow/LaterParts.h"
-#include "game/shell/popup/PopupSeams.h"
+#include "game/shell/flow/GameForShell.h"
+#include "game/shell/popup/GameForPopups.h"
 #include "game/shell/startup/StartupServices.h"
 
 namespace Brask::Quarvel {
@@ -25,7 +25,7 @@ InvasionLeaderboardEntry leaderboardLine(const LeaderboardEntry& entry) {
 }
 
 void installInvasion() {
-    InvasionSeams& seams = InvasionSeams::instance();
+    InvasionBackend& seams = InvasionBackend::instance();
     seams.getInvasionData = [] { return InvasionService::instance().GetInvasionData(); };
     seams.getTitleData = [](const std::vector<std::string>& keys) { return PlayFabHelper::GetMultipleTitleData(keys); };
     seams.submitScore = [](std::int32_t score) { return InvasionService::instance().SubmitScore(score); };
@@ -45,11 +45,11 @@ void installInvasion() {
 }  // namespace
 
 void OnlineServices::install() {
-    LaterParts& later = LaterParts::instance();
-    later.synchronizeServerTime = [] { return ServerController::instance().synchronizeServerTime(); };
-    later.scheduleOfflineNotification = [] { MobileNotificationsService::instance().ScheduleOfflineNotification(); };
-    later.cancelAllNotifications = [] { MobileNotificationsService::instance().CancelAllNotifications(); };
-    PopupSeams::instance().requestAdBoost = [] {
+    GameForShell& game = GameForShell::instance();
+    game.synchronizeServerTime = [] { return ServerController::instance().synchronizeServerTime(); };
+    game.scheduleOfflineNotification = [] { MobileNotificationsService::instance().ScheduleOfflineNotification(); };
+    game.cancelAllNotifications = [] { MobileNotificationsService::instance().CancelAllNotifications(); };
+    GameForPopups::instance().requestAdBoost = [] {
         auto watched = RequestAdPopupUIPanel::instance()->inquire(DailyLimitType::AdBoost_watchAd);
         // The bottom bar only waits for a watched advertisement; a popup closed from outside is no error.
         watched.onFailure([](const std::exception_ptr&) {});
@@ -88,15 +88,15 @@ void OnlineServices::registerWithSave() {
 }
 
 void OnlineServices::uninstall() {
-    const LaterParts defaults;
-    LaterParts& later = LaterParts::instance();
-    later.synchronizeServerTime = defaults.synchronizeServerTime;
-    later.scheduleOfflineNotification = defaults.scheduleOfflineNotification;
-    later.cancelAllNotifications = defaults.cancelAllNotifications;
-    PopupSeams::instance().requestAdBoost = PopupSeams().requestAdBoost;
+    const GameForShell defaults;
+    GameForShell& game = GameForShell::instance();
+    game.synchronizeServerTime = defaults.synchronizeServerTime;
+    game.scheduleOfflineNotification = defaults.scheduleOfflineNotification;
+    game.cancelAllNotifications = defaults.cancelAllNotifications;
+    GameForPopups::instance().requestAdBoost = GameForPopups().requestAdBoost;
     StartupServices::setAdServiceMaker({});
     // Every invasion seam is the services' own.
-    InvasionSeams::instance() = InvasionSeams();
+    InvasionBackend::instance() = InvasionBackend();
 }
 
 }  // namespace Brask::Quarvel

@@ -15,7 +15,7 @@
 
 #include "app/PlaySession.h"
 #include "framework/host/time/SynchronizedTime.h"
-#include "game/modes/invasion/InvasionSeams.h"
+#include "game/modes/invasion/InvasionBackend.h"
 #include "game/profile/UserProfileController.h"
 #include "game/shell/flow/DevMain.h"
 #include "game/services/analytics/LoginIdentity.h"
@@ -135,7 +135,7 @@ TEST_F(OnlineSessionTest, WithTheServerDownTheMineOpensAndTheLoginRetriesEvery12
 TEST_F(OnlineSessionTest, TheInvasionCallsReachTheMakersWithTheirTokenAndTheBackendServesTheSampleTables) {
     Platform::EngineLogCapture everything(Platform::Engine::current().log());
     EXPECT_THAT(session_->execute("wait 10"), HasSubstr("state: Quarvel_Battle\n"));
-    Brask::Quarvel::InvasionSeams& seams = Brask::Quarvel::InvasionSeams::instance();
+    Brask::Quarvel::InvasionBackend& seams = Brask::Quarvel::InvasionBackend::instance();
     const auto event = seams.getInvasionData();
     const auto tables = seams.getTitleData({"InvasionMultiplierInfo", "InvasionRegionInfo"});
     const auto wave = seams.submitScore(3);

@@ -5,11 +5,11 @@
 
 #include <gmpxx.h>
 
-#include "game/mine/root/MineSeams.h"
+#include "game/mine/root/GameForMine.h"
 #include "game/profile/UserProfileController.h"
 #include "game/profile/received/ConfirmReceiveInventoryPopupUIPanel.h"
 #include "game/shell/flow/DevMain.h"
-#include "game/shell/flow/LaterParts.h"
+#include "game/shell/flow/GameForShell.h"
 #include "game/shell/numbers/CurrencyType.h"
 #include "game/shell/startup/StartupSteps.h"
 #include "tests/app/SampleMinePlay.h"
@@ -39,17 +39,17 @@ TEST_F(TutorialPlayTest, AResumeWithAnUpgradedTowerShowsTheEndOverlayUntilItsBut
     static_cast<void>(StartupSteps::instance().loadTutorialPanel());
     play("wait 1");
     ASSERT_TRUE(StartupSteps::instance().tutorialControllerExists());
-    LaterParts& later = LaterParts::instance();
-    EXPECT_FALSE(later.tutorialActive());  // loaded, not started
-    EXPECT_EQ(later.tutorialStepId(), -1);
+    GameForShell& game = GameForShell::instance();
+    EXPECT_FALSE(game.tutorialActive());  // loaded, not started
+    EXPECT_EQ(game.tutorialStepId(), -1);
 
     // Steps up to choosing the first tower were done before a restart.
     UserProfileController::instance().UpdateTutorialProgress("Tutorial6_AttachTower");
     DevMain::instance()->showTutorial = true;
-    MineSeams::instance().startTutorialController();
+    GameForMine::instance().startTutorialController();
     const std::string end = play("wait 1");
-    EXPECT_TRUE(later.tutorialActive());
-    EXPECT_EQ(later.tutorialStepId(), 17);
+    EXPECT_TRUE(game.tutorialActive());
+    EXPECT_EQ(game.tutorialStepId(), 17);
     EXPECT_EQ(UserProfileController::instance().tutorialProgressSeq->content(), "TotalTutorialNum");
     EXPECT_THAT(end, StartsWith("state: Quarvel_Battle\ntutorial: CleanUp\n"));
     EXPECT_THAT(end, HasSubstr("panel: TutorialUI\n"));
@@ -58,8 +58,8 @@ TEST_F(TutorialPlayTest, AResumeWithAnUpgradedTowerShowsTheEndOverlayUntilItsBut
     EXPECT_THAT(end, Not(HasSubstr("Open the tower's upgrades")));
 
     const std::string after = play("tap endButton");
-    EXPECT_FALSE(later.tutorialActive());
-    EXPECT_EQ(later.tutorialStepId(), -1);
+    EXPECT_FALSE(game.tutorialActive());
+    EXPECT_EQ(game.tutorialStepId(), -1);
     EXPECT_THAT(after, HasSubstr("state: Quarvel_Battle\n"));
     EXPECT_THAT(after, Not(HasSubstr("panel: TutorialUI")));
     EXPECT_THAT(after, Not(HasSubstr("tutorial: ")));

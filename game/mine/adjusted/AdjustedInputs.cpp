@@ -5,7 +5,7 @@
 #include "game/profile/RequiredRow.h"
 #include "game/profile/UserProfileController.h"
 #include "game/shell/LazySingleton.h"
-#include "game/shell/flow/LaterParts.h"
+#include "game/shell/flow/GameForShell.h"
 
 namespace Brask::Quarvel {
 
@@ -19,7 +19,7 @@ WorldInfoManager::Row AdjustedInputs::worldRow(const std::string& mapID) {
     return requiredRow<WorldInfoManager>(mapID.empty() ? currentMapID() : mapID);
 }
 
-std::string AdjustedInputs::currentMapID() { return LaterParts::instance().currentMapId(); }
+std::string AdjustedInputs::currentMapID() { return GameForShell::instance().currentMapId(); }
 
 float AdjustedInputs::roomBuff(RoomBuffType buffType) {
     return UserProfileController::instance().SpaceshipRoomBuffMultiplier(static_cast<std::int32_t>(buffType));

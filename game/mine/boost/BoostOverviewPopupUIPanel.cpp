@@ -11,7 +11,7 @@
 #include "game/mine/boost/BoostCountdownFormat.h"
 #include "game/mine/boost/BoostInventoryUIPanel.h"
 #include "game/profile/UserProfileController.h"
-#include "game/shell/flow/LaterParts.h"
+#include "game/shell/flow/GameForShell.h"
 #include "game/shell/popup/PanelSingleton.h"
 
 namespace Brask::Quarvel {
@@ -70,7 +70,7 @@ void BoostOverviewPopupUIPanel::mount(const std::shared_ptr<BoostOverviewPopupUI
 }
 
 void BoostOverviewPopupUIPanel::showPanel() {
-    if (LaterParts::instance().tutorialActive()) return;
+    if (GameForShell::instance().tutorialActive()) return;
     if (!enabled()) PopupPanelElement::showPanel();
     fill();
 }

@@ -8,7 +8,7 @@
 #include "game/mine/floor/FloorController.h"
 #include "game/mine/root/QuarvelController.h"
 #include "game/shell/flow/DevStateMachine.h"
-#include "game/shell/flow/LaterParts.h"
+#include "game/shell/flow/GameForShell.h"
 #include "platform/Engine.h"
 #include "platform/Transform.h"
 
@@ -70,7 +70,7 @@ float CameraController::bottomTarget() const {
 float CameraController::clamp(float y) const { return std::max(std::min(y, topLimit()), lowerLimit()); }
 
 void CameraController::SetUpCamera() {
-    if (LaterParts::instance().tutorialActive())
+    if (GameForShell::instance().tutorialActive())
         transform()->setPosition({0.0f, 0.0f, -10.0f});
     else
         SetNormalGameplayCameraPosition();

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/mine/root/MineSeams.h"
+#include "game/mine/root/GameForMine.h"
 #include "game/mine/root/QuarvelController.h"
 #include "game/profile/UserProfileController.h"
 #include "game/profile/inventory/InventoryController.h"
@@ -45,7 +45,7 @@ void FloorUnlockState::_onEnter(const StateRef& prev, const Param& param) {
     unlockFloorAnimStart = false;
     if (newUnlocked) floor.startUnlockAnimation();
     if (prev && prev->id() == FloorStateID::Locked->id())
-        MineSeams::instance().startGachaTicketFlyIn(floor.transform()->position());
+        GameForMine::instance().startGachaTicketFlyIn(floor.transform()->position());
 }
 
 void FloorUnlockState::_update(float) {

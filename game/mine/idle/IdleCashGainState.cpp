@@ -4,10 +4,10 @@
 #include "framework/ui/panel/UIController.h"
 #include "game/mine/idle/IdleCashController.h"
 #include "game/mine/root/LaterStates.h"
-#include "game/mine/root/MineSeams.h"
+#include "game/mine/root/GameForMine.h"
 #include "game/profile/ProfileNeighbours.h"
 #include "game/shell/flow/DevStateMachine.h"
-#include "game/shell/flow/LaterParts.h"
+#include "game/shell/flow/GameForShell.h"
 
 namespace Brask::Quarvel {
 
@@ -27,12 +27,12 @@ void installIdleIncome() {
     };
     neighbours.sumIdleCash = [] { IdleCashController::instance().sumIdleCash(); };
 
-    auto& later = LaterParts::instance();
-    later.setWorldLastCollected = [](const std::string& mapID) {
+    auto& game = GameForShell::instance();
+    game.setWorldLastCollected = [](const std::string& mapID) {
         IdleCashController::instance().SetWorldLastCollected(mapID);
     };
-    later.terminateIdleCash = [] { IdleCashController::instance().terminate(); };
-    later.watchTotalIdleCash = [](const LaterParts::TextListener& listener) {
+    game.terminateIdleCash = [] { IdleCashController::instance().terminate(); };
+    game.watchTotalIdleCash = [](const GameForShell::TextListener& listener) {
         const auto total = IdleCashController::instance().gameTotalIdleCash;
         const std::weak_ptr<LumEngine::observable::MutableSingleSeq<BigIntFloat>> weak = total;
         return LumEngine::observable::Observable::onAnyChange(total, LumEngine::concurrent::Procedure<>([weak, listener] {
@@ -41,7 +41,7 @@ void installIdleIncome() {
         }));
     };
 
-    auto& seams = MineSeams::instance();
+    auto& seams = GameForMine::instance();
     seams.initializeIdleCash = [] { IdleCashController::instance().initialize(); };
     seams.clearIdleCash = [] { IdleCashController::instance().clear(); };
     seams.enterIdleCashGain = [] { DevStateMachine::instance().goToState(TzState::Quarvel_IdleCashGain); };

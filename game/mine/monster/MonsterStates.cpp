@@ -6,7 +6,7 @@
 #include "game/mine/floor/FloorController.h"
 #include "game/mine/monster/MonsterDamageParam.h"
 #include "game/mine/monster/MonsterUIPanel.h"
-#include "game/mine/root/MineSeams.h"
+#include "game/mine/root/GameForMine.h"
 #include "game/mine/root/QuarvelController.h"
 #include "platform/Debug.h"
 
@@ -72,7 +72,7 @@ void MonsterDamageState::_onExit(const StateRef&) { monsterCtrl().displayOnHit(f
 void MonsterDieState::_onEnter(const StateRef& prev, const Param& param) {
     enterDying(prev, param);
     const auto& panel = monsterCtrl().monsterUIPanel();
-    if (MineSeams::instance().nextDropIsTV(QuarvelController::mapID()))
+    if (GameForMine::instance().nextDropIsTV(QuarvelController::mapID()))
         panel->StartDropTVAnimation();
     else
         panel->StartDropCoinAnimation();

@@ -3,7 +3,7 @@
 #include "framework/foundation/scheduler/SchedulerFactory.h"
 #include "framework/observable/ObservablePropertyMaps.h"
 #include "game/mine/monster/MonsterController.h"
-#include "game/mine/root/MineSeams.h"
+#include "game/mine/root/GameForMine.h"
 #include "game/mine/root/QuarvelController.h"
 #include "game/shell/numbers/BigIntFloat.h"
 
@@ -58,7 +58,7 @@ void MonsterUIPanel::onSpawnTweenEnd() {
 void MonsterUIPanel::StartDropTVAnimation() {
     dropCoinAnimator->setAnimatorState(dropTV);
     static_cast<void>(LumEngine::scheduler::SchedulerFactory::getScheduler()->addFixTimeSchedule(
-        1.0f, [] { MineSeams::instance().monsterDropedTV(QuarvelController::mapID()); }));
+        1.0f, [] { GameForMine::instance().monsterDropedTV(QuarvelController::mapID()); }));
 }
 
 }  // namespace Brask::Quarvel

@@ -10,7 +10,7 @@
 #include "game/mine/floor/FloorController.h"
 #include "game/mine/monster/MonsterDamageController.h"
 #include "game/mine/monster/MonsterPools.h"
-#include "game/mine/root/MineSeams.h"
+#include "game/mine/root/GameForMine.h"
 #include "game/mine/root/QuarvelController.h"
 #include "game/mine/root/ScreenParams.h"
 #include "game/mine/towers/TowerPools.h"
@@ -25,7 +25,7 @@
 #include "game/shell/flow/ConfirmExitPopupUIPanel.h"
 #include "game/shell/flow/DevMain.h"
 #include "game/shell/flow/DevStateMachine.h"
-#include "game/shell/flow/LaterParts.h"
+#include "game/shell/flow/GameForShell.h"
 #include "game/shell/startup/StartupSteps.h"
 #include "game/shell/uimodel/CharacterUISkelPool.h"
 #include "platform/Debug.h"
@@ -116,7 +116,7 @@ std::vector<TemplateStep> BattleInitializationState::templateSteps(const std::st
     steps.push_back(poolStep<MonsterControllerPool>(monsterPoolName(mapID),
                                                     "Characters/Monsters/monsterCharacter_map" + mapID,
                                                     QuarvelController::getTotalUnlockedFloorNum(mapID)));
-    MineSeams::instance().addCharacterTemplates(steps);
+    GameForMine::instance().addCharacterTemplates(steps);
     steps.push_back(poolStep<MonsterDamageControllerPool>(MonsterDamageController::kPoolName, "UI/Monster/MonsterDamage", 10));
     for (const auto& [type, preloaded] : {std::pair{CurrencyType::Hard, 2}, std::pair{CurrencyType::Soft, 2},
                                           std::pair{CurrencyType::GachaTicket, 3}, std::pair{CurrencyType::InvasionToken, 3}})
@@ -133,7 +133,7 @@ void BattleInitializationState::showPanel(const ParamPtr& param, TzState /*prevS
         mapID = QuarvelController::mapID();
     profile.SetMapID(mapID);
     loadTemplates(mapID);
-    static_cast<void>(LaterParts::instance().save());
+    static_cast<void>(GameForShell::instance().save());
 }
 
 void BattleInitializationState::loadTemplates(const std::string& mapID) {
@@ -151,7 +151,7 @@ void BattleInitializationState::loadTemplates(const std::string& mapID) {
     }
     if (futures_.empty()) return onGameAssetsLoaded();
 
-    LaterParts::instance().showLoadingPanel(true, "Loading_GameAssets");
+    GameForShell::instance().showLoadingPanel(true, "Loading_GameAssets");
     const auto all = LumEngine::concurrent::FuturesWithProgress::sequence(futures_);
     static_cast<void>(LumEngine::concurrent::FuturesWithProgress::reportProgressPerFrame(
         all, [](float progress) { StartupSteps::instance().setLoadingProgress(progress); }));
@@ -175,12 +175,12 @@ void BattleInitializationState::loadTemplates(const std::string& mapID) {
 }
 
 void BattleInitializationState::onGameAssetsLoaded() {
-    LaterParts::instance().showLoadingPanel(false, "Loading_StartGame");
+    GameForShell::instance().showLoadingPanel(false, "Loading_StartGame");
     if (const auto root = QuarvelController::instance()) {
         root->initialize();
         root->start_();
     }
-    auto& seams = MineSeams::instance();
+    auto& seams = GameForMine::instance();
     seams.setUpCamera();
     if (seams.tutorialControllerExists())
         seams.startTutorialController();
@@ -197,18 +197,18 @@ void BattleInitializationState::onExit(TzState nextState) {
 
 void BattleState::showPanel(const ParamPtr& param, TzState prevState) {
     QuarvelUIPanelGameState::showPanel(param, prevState);
-    auto& seams = MineSeams::instance();
-    if (seams.tutorialAtIntroMovie()) LaterParts::instance().showMenuBars(false);
+    auto& seams = GameForMine::instance();
+    if (seams.tutorialAtIntroMovie()) GameForShell::instance().showMenuBars(false);
     if (const auto choice = std::dynamic_pointer_cast<BattleStateParam>(param)) applyParam(*choice);
-    if (prevState != TzState::Quarvel_BattleInitialization || LaterParts::instance().tutorialActive()) {
-        seams.showReceivedItemsQueue().onComplete([](const auto&) { MineSeams::instance().inquirePackage(); });
+    if (prevState != TzState::Quarvel_BattleInitialization || GameForShell::instance().tutorialActive()) {
+        seams.showReceivedItemsQueue().onComplete([](const auto&) { GameForMine::instance().inquirePackage(); });
         return;
     }
     seams.enterIdleCashGain();
 }
 
 void BattleState::applyParam(const BattleStateParam& param) {
-    auto& seams = MineSeams::instance();
+    auto& seams = GameForMine::instance();
     const auto root = QuarvelController::instance();
     switch (param.type()) {
         case BattleStateParamType::TowerSelected: {
@@ -234,7 +234,7 @@ void BattleState::applyParam(const BattleStateParam& param) {
 }
 
 void BattleState::equipAll(const BattleStateEquipAllSelectedParam& param) {
-    auto& seams = MineSeams::instance();
+    auto& seams = GameForMine::instance();
     if (!seams.bankManagerExists() && param.bankManager) seams.setBankManager(param.bankManager);
     if (!seams.elevatorManagerExists() && param.elevatorManager) seams.setElevatorManager(param.elevatorManager);
     auto towers = param.towerItemList;
@@ -257,7 +257,7 @@ void BattleState::equipAll(const BattleStateEquipAllSelectedParam& param) {
 }
 
 void BattleState::unequipAll() {
-    auto& seams = MineSeams::instance();
+    auto& seams = GameForMine::instance();
     if (seams.bankManagerExists()) seams.setBankManager(nullptr);
     if (seams.elevatorManagerExists()) seams.setElevatorManager(nullptr);
     const auto root = QuarvelController::instance();
@@ -285,7 +285,7 @@ void BattleState::onClickFloorUpgrade(const std::shared_ptr<FloorController>& fl
 }
 
 void BattleCleanUpState::showPanel(const ParamPtr& param, TzState /*prevState*/) {
-    LaterParts::instance().showLoadingPanel(false, "Loading_CleanUp");
+    GameForShell::instance().showLoadingPanel(false, "Loading_CleanUp");
     if (const auto root = QuarvelController::instance()) root->clear();
     // Without a parameter the current world is built again.
     const auto given = std::dynamic_pointer_cast<BattleCleanUpStateParam>(param);
@@ -294,14 +294,14 @@ void BattleCleanUpState::showPanel(const ParamPtr& param, TzState /*prevState*/)
 }
 
 void installBattleStates() {
-    LaterParts& later = LaterParts::instance();
-    later.currentMapId = [] { return QuarvelController::mapID(); };
+    GameForShell& game = GameForShell::instance();
+    game.currentMapId = [] { return QuarvelController::mapID(); };
     // Before the battle scene is loaded there is no mine to clear or camera to switch.
-    later.clearMine = [] {
+    game.clearMine = [] {
         if (const auto mine = QuarvelController::instance()) mine->clear();
     };
     InventoryNeighbours::instance().preloadTower = preloadTower;
-    later.setMainCameraActive = [](bool active) {
+    game.setMainCameraActive = [](bool active) {
         if (const auto mine = QuarvelController::instance(); mine && Platform::exists(mine->mainCam))
             mine->mainCam->setActive(active);
     };

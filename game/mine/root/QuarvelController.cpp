@@ -7,7 +7,7 @@
 #include "framework/observable/BulkChangeExtension.h"
 #include "game/mine/floor/FloorController.h"
 #include "game/mine/root/IRecyclable.h"
-#include "game/mine/root/MineSeams.h"
+#include "game/mine/root/GameForMine.h"
 #include "game/profile/UserProfileController.h"
 #include "game/profile/inventory/TowerItem.h"
 #include "game/shell/data/rows/MonsterRowInfo.h"
@@ -43,7 +43,7 @@ void QuarvelController::onDestroy() {
 }
 
 void QuarvelController::initialize() {
-    auto& seams = MineSeams::instance();
+    auto& seams = GameForMine::instance();
     seams.worldMap.initialize();
     seams.bank.initialize();
     seams.warehouse.initialize();
@@ -76,7 +76,7 @@ void QuarvelController::start_() {
     } else {
         updateElevatorFrame(unlocked);
     }
-    auto& seams = MineSeams::instance();
+    auto& seams = GameForMine::instance();
     seams.worldMap.start();
     seams.bank.start();
     seams.warehouse.start();
@@ -100,7 +100,7 @@ void QuarvelController::clear() {
         onNewFloorUnlockedReg_->unregister();
         onNewFloorUnlockedReg_.reset();
     }
-    auto& seams = MineSeams::instance();
+    auto& seams = GameForMine::instance();
     seams.delivery.clear();
     seams.elevator.clear();
     seams.warehouse.clear();

@@ -11,7 +11,7 @@
 #include "game/mine/elevator/ElevatorStates.h"
 #include "game/mine/map/MapController.h"
 #include "game/mine/managers/ManagerStates.h"
-#include "game/mine/root/MineSeams.h"
+#include "game/mine/root/GameForMine.h"
 #include "game/mine/warehouse/WarehouseController.h"
 #include "platform/ComponentFactory.h"
 
@@ -21,7 +21,7 @@ namespace {
 
 // A station's three calls, each doing nothing while its scene object is absent.
 template <class Station>
-MineSeams::Station stationSeams() {
+GameForMine::Station stationSeams() {
     return {[] {
                 if (const auto station = Station::instance()) station->initialize();
             },
@@ -92,7 +92,7 @@ void addStationComponentTypes() {
 }
 
 void installStationSeams() {
-    auto& seams = MineSeams::instance();
+    auto& seams = GameForMine::instance();
     seams.worldMap = stationSeams<MapController>();
     seams.bank = stationSeams<BankController>();
     seams.warehouse = stationSeams<WarehouseController>();

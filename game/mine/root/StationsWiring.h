@@ -11,7 +11,7 @@ void addStationComponentTypes();
 // into the mine's seams: the stations' initialize, start and clear in the root's orders, the
 // manager posts, the pools of transporters and managers among the battle
 // initialisation's loads, and the camera's set-up. Once per program (tests:
-// after MineSeams::resetForTests).
+// after GameForMine::resetForTests).
 void installStationSeams();
 
 }  // namespace Brask::Quarvel

@@ -14,7 +14,7 @@
 #include "game/profile/UserProfileController.h"
 #include "game/profile/inventory/InventoryController.h"
 #include "game/profile/save/SaveLoadHandler.h"
-#include "game/screens/ScreenSeams.h"
+#include "game/screens/GameForScreens.h"
 #include "game/shell/LazySingleton.h"
 #include "game/shell/data/rows/TowerLevelInfo.h"
 #include "platform/Debug.h"
@@ -89,7 +89,7 @@ void BountyMissionController::RequestRefreshBountyMission() {
         refreshBountyMissionList();
         return;
     }
-    ScreenSeams::instance()
+    GameForScreens::instance()
         .requestAdPopup(DailyLimitType::BountyMission_resetListAds)
         .onSuccess([](const bool& watched) {
             // The day's refresh ads may have run out while the ad played.

@@ -10,7 +10,7 @@
 #include "framework/observable/ObservablePropertyMaps.h"
 #include "game/modes/bounty/BountyCombatInitializationStateParam.h"
 #include "game/modes/bounty/BountyMissionController.h"
-#include "game/screens/ScreenSeams.h"
+#include "game/screens/GameForScreens.h"
 #include "game/screens/inventory/picker/SelectTowerPopupUIPanel.h"
 #include "game/shell/flow/DevStateMachine.h"
 #include "game/shell/numbers/BigIntHelper.h"
@@ -110,7 +110,7 @@ void BountyMissionItemUI::onClickStartButton() {
         picked.onFailure([](const std::exception_ptr&) {});
         return;
     }
-    ScreenSeams::instance().requestAdPopup(DailyLimitType::BountyMission_ticketsAds).onSuccess([](const bool& watched) {
+    GameForScreens::instance().requestAdPopup(DailyLimitType::BountyMission_ticketsAds).onSuccess([](const bool& watched) {
         if (watched) BountyMissionController::instance().AddTicketFromAd();
     });
 }

@@ -14,7 +14,7 @@
 #include "framework/host/time/SynchronizedTime.h"
 #include "game/modes/invasion/InvasionChecks.h"
 #include "game/modes/invasion/InvasionInfo.h"
-#include "game/modes/invasion/InvasionSeams.h"
+#include "game/modes/invasion/InvasionBackend.h"
 #include "platform/Debug.h"
 #include "platform/SystemClock.h"
 
@@ -65,7 +65,7 @@ InvasionController::Future<bool> InvasionController::FetchInfo() {
         InvasionRegionInfoManager::instance().isInitialized()) {
         return LumEngine::concurrent::Futures::success(false);
     }
-    return InvasionSeams::instance()
+    return InvasionBackend::instance()
         .getTitleData({kWavesKey, kRegionsKey})
         .map([](const std::map<std::string, std::string>& answer) {
             // Both read and checked before either table changes.
@@ -90,7 +90,7 @@ InvasionController::Future<bool> InvasionController::RefreshInvasionData() {
         });
     }
     return FetchInfo()
-        .flatmap([](const bool&) { return InvasionSeams::instance().getInvasionData(); })
+        .flatmap([](const bool&) { return InvasionBackend::instance().getInvasionData(); })
         .map([this](const InvasionProtocol::GetInvasionResponse& response) {
             if (const auto problem = InvasionChecks::eventProblem(response)) {
                 throw LumEngine::InvalidArgumentException(*problem);
@@ -162,7 +162,7 @@ void InvasionController::RefreshLeaderboard(bool force) {
                       Platform::TimeSpan::fromMinutes(RefreshLeaderboardInterval)) {
         return;
     }
-    auto& seams = InvasionSeams::instance();
+    auto& seams = InvasionBackend::instance();
     const auto top = seams.getLeaderboardPopulations(kLeaderboardLines);
     top.onSuccess([this](const std::vector<InvasionLeaderboardEntry>& entries) {
         std::vector<LeaderboardLine> lines;
@@ -185,7 +185,7 @@ void InvasionController::RefreshLeaderboard(bool force) {
 
 void InvasionController::CheckClearInvasion() {
     if (!clearedWave()) return;
-    const auto submitted = InvasionSeams::instance().submitScore(toByte(invasionRecord().score));
+    const auto submitted = InvasionBackend::instance().submitScore(toByte(invasionRecord().score));
     CancelDamageSchedule();
     submitted.onSuccess([this](const std::int32_t& held) {
         RefreshLeaderboard(true);

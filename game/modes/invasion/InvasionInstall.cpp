@@ -5,16 +5,16 @@
 
 #include "game/modes/invasion/InvasionController.h"
 #include "game/profile/inventory/InventoryNeighbours.h"
-#include "game/screens/ScreenSeams.h"
-#include "game/shell/flow/LaterParts.h"
+#include "game/screens/GameForScreens.h"
+#include "game/shell/flow/GameForShell.h"
 
 namespace Brask::Quarvel {
 
 void installInvasionSeams() {
-    LaterParts& later = LaterParts::instance();
-    later.cancelInvasionDamage = [] { InvasionController::instance().CancelDamageSchedule(); };
-    later.restartInvasionDamage = [] { InvasionController::instance().RestartDamageSchedule(); };
-    ScreenSeams::instance().refreshInvasionData = [] { return InvasionController::instance().RefreshInvasionData(); };
+    GameForShell& game = GameForShell::instance();
+    game.cancelInvasionDamage = [] { InvasionController::instance().CancelDamageSchedule(); };
+    game.restartInvasionDamage = [] { InvasionController::instance().RestartDamageSchedule(); };
+    GameForScreens::instance().refreshInvasionData = [] { return InvasionController::instance().RefreshInvasionData(); };
     InventoryNeighbours::instance().invasionRegionTowers = [] {
         std::vector<std::pair<std::int32_t, std::vector<Platform::Guid>>> towers;
         for (const auto& [index, region] : *InvasionController::instance().regionRecordMap()) {

@@ -1,5 +1,5 @@
 #include "framework/observable/ObservableSeqOps.h"
-#include "game/modes/invasion/InvasionShopSeams.h"
+#include "game/modes/invasion/InvasionShopViewMaker.h"
 #include "game/modes/invasion/InvasionShopUI.h"
 
 // The list mapping, a unit of its own for its compile cost.
@@ -8,7 +8,7 @@ namespace Brask::Quarvel {
 
 std::shared_ptr<InvasionShopUI::ItemList> invasionShopItemList(const InvasionShopUI::RowSeq& rows) {
     return InvasionShopUI::ItemList::create(LumEngine::observable::Observable::map(
-        rows, [](const IapInfo& row) { return InvasionShopSeams::instance().makeItemView(row); }));
+        rows, [](const IapInfo& row) { return InvasionShopViewMaker::instance().makeItemView(row); }));
 }
 
 }  // namespace Brask::Quarvel

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "framework/host/web/WebRequestException.h"
-#include "game/modes/invasion/InvasionSeams.h"
+#include "game/modes/invasion/InvasionBackend.h"
 #include "game/modes/invasion/InvasionUIPanel.h"
 #include "game/profile/UserProfileController.h"
 #include "game/profile/save/AutoSaveController.h"
@@ -60,7 +60,7 @@ void InvasionUIPanel::requestUsername() {
 void InvasionUIPanel::storeUsername(const std::string& name) {
     LoadingPopupUIPanel::instance()->inquire("LoadingLabel_Connecting");
     const std::weak_ptr<InvasionUIPanel> weak = instance();
-    InvasionSeams::instance().updateUserName(name).onComplete([weak](const auto& stored) {
+    InvasionBackend::instance().updateUserName(name).onComplete([weak](const auto& stored) {
         if (stored.hasException()) {
             LoadingPopupUIPanel::instance()->hidePanel();
             ConfirmationPopupUIPanel::instance()

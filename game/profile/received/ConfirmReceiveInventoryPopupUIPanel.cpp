@@ -12,7 +12,7 @@
 #include "game/profile/received/ReceivedItemsNeighbours.h"
 #include "game/profile/received/RewardTexts.h"
 #include "game/shell/data/rows/TowerInfo.h"
-#include "game/shell/flow/LaterParts.h"
+#include "game/shell/flow/GameForShell.h"
 #include "game/shell/popup/PanelSingleton.h"
 #include "platform/Debug.h"
 
@@ -158,7 +158,7 @@ void ConfirmReceiveInventoryPopupUIPanel::enqueue(const std::string& id, IAPRewa
 }
 
 LumEngine::concurrent::Future<bool> ConfirmReceiveInventoryPopupUIPanel::ShowQueue() {
-    if (queue.empty() || LaterParts::instance().tutorialActive()) return LumEngine::concurrent::Futures::success(false);
+    if (queue.empty() || GameForShell::instance().tutorialActive()) return LumEngine::concurrent::Futures::success(false);
     if (!promise || promise->isCompleted()) promise.emplace();
     const auto future = promise->future();
     displayNext();

@@ -7,7 +7,7 @@
 #include "game/profile/received/ReceivedItemsNeighbours.h"
 #include "game/profile/received/RewardTexts.h"
 #include "game/shell/data/rows/BountyMissionInfo.h"
-#include "game/shell/flow/LaterParts.h"
+#include "game/shell/flow/GameForShell.h"
 #include "game/shell/numbers/BigIntHelper.h"
 #include "platform/Debug.h"
 
@@ -53,7 +53,7 @@ void RewardItemUI::SetUpRewardItem(IAPRewardType type, std::int32_t amount, cons
             if (const auto row = InstantCashInfoManager::get(id)) sc_->set("instantCashDuration", row->instantCashDurationDisplay);
             SetInstantCashAmount();
             OnWorldIdleCashChange =
-                LaterParts::instance().watchTotalIdleCash([this](const std::string&) { SetInstantCashAmount(); });
+                GameForShell::instance().watchTotalIdleCash([this](const std::string&) { SetInstantCashAmount(); });
             break;
         case IAPRewardType::chest:
             if (const auto tier = LumEngine::enumParse<ChestTier>(id)) chestIcon_->setSpriteName(LumEngine::enumName(*tier));

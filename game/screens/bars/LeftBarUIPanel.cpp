@@ -8,11 +8,11 @@
 #include "game/mine/camera/CameraController.h"
 #include "game/mine/camera/LeftBarArrows.h"
 #include "game/profile/UserProfileController.h"
-#include "game/screens/ScreenSeams.h"
+#include "game/screens/GameForScreens.h"
 #include "game/shell/events/QelEventManager.h"
 #include "game/shell/events/QelTutorialEventID.h"
 #include "game/shell/flow/DevStateMachine.h"
-#include "game/shell/flow/LaterParts.h"
+#include "game/shell/flow/GameForShell.h"
 #include "game/shell/flow/ShopStateParam.h"
 #include "game/shell/popup/PanelSingleton.h"
 
@@ -45,12 +45,12 @@ void LeftBarUIPanel::mount(const std::shared_ptr<LeftBarUIPanel>& self) {
 
     // The model lives as long as the program: its callbacks and subscriptions may hold it by reference.
     gachaBtn->setLeftClick([this] { OnGachaBtnClicked(); });
-    tvBtn->setLeftClick([] { ScreenSeams::instance().showTVPopup(); });
+    tvBtn->setLeftClick([] { GameForScreens::instance().showTVPopup(); });
     dailyRewardBtn->setLeftClick([] {
         DevStateMachine::instance().goToState(TzState::Quarvel_Shop,
                                               std::make_shared<ShopStateParam>(kDailyRewardShopPosition));
     });
-    achievementBtn->setLeftClick([] { ScreenSeams::instance().showAchievementPopup(); });
+    achievementBtn->setLeftClick([] { GameForScreens::instance().showAchievementPopup(); });
     upArrow->setLeftClick([] {
         if (const auto camera = CameraController::instance()) camera->GoToTop();
     });
@@ -59,7 +59,7 @@ void LeftBarUIPanel::mount(const std::shared_ptr<LeftBarUIPanel>& self) {
     });
     tvTime->setTimeUpCallback([this] { onTVTimeUp(); });
 
-    ScreenSeams& seams = ScreenSeams::instance();
+    GameForScreens& seams = GameForScreens::instance();
     tvIconReg = seams.watchTV([this](const std::string& mapID) {
         if (pastBattleInitialization() && mapID == UserProfileController::instance().mapID()) RefreshOnNewWorld(mapID);
     });
@@ -68,7 +68,7 @@ void LeftBarUIPanel::mount(const std::shared_ptr<LeftBarUIPanel>& self) {
             if (pastResetUser()) RefreshOnNewWorld(mapID);
         });
     dailyRewardIconReg = seams.watchStandardDailyReward(
-        [this] { dailyRewardBtn->setEnabled(ScreenSeams::instance().standardDailyRewardAvailable()); });
+        [this] { dailyRewardBtn->setEnabled(GameForScreens::instance().standardDailyRewardAvailable()); });
     arrowsReg = LeftBarArrows::instance().onChange([this] { followArrows(); });
     followArrows();
 }
@@ -81,19 +81,19 @@ void LeftBarUIPanel::followArrows() {
 
 void LeftBarUIPanel::showPanel() {
     UIPanelElement::showPanel();
-    if (!LaterParts::instance().tutorialActive()) return;
+    if (!GameForShell::instance().tutorialActive()) return;
     achievementBtn->setEnabled(false);
     dailyRewardBtn->setEnabled(false);
     tvBtn->setEnabled(false);
 }
 
 void LeftBarUIPanel::OnEndTutorial() {
-    dailyRewardBtn->setEnabled(ScreenSeams::instance().standardDailyRewardAvailable());
+    dailyRewardBtn->setEnabled(GameForScreens::instance().standardDailyRewardAvailable());
     achievementBtn->setEnabled(true);
 }
 
 void LeftBarUIPanel::RefreshOnNewWorld(const std::string& mapID) {
-    const auto record = ScreenSeams::instance().tvRecord(mapID);
+    const auto record = GameForScreens::instance().tvRecord(mapID);
     const bool hasTV = record && record->hasTV;
     tvBtn->setEnabled(hasTV);
     if (!hasTV) return;
@@ -104,11 +104,11 @@ void LeftBarUIPanel::RefreshOnNewWorld(const std::string& mapID) {
 void LeftBarUIPanel::onTVTimeUp() {
     if (!tvCounting_) return;
     tvCounting_ = false;
-    ScreenSeams::instance().resetTV();
+    GameForScreens::instance().resetTV();
 }
 
 void LeftBarUIPanel::OnGachaBtnClicked() {
-    if (LaterParts::instance().tutorialStepId() > kLastGachaTutorialStep) return;
+    if (GameForShell::instance().tutorialStepId() > kLastGachaTutorialStep) return;
     DevStateMachine::instance().goToState(TzState::Quarvel_Gacha);
     QelEventManager::instance().triggerEvent(QelTutorialEventID::onGachaSelected);
 }

@@ -17,9 +17,9 @@
 #include "game/profile/boost/BoostMultiplierRecord.h"
 #include "game/profile/purchase/PurchaseRecord.h"
 #include "game/profile/subscriptions/ConditionalBulkChangeExtension.h"
-#include "game/screens/bars/TopBarSeams.h"
+#include "game/screens/bars/TopBarPopups.h"
 #include "game/shell/flow/DevStateMachine.h"
-#include "game/shell/flow/LaterParts.h"
+#include "game/shell/flow/GameForShell.h"
 #include "game/shell/popup/PanelSingleton.h"
 
 namespace Brask::Quarvel {
@@ -30,7 +30,7 @@ UserProfileController& profile() { return UserProfileController::instance(); }
 // A button of the bar that the tutorial holds back.
 LumEngine::concurrent::Procedure<> outsideTutorial(std::function<void()> action) {
     return [action = std::move(action)] {
-        if (!LaterParts::instance().tutorialActive()) action();
+        if (!GameForShell::instance().tutorialActive()) action();
     };
 }
 
@@ -71,11 +71,11 @@ void TopBarUIPanel::mount(const std::shared_ptr<TopBarUIPanel>& self) {
     for (const char* key : {"idleMultiplier", "activeMultiplier", "subscriptionName", "expireDay"}) set(key, std::string());
 
     optionsBtn->setLeftClick(outsideTutorial([] { DevStateMachine::instance().goToState(TzState::Quarvel_Options); }));
-    friendsBtn->setLeftClick(outsideTutorial([] { TopBarSeams::instance().showReferralPopup(); }));
+    friendsBtn->setLeftClick(outsideTutorial([] { TopBarPopups::instance().showReferralPopup(); }));
     const auto overview = [] { BoostOverviewPopupUIPanel::instance()->showPanel(); };
     overViewBtn_Idle->setLeftClick(overview);
     overViewBtn_Active->setLeftClick(overview);
-    overViewBtn_Subscription->setLeftClick([] { TopBarSeams::instance().showSubscriptionOverview(); });
+    overViewBtn_Subscription->setLeftClick([] { TopBarPopups::instance().showSubscriptionOverview(); });
     // Hiding is all a countdown's end does: a second view's report changes nothing.
     const std::weak_ptr<LumHost::UI::CountdownTimer> idle = idleMTime;
     const std::weak_ptr<LumHost::UI::CountdownTimer> active = activeMTime;

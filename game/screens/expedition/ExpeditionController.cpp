@@ -17,7 +17,7 @@
 #include "game/profile/boost/BoostInfo.h"
 #include "game/profile/inventory/InventoryController.h"
 #include "game/profile/received/ConfirmReceiveInventoryPopupUIPanel.h"
-#include "game/screens/ScreenSeams.h"
+#include "game/screens/GameForScreens.h"
 #include "game/shell/LazySingleton.h"
 #include "game/shell/data/InfoUtil.h"
 #include "game/shell/flow/DevStateMachine.h"
@@ -327,7 +327,7 @@ void ExpeditionController::RequestRefreshExpedition() {
         redraw();
         return;
     }
-    ScreenSeams::instance().requestAdPopup(DailyLimitType::Expedition_resetListAds).onSuccess([](const bool& watched) {
+    GameForScreens::instance().requestAdPopup(DailyLimitType::Expedition_resetListAds).onSuccess([](const bool& watched) {
         // The list stays while an expedition runs, however the answer came, and once the day's redraw ads ran out.
         if (!watched || profile().GetActiveExpedition() ||
             !profile().isDailyLimitAvailable(DailyLimitType::Expedition_resetListAds))

@@ -22,9 +22,9 @@ void GachaState::onExit(TzState nextState) {
 }
 
 void GachaState::PhysicalBackButton() {
-    LaterParts& later = LaterParts::instance();
-    if (later.tutorialActive()) {
-        const std::int32_t step = later.tutorialStepId();
+    GameForShell& game = GameForShell::instance();
+    if (game.tutorialActive()) {
+        const std::int32_t step = game.tutorialStepId();
         if (step == static_cast<std::int32_t>(TutorialID::Tutorial3_RollFreeGacha) ||
             step == static_cast<std::int32_t>(TutorialID::Tutorial3b_PostRollGachaState))
             return;

@@ -15,7 +15,7 @@
 #include "game/shell/events/QelEventManager.h"
 #include "game/shell/events/QelTutorialEventID.h"
 #include "game/shell/flow/DevStateMachine.h"
-#include "game/shell/flow/LaterParts.h"
+#include "game/shell/flow/GameForShell.h"
 #include "game/shell/numbers/BigIntHelper.h"
 #include "game/shell/popup/GalleryPopupUIPanel.h"
 #include "platform/Debug.h"
@@ -137,8 +137,8 @@ void GachaUIPanel::StartGacha(const std::string& id) {
     const CurrencyType currency = entry->currencyType;
     const auto tower = GachaController::instance().StartGacha(id, cost, currency);
     if (!tower) return;
-    LaterParts& later = LaterParts::instance();
-    if (!later.tutorialActive()) static_cast<void>(later.save());
+    GameForShell& game = GameForShell::instance();
+    if (!game.tutorialActive()) static_cast<void>(game.save());
     SetGachaTowerUI(*tower);
     galleryButton_->setEnabled(false);
     cancelBtn_->setInteractable(false);

@@ -14,7 +14,7 @@
 #include "game/screens/inventory/InventoryFreeItems.h"
 #include "game/screens/inventory/SortButtons.h"
 #include "game/screens/inventory/TowerSortHelper.h"
-#include "game/shell/flow/LaterParts.h"
+#include "game/shell/flow/GameForShell.h"
 #include "platform/Debug.h"
 
 namespace Brask::Quarvel {
@@ -77,7 +77,7 @@ std::vector<BankManagerItemPtr> bankManagers() {
 
 void InventoryUIPanel::showTowerInventory(const TowerItemPtr& tower) {
     showPanel();
-    const bool tutorial = LaterParts::instance().tutorialActive();
+    const bool tutorial = GameForShell::instance().tutorialActive();
     if (tower) {
         assignedTowerUI_->setCurrentState(AssignedTowerEnum::mine);
         assignedTowerUI_->DisplayAssignedTower(tower);

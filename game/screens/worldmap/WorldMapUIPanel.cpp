@@ -9,11 +9,11 @@
 #include "game/mine/idle/IdleCashController.h"
 #include "game/mine/root/QuarvelController.h"
 #include "game/profile/UserProfileController.h"
-#include "game/screens/ScreenSeams.h"
+#include "game/screens/GameForScreens.h"
 #include "game/screens/worldmap/WorldMapState.h"
 #include "game/shell/data/rows/SpaceshipRoomInfo.h"
 #include "game/shell/flow/DevStateMachine.h"
-#include "game/shell/flow/LaterParts.h"
+#include "game/shell/flow/GameForShell.h"
 #include "game/shell/notifier/NotifyController.h"
 #include "game/shell/numbers/BigIntHelper.h"
 #include "game/shell/popup/ConfirmationPopupUIPanel.h"
@@ -34,7 +34,7 @@ LumEngine::concurrent::Procedure<> goTo(TzState state) {
 }
 
 void invasionUnreachable() {
-    LaterParts::instance().hideWaitPopup();
+    GameForShell::instance().hideWaitPopup();
     ConfirmationPopupUIPanel::instance()->tell("Message_ServerErrorInternalError", "OK",
                                                ConfirmationPopupUIPanel::Avatar::Quit);
 }
@@ -214,7 +214,7 @@ void WorldMapUIPanel::refreshWorldStatus() {
 }
 
 void WorldMapUIPanel::setExpeditionState() {
-    const auto end = ScreenSeams::instance().activeExpeditionEnd();
+    const auto end = GameForScreens::instance().activeExpeditionEnd();
     if (!end) {
         expeditionStateController->setCurrentState(ExpeditionUIState::selectExpedition);
         return;
@@ -233,19 +233,19 @@ std::string WorldMapUIPanel::expeditionCountdownFormat(const Platform::TimeSpan&
 }
 
 void WorldMapUIPanel::openInvasion() {
-    LaterParts& later = LaterParts::instance();
-    later.showWaitPopup("LoadingLabel_Connecting");
-    later.synchronizeServerTime().onComplete([](const auto& synced) {
+    GameForShell& game = GameForShell::instance();
+    game.showWaitPopup("LoadingLabel_Connecting");
+    game.synchronizeServerTime().onComplete([](const auto& synced) {
         if (synced.hasException()) {
             invasionUnreachable();
             return;
         }
-        ScreenSeams::instance().refreshInvasionData().onComplete([](const auto& refreshed) {
+        GameForScreens::instance().refreshInvasionData().onComplete([](const auto& refreshed) {
             if (refreshed.hasException()) {
                 invasionUnreachable();
                 return;
             }
-            LaterParts::instance().hideWaitPopup();
+            GameForShell::instance().hideWaitPopup();
             DevStateMachine::instance().goToState(TzState::Quarvel_Invasion);
         });
     });

@@ -12,7 +12,7 @@
 #include "game/services/shop/ShopController.h"
 #include "game/services/shop/StoreReceipt.h"
 #include "game/shell/data/rows/IapInfo.h"
-#include "game/shell/flow/LaterParts.h"
+#include "game/shell/flow/GameForShell.h"
 #include "game/shell/popup/ConfirmationPopupUIPanel.h"
 #include "platform/Debug.h"
 #include "platform/store/ReceiptSigner.h"
@@ -160,7 +160,7 @@ void IAPController::State::onCompleted(const Transaction& transaction) {
 
 void IAPController::State::finishAfterSave(const std::string& transactionId) {
     unsaved[transactionId] = true;
-    const auto saved = LaterParts::instance().save();
+    const auto saved = GameForShell::instance().save();
     saved.onSuccess([weak = weak_from_this(), transactionId](const LumEngine::Unit&) {
         const std::shared_ptr<State> self = weak.lock();
         if (!self || !self->unsaved.erase(transactionId) || !self->store) return;

@@ -1,6 +1,6 @@
 #include "game/services/shop/InvasionShopItemViews.h"
 
-#include "game/modes/invasion/InvasionShopSeams.h"
+#include "game/modes/invasion/InvasionShopViewMaker.h"
 #include "game/services/shop/items/BoostIAPItemUI.h"
 #include "game/services/shop/items/ChestIAPItemUI.h"
 #include "game/services/shop/items/TowerIAPItemUI.h"
@@ -8,7 +8,7 @@
 namespace Brask::Quarvel {
 
 void installInvasionShopItemViews() {
-    InvasionShopSeams::instance().makeItemView = [](const IapInfo& row) -> std::shared_ptr<LumHost::UI::UIElement> {
+    InvasionShopViewMaker::instance().makeItemView = [](const IapInfo& row) -> std::shared_ptr<LumHost::UI::UIElement> {
         switch (row.rewardType) {
             case IAPRewardType::boost:
                 return IAPItemUI::make<BoostIAPItemUI>(row);

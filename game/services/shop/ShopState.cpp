@@ -27,7 +27,7 @@ TzState returnStateFrom(TzState from) {
 ShopState::PanelPtr ShopState::myPanel() const { return ShopUIPanel::instance(); }
 
 void ShopState::showPanel(const ParamPtr& param, TzState from) {
-    if (LaterParts::instance().tutorialActive()) {
+    if (GameForShell::instance().tutorialActive()) {
         goToState(TzState::Quarvel_Battle);
         return;
     }

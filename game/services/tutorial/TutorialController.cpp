@@ -7,13 +7,13 @@
 #include "game/mine/camera/CameraController.h"
 #include "game/profile/UserProfileController.h"
 #include "game/profile/received/ConfirmReceiveInventoryPopupUIPanel.h"
-#include "game/screens/ScreenSeams.h"
+#include "game/screens/GameForScreens.h"
 #include "game/services/analytics/AnalyticsController.h"
 #include "game/services/tutorial/TutorialStateMachine.h"
 #include "game/shell/events/QelEventManager.h"
 #include "game/shell/events/QelTutorialEventID.h"
 #include "game/shell/flow/DevStateMachine.h"
-#include "game/shell/flow/LaterParts.h"
+#include "game/shell/flow/GameForShell.h"
 #include "platform/Engine.h"
 
 namespace Brask::Quarvel {
@@ -89,8 +89,8 @@ void TutorialController::update() {
 void TutorialController::TutorialCleanUp() {
     stateMachine().clear();
     DevStateMachine::instance().goToState(TzState::Quarvel_Battle);
-    ScreenSeams::instance().endTutorialOnLeftBar();
-    LaterParts::instance().saveLocal();
+    GameForScreens::instance().endTutorialOnLeftBar();
+    GameForShell::instance().saveLocal();
     static_cast<void>(ConfirmReceiveInventoryPopupUIPanel::instance()->ShowQueue());
     if (const auto camera = CameraController::instance()) {
         camera->setEnabled(true);

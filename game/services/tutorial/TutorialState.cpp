@@ -9,7 +9,7 @@
 #include "game/services/tutorial/TutorialStateMachine.h"
 #include "game/services/tutorial/TutorialUIPanel.h"
 #include "game/shell/flow/DevStateMachine.h"
-#include "game/shell/flow/LaterParts.h"
+#include "game/shell/flow/GameForShell.h"
 #include "platform/Debug.h"
 
 namespace Brask::Quarvel {
@@ -41,13 +41,13 @@ void TutorialState::goToTutorialState(const StateRef& step, const Param& param) 
 
 void TutorialState::flagWatchedTutorial(TutorialID id) { controller().flagWatchedTutorial(id); }
 
-void TutorialState::SetCameraActive(bool active) { LaterParts::instance().setMainCameraActive(active); }
+void TutorialState::SetCameraActive(bool active) { GameForShell::instance().setMainCameraActive(active); }
 
 void TutorialState::SetCameraScroll(bool scroll) {
     if (const auto camera = CameraController::instance()) camera->setEnabled(scroll);
 }
 
-void TutorialState::SetPanels(bool show) { LaterParts::instance().showMenuBars(show); }
+void TutorialState::SetPanels(bool show) { GameForShell::instance().showMenuBars(show); }
 
 void TutorialState::_onEnter(const StateRef& prevState, const Param& /*param*/) {
     Platform::Debug::log(fmt::format("prevState: {0}, tutorialUIState: {1}",

@@ -5,7 +5,7 @@
 #include "game/shell/LazySingleton.h"
 #include "framework/observable/ObservablePropertyMaps.h"
 #include "game/shell/atlas/SpriteAtlasManager.h"
-#include "game/shell/flow/LaterParts.h"
+#include "game/shell/flow/GameForShell.h"
 #include "platform/Engine.h"
 
 namespace Brask::Quarvel {
@@ -39,12 +39,12 @@ void ConfirmExitPopupUIPanel::mount(const std::shared_ptr<ConfirmExitPopupUIPane
 }
 
 void ConfirmExitPopupUIPanel::quitGame() {
-    LaterParts& later = LaterParts::instance();
-    later.setWorldLastCollected(later.currentMapId());
+    GameForShell& game = GameForShell::instance();
+    game.setWorldLastCollected(game.currentMapId());
     SpriteAtlasManager::instance().release();
-    later.showWaitPopup("LoadingLabel_Saving");
+    game.showWaitPopup("LoadingLabel_Saving");
     // A failed save still quits.
-    later.save().onComplete([](const auto&) {
+    game.save().onComplete([](const auto&) {
         SpriteAtlasManager::instance().release();
         if (Platform::Engine* engine = Platform::Engine::tryCurrent()) engine->quit();
     });

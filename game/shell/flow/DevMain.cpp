@@ -17,7 +17,7 @@
 #include "game/shell/atlas/SpriteAtlasManager.h"
 #include "game/shell/audio/AudioController.h"
 #include "game/shell/flow/DevStateMachine.h"
-#include "game/shell/flow/LaterParts.h"
+#include "game/shell/flow/GameForShell.h"
 #include "game/shell/flow/PlaceholderStates.h"
 #include "game/shell/localization/LocalizationInfoManager.h"
 #include "game/shell/preferences/PlayerPreferences.h"
@@ -124,7 +124,7 @@ void DevMain::runIdleCountdown() {
         return;
     }
     idleTimer -= Platform::Engine::current().time().deltaTime();
-    if (idleTimer <= 0.0f && !LaterParts::instance().tutorialActive()) {
+    if (idleTimer <= 0.0f && !GameForShell::instance().tutorialActive()) {
         DevStateMachine::instance().goToState(TzState::Quarvel_PowerSaving);
         idleTimer = thresholdSeconds();
     }
@@ -147,23 +147,23 @@ void DevMain::onApplicationFocus(bool focused) {
 void DevMain::onFocusLost() {
     lastOutFocusTime = SynchronizedTime::now();
     const TzState state = DevStateMachine::instance().currentState();
-    LaterParts& later = LaterParts::instance();
-    if (state == TzState::Quarvel_Invasion) later.cancelInvasionDamage();
+    GameForShell& game = GameForShell::instance();
+    if (state == TzState::Quarvel_Invasion) game.cancelInvasionDamage();
     if (atLeast(state, TzState::Quarvel_PowerSaving)) {
-        later.setWorldLastCollected(later.currentMapId());
-        later.saveLocal();
+        game.setWorldLastCollected(game.currentMapId());
+        game.saveLocal();
     }
 }
 
 void DevMain::onFocusRegained() {
-    LaterParts& later = LaterParts::instance();
+    GameForShell& game = GameForShell::instance();
     const TzState state = DevStateMachine::instance().currentState();
-    if (later.tutorialActive() || !atLeast(state, TzState::Quarvel_IdleCashGain) || later.purchaseInProgress()) return;
+    if (game.tutorialActive() || !atLeast(state, TzState::Quarvel_IdleCashGain) || game.purchaseInProgress()) return;
 
     const bool invasion = state == TzState::Quarvel_Invasion;
     if (invasion || SynchronizedTime::timeSince(lastOutFocusTime) >= kIdleCashTrigger) {
-        later.showWaitPopup("LoadingLabel_Connecting");
-        later.synchronizeServerTime().onComplete([invasion](const auto& outcome) {
+        game.showWaitPopup("LoadingLabel_Connecting");
+        game.synchronizeServerTime().onComplete([invasion](const auto& outcome) {
             if (DevMain* const self = DevMain::instance()) self->afterReturn(invasion, !outcome.hasException());
         });
     }
@@ -172,8 +172,8 @@ void DevMain::onFocusRegained() {
 }
 
 void DevMain::afterReturn(bool invasion, bool synchronised) {
-    LaterParts& later = LaterParts::instance();
-    later.hideWaitPopup();
+    GameForShell& game = GameForShell::instance();
+    game.hideWaitPopup();
     DevStateMachine& machine = DevStateMachine::instance();
     if (invasion) {
         if (!synchronised) {
@@ -182,25 +182,25 @@ void DevMain::afterReturn(bool invasion, bool synchronised) {
                 if (const auto state = flow->currentGameState()) state->PhysicalBackButton();
             return;
         }
-        later.restartInvasionDamage();
+        game.restartInvasionDamage();
     }
     const Platform::TimeSpan away = SynchronizedTime::timeSince(lastOutFocusTime);
-    later.checkNewSession(away);
+    game.checkNewSession(away);
     if (away >= kIdleCashTrigger) machine.goToState(TzState::Quarvel_IdleCashGain);
 }
 
 void DevMain::onApplicationPause(bool paused) {
-    LaterParts& later = LaterParts::instance();
-    later.adPause(paused);
-    later.pauseAutoSave(paused);
+    GameForShell& game = GameForShell::instance();
+    game.adPause(paused);
+    game.pauseAutoSave(paused);
     if (!atLeast(DevStateMachine::instance().currentState(), TzState::TutorialCheck)) return;
     if (paused)
-        later.scheduleOfflineNotification();
+        game.scheduleOfflineNotification();
     else
-        later.cancelAllNotifications();
+        game.cancelAllNotifications();
 }
 
-void DevMain::onApplicationQuit() { LaterParts::instance().terminateAutoSave(); }
+void DevMain::onApplicationQuit() { GameForShell::instance().terminateAutoSave(); }
 
 void DevMain::onDestroy() {
     SpriteAtlasManager::instance().release();

@@ -4,7 +4,7 @@
 #include "game/shell/LazySingleton.h"
 #include "framework/ui/element/PopupPanelElement.h"
 #include "framework/ui/panel/UIController.h"
-#include "game/shell/flow/LaterParts.h"
+#include "game/shell/flow/GameForShell.h"
 #include "game/shell/flow/OptionsState.h"
 #include "game/shell/flow/PlaceholderStates.h"
 #include "game/shell/flow/PowerSavingState.h"
@@ -59,7 +59,7 @@ TzState DevStateMachine::currentState() const {
 }
 
 void DevStateMachine::backButton() {
-    if (LaterParts::instance().tutorialActive()) return;
+    if (GameForShell::instance().tutorialActive()) return;
     auto& popups = LumHost::UI::UIController::instance().popupUIStack();
     if (!popups.empty()) {
         if (const auto top = popups.peek(); !top->blockBackButton()) top->cleanUpAndHide();

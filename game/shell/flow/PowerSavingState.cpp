@@ -10,15 +10,15 @@ PowerSavingState::PanelPtr PowerSavingState::myPanel() const { return PowerSavin
 void PowerSavingState::showPanel(const ParamPtr& param, TzState prevState) {
     QuarvelUIPanelGameState::showPanel(param, prevState);
     LumHost::UI::UIController::instance().forceCleanUpPopups();
-    LaterParts& later = LaterParts::instance();
-    temp = later.cloudSavePref();
-    later.setCloudSavePref(false);
+    GameForShell& game = GameForShell::instance();
+    temp = game.cloudSavePref();
+    game.setCloudSavePref(false);
 }
 
 void PowerSavingState::onExit(TzState nextState) {
-    LaterParts& later = LaterParts::instance();
-    later.setCloudSavePref(temp);
-    (void)later.save();
+    GameForShell& game = GameForShell::instance();
+    game.setCloudSavePref(temp);
+    (void)game.save();
     QuarvelUIPanelGameState::onExit(nextState);
 }
 

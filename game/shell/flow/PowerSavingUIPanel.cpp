@@ -5,7 +5,7 @@
 #include "game/shell/LazySingleton.h"
 #include "framework/observable/ObservablePropertyMaps.h"
 #include "game/shell/flow/DevStateMachine.h"
-#include "game/shell/flow/LaterParts.h"
+#include "game/shell/flow/GameForShell.h"
 #include "game/shell/flow/PowerSavingState.h"
 
 namespace Brask::Quarvel {
@@ -31,11 +31,11 @@ void PowerSavingUIPanel::mount(const std::shared_ptr<PowerSavingUIPanel>& self) 
     detachBg_ = LumEngine::observable::Observable::attachSubMap(self, bg_, std::string("bg"));
 
     const std::weak_ptr<PowerSavingUIPanel> weak = self;
-    LaterParts& later = LaterParts::instance();
-    currencyReg = later.watchSoftCurrency([weak](const std::string& text) {
+    GameForShell& game = GameForShell::instance();
+    currencyReg = game.watchSoftCurrency([weak](const std::string& text) {
         if (const auto panel = weak.lock()) panel->set(kCurrentCashKey, text);
     });
-    idleCashReg = later.watchTotalIdleCash([weak](const std::string& text) {
+    idleCashReg = game.watchTotalIdleCash([weak](const std::string& text) {
         const TzState state = DevStateMachine::instance().currentState();
         if (stateNumber(state) < stateNumber(TzState::Quarvel_BattleInitialization)) return;
         if (const auto panel = weak.lock()) panel->set(kIdleCashKey, text);

@@ -4,7 +4,7 @@
 
 #include "framework/host/statemachine/StateParam.h"
 #include "framework/ui/element/UIPanelElement.h"
-#include "game/shell/flow/LaterParts.h"
+#include "game/shell/flow/GameForShell.h"
 #include "game/shell/flow/SingletonGameFlowState.h"
 #include "game/shell/flow/TzState.h"
 
@@ -20,9 +20,9 @@ public:
     using PanelPtr = std::shared_ptr<LumHost::UI::UIPanelElement>;
 
     void onEnter(const ParamPtr& param, TzState prevState) override {
-        LaterParts& later = LaterParts::instance();
-        later.showMenuBars(showMenuUI());
-        later.setMainCameraActive(enableMainCamera());
+        GameForShell& game = GameForShell::instance();
+        game.showMenuBars(showMenuUI());
+        game.setMainCameraActive(enableMainCamera());
         showPanel(param, prevState);
     }
 

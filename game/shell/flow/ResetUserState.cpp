@@ -6,7 +6,7 @@
 namespace Brask::Quarvel {
 
 void ResetUserState::showPanel(const ParamPtr& /*param*/, TzState /*prevState*/) {
-    LaterParts::instance().showLoadingPanel(false, "Loading_Reset");
+    GameForShell::instance().showLoadingPanel(false, "Loading_Reset");
     const std::weak_ptr<GameFlowState> weak = weak_from_this();
     (void)LumEngine::scheduler::SchedulerFactory::getScheduler()->addFixTimeSchedule(kClearDelaySeconds, [weak] {
         if (const auto self = weak.lock()) static_cast<ResetUserState&>(*self).ClearGame();
@@ -14,21 +14,21 @@ void ResetUserState::showPanel(const ParamPtr& /*param*/, TzState /*prevState*/)
 }
 
 void ResetUserState::ClearGame() {
-    LaterParts& later = LaterParts::instance();
-    later.clearMine();
-    later.terminateIdleCash();
-    if (later.tutorialActive()) later.forceTutorialCleanUp();
+    GameForShell& game = GameForShell::instance();
+    game.clearMine();
+    game.terminateIdleCash();
+    if (game.tutorialActive()) game.forceTutorialCleanUp();
     LumHost::UI::UIController::instance().forceCleanUpPopups();
     goToState(TzState::TutorialCheck);
 }
 
 void ResetUserState::onExit(TzState nextState) {
     QuarvelUIPanelGameState::onExit(nextState);
-    LaterParts& later = LaterParts::instance();
-    later.resetAutoSaveTimer();
-    later.clearSaveQueue();
-    later.resetLocalData();
-    later.loadFromLocalData();
+    GameForShell& game = GameForShell::instance();
+    game.resetAutoSaveTimer();
+    game.clearSaveQueue();
+    game.resetLocalData();
+    game.loadFromLocalData();
 }
 
 }  // namespace Brask::Quarvel

@@ -2,11 +2,11 @@
 
 #include "framework/observable/ObservablePropertyMaps.h"
 #include "game/shell/flow/DevStateMachine.h"
-#include "game/shell/flow/LaterParts.h"
+#include "game/shell/flow/GameForShell.h"
 #include "game/shell/localization/LocalizationHelper.h"
 #include "game/shell/localization/LocalizationInfoManager.h"
 #include "game/shell/popup/ConfirmationPopupUIPanel.h"
-#include "game/shell/popup/PopupSeams.h"
+#include "game/shell/popup/GameForPopups.h"
 #include "game/shell/popup/PanelSingleton.h"
 
 namespace Brask::Quarvel {
@@ -72,10 +72,10 @@ void LanguagePopupUIPanel::choose(const std::shared_ptr<LanguageOptionUI>& optio
 void LanguagePopupUIPanel::setLanguage(CustomSystemLanguage language) {
     LocalizationInfoManager::setLanguage(language, true);
     cleanUpAndHide();
-    LaterParts::instance().showWaitPopup("LoadingLabel_Saving");
+    GameForShell::instance().showWaitPopup("LoadingLabel_Saving");
     // The reset reloads the save: without one written the choice of language is all that survives.
-    PopupSeams::instance().saveLocal().onComplete([](const auto& saved) {
-        LaterParts::instance().hideWaitPopup();
+    GameForPopups::instance().saveLocal().onComplete([](const auto& saved) {
+        GameForShell::instance().hideWaitPopup();
         if (!saved.hasException() && saved.value()) {
             DevStateMachine::instance().goToState(TzState::Quarvel_ResetUser);
             return;

@@ -3,9 +3,9 @@
 #include "framework/observable/BulkChangeExtension.h"
 #include "framework/observable/ObservablePropertyMaps.h"
 #include "game/shell/flow/DevStateMachine.h"
-#include "game/shell/flow/LaterParts.h"
+#include "game/shell/flow/GameForShell.h"
 #include "game/shell/notifier/NotifyController.h"
-#include "game/shell/popup/PopupSeams.h"
+#include "game/shell/popup/GameForPopups.h"
 #include "game/shell/popup/PanelSingleton.h"
 
 namespace Brask::Quarvel {
@@ -29,8 +29,8 @@ void BottomUIPanel::mount(const std::shared_ptr<BottomUIPanel>& self) {
     button(ButtonType::inventory)->setLeftClick([] { goTo(TzState::Quarvel_MineOverview); });
     button(ButtonType::map)->setLeftClick([] { goTo(TzState::Quarvel_WorldMap); });
     button(ButtonType::watch)->setLeftClick([] {
-        PopupSeams::instance().requestAdBoost().onSuccess([](const bool& watched) {
-            if (watched) PopupSeams::instance().giveAdBoost();
+        GameForPopups::instance().requestAdBoost().onSuccess([](const bool& watched) {
+            if (watched) GameForPopups::instance().giveAdBoost();
         });
     });
     using LumEngine::observable::Observable::attachSubMap;
@@ -51,7 +51,7 @@ void BottomUIPanel::mount(const std::shared_ptr<BottomUIPanel>& self) {
 }
 
 void BottomUIPanel::showPanel() {
-    if (LaterParts::instance().tutorialActive()) return;
+    if (GameForShell::instance().tutorialActive()) return;
     UIPanelElement::showPanel();
 }
 

@@ -8,7 +8,7 @@
 #include "framework/observable/ObservableSeqOps.h"
 #include "framework/ui/list/UISequence.h"
 #include "game/shell/notifier/NotifyController.h"
-#include "game/shell/popup/PopupSeams.h"
+#include "game/shell/popup/GameForPopups.h"
 #include "game/shell/popup/PortraitPopupUIPanel.h"
 #include "game/shell/popup/PanelSingleton.h"
 
@@ -68,7 +68,7 @@ void GalleryPopupUIPanel::mount(const std::shared_ptr<GalleryPopupUIPanel>& self
         (void)attachSubMap(self, list, LumEngine::enumName(category) + "List");
     }
 
-    collectionReg = PopupSeams::instance().watchCollection(
+    collectionReg = GameForPopups::instance().watchCollection(
         [weak](const std::string& towerId, bool collected) {
             if (const auto popup = weak.lock()) popup->setCollected(towerId, collected);
         },

@@ -5,7 +5,7 @@
 #include "game/shell/audio/VOController.h"
 #include "game/shell/events/QelEventManager.h"
 #include "game/shell/events/QelTutorialEventID.h"
-#include "game/shell/flow/LaterParts.h"
+#include "game/shell/flow/GameForShell.h"
 #include "game/shell/popup/PanelSingleton.h"
 
 namespace Brask::Quarvel {
@@ -63,7 +63,7 @@ void PortraitPopupUIPanel::ShowPortrait(const TowerInfo& tower) {
     info_ = tower;
     tower_->SetTowerInfo(tower);
     texture_->setTexture(tower.portraitPath);
-    vo_->setEnabled(!LaterParts::instance().tutorialActive());
+    vo_->setEnabled(!GameForShell::instance().tutorialActive());
     state_->setCurrentState(ActiveInactiveState::active);
     showPanel();
 }

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "game/shell/flow/DevMain.h"
-#include "game/shell/flow/LaterParts.h"
+#include "game/shell/flow/GameForShell.h"
 #include "game/shell/startup/StartupSteps.h"
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
@@ -32,7 +32,7 @@ void StartupServices::start(const GameSettings& settings, bool debug) {
     auto& attribution = Platform::Sdk::AttributionSdk::instance();
     attribution.initSDK(settings.sdk.attributionDevKey, settings.sdk.attributionInviteTemplateId, debug);
     attribution.subscribeCallbacks();
-    LaterParts::instance().cancelAllNotifications();
+    GameForShell::instance().cancelAllNotifications();
     attribution.setAppId(settings.sdk.packageIdentifier);
     attribution.startSDK(settings.sdk.attributionDevKey, AttributionTrackerCallbacks::kObjectName);
 
@@ -47,8 +47,8 @@ void StartupServices::install() {
         const DevMain* const root = DevMain::instance();
         start(root != nullptr ? root->settings() : GameSettings{}, root != nullptr && root->debug);
     };
-    LaterParts& later = LaterParts::instance();
-    later.adPause = [](bool paused) { Platform::Sdk::AdMediationSdk::instance().onApplicationPause(paused); };
+    GameForShell& game = GameForShell::instance();
+    game.adPause = [](bool paused) { Platform::Sdk::AdMediationSdk::instance().onApplicationPause(paused); };
 }
 
 }  // namespace Brask::Quarvel

@@ -12,7 +12,7 @@
 #include "framework/ui/panel/UIController.h"
 #include "game/shell/audio/BGMController.h"
 #include "game/shell/flow/DevMain.h"
-#include "game/shell/flow/LaterParts.h"
+#include "game/shell/flow/GameForShell.h"
 #include "game/shell/localization/RichTextWrapper.h"
 
 namespace Brask::Quarvel {
@@ -22,7 +22,7 @@ namespace {
 void logLine(const std::string& text) { Platform::Debug::log(text); }
 
 void showLoading(bool withProgress, const std::string& labelKey) {
-    LaterParts::instance().showLoadingPanel(withProgress, labelKey);
+    GameForShell::instance().showLoadingPanel(withProgress, labelKey);
 }
 
 }  // namespace
@@ -73,7 +73,7 @@ void DevSoundBankLoadState::onEnter(const std::shared_ptr<LumEngine::StateParam>
 
 void InitializationState::onEnter(const std::shared_ptr<LumEngine::StateParam>& /*param*/, TzState /*prevState*/) {
     showLoading(false, "Loading_PlayerProfile");
-    LaterParts::instance().loadFromLocalData();
+    GameForShell::instance().loadFromLocalData();
     LumHost::MainThreadExecutor::create();
     StartupSteps::instance().startServices();
     showLoading(true, "Loading_GameScene");
@@ -81,18 +81,18 @@ void InitializationState::onEnter(const std::shared_ptr<LumEngine::StateParam>& 
 }
 
 void InitializationState::checkCloud() {
-    LaterParts& later = LaterParts::instance();
-    later.showWaitPopup("LoadingLabel_Connecting");
+    GameForShell& game = GameForShell::instance();
+    game.showWaitPopup("LoadingLabel_Connecting");
     if (!StartupSteps::instance().cloudLinked()) {
         logLine("Offline Preference");
-        later.hideWaitPopup();
+        game.hideWaitPopup();
         proceedToGame();
         return;
     }
     const std::weak_ptr<LumEngine::GameFlowState<TzState>> weak = weak_from_this();
     StartupSteps::instance().checkCloudSave([this, weak] {
         if (!weak.lock()) return;
-        LaterParts::instance().hideWaitPopup();
+        GameForShell::instance().hideWaitPopup();
         proceedToGame();
     });
 }
@@ -109,7 +109,7 @@ void InitializationState::proceedToGame() {
             if (!count.hasException()) StartupSteps::instance().setReferralReward(count.value() > 0);
             referralsDone.resolve(true);
         });
-    const auto synchronised = LaterParts::instance().synchronizeServerTime();
+    const auto synchronised = GameForShell::instance().synchronizeServerTime();
     LumEngine::concurrent::Futures::batch(std::vector{referralsDone.future(), synchronised})
         .onComplete([next](const auto& /*outcomes*/) { next(); });
 }

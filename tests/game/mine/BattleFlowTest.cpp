@@ -30,16 +30,16 @@ protected:
         root = makeRoot();
         installBattleStates();
         initMachine();
-        auto& later = LaterParts::instance();
-        later.showLoadingPanel = [this](bool bar, const std::string& key) {
+        auto& game = GameForShell::instance();
+        game.showLoadingPanel = [this](bool bar, const std::string& key) {
             calls.push_back(std::string("loading ") + (bar ? "bar " : "") + key);
         };
-        later.save = [this] {
+        game.save = [this] {
             calls.push_back("save");
             return LumEngine::concurrent::Futures::success(LumEngine::Unit{});
         };
         StartupSteps::instance().offerRetry = [this](std::function<void()> again) { retry = std::move(again); };
-        MineSeams::instance().tryToGoDown = [this] { calls.push_back("camera down"); };
+        GameForMine::instance().tryToGoDown = [this] { calls.push_back("camera down"); };
     }
 
     // Enters the battle initialisation and lets the loads finish.

@@ -10,7 +10,7 @@
 #include "game/mine/monster/MonsterDamageController.h"
 #include "game/mine/monster/MonsterDamageParam.h"
 #include "game/mine/monster/MonsterPools.h"
-#include "game/mine/root/MineSeams.h"
+#include "game/mine/root/GameForMine.h"
 #include "game/mine/root/QuarvelController.h"
 #include "game/mine/towers/TowerPools.h"
 #include "game/profile/UserProfileController.h"

@@ -7,8 +7,8 @@
 #include "game/modes/bounty/BountyMonsterControllerPool.h"
 #include "game/modes/invasion/InvasionController.h"
 #include "game/modes/invasion/InvasionInfo.h"
-#include "game/modes/invasion/InvasionSeams.h"
-#include "game/modes/invasion/InvasionShopSeams.h"
+#include "game/modes/invasion/InvasionBackend.h"
+#include "game/modes/invasion/InvasionShopViewMaker.h"
 #include "game/modes/invasion/InvasionUIPanel.h"
 
 namespace ModesTest {
@@ -25,8 +25,8 @@ inline void resetModesSingletons() {
     // The screen first: its lists follow the controller's regions.
     Brask::Quarvel::InvasionUIPanel::resetForTests();
     Brask::Quarvel::InvasionController::resetForTests();
-    Brask::Quarvel::InvasionSeams::resetForTests();
-    Brask::Quarvel::InvasionShopSeams::resetForTests();
+    Brask::Quarvel::InvasionBackend::resetForTests();
+    Brask::Quarvel::InvasionShopViewMaker::resetForTests();
     Brask::Quarvel::InvasionMultiplierInfoManager::resetForTests();
     Brask::Quarvel::InvasionRegionInfoManager::resetForTests();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/screens/ScreenSeams.h"
+#include "game/screens/GameForScreens.h"
 #include "game/screens/bars/LeftBarUIPanel.h"
-#include "game/screens/bars/TopBarSeams.h"
+#include "game/screens/bars/TopBarPopups.h"
 #include "game/screens/bars/TopBarUIPanel.h"
 #include "game/screens/expedition/ExpeditionController.h"
 #include "game/screens/expedition/ExpeditionUIPanel.h"
@@ -25,13 +25,13 @@ namespace ScreenTest {
 
 // The screens' singletons back to new.
 inline void resetScreenSingletons() {
-    Brask::Quarvel::ScreenSeams::resetForTests();
+    Brask::Quarvel::GameForScreens::resetForTests();
     Brask::Quarvel::TowerUpgradeUIPanel::resetForTests();
     Brask::Quarvel::ElevatorUpgradeUIPanel::resetForTests();
     Brask::Quarvel::BankUpgradeUIPanel::resetForTests();
     Brask::Quarvel::FloorUpgradeUIPanel::resetForTests();
     Brask::Quarvel::TopBarUIPanel::resetForTests();
-    Brask::Quarvel::TopBarSeams::resetForTests();
+    Brask::Quarvel::TopBarPopups::resetForTests();
     Brask::Quarvel::InventoryUIPanel::resetForTests();
     Brask::Quarvel::GachaUIPanel::resetForTests();
     Brask::Quarvel::LeftBarUIPanel::resetForTests();

@@ -2,8 +2,8 @@
 
 #include "game/modes/invasion/InvasionController.h"
 #include "game/modes/invasion/InvasionInfo.h"
-#include "game/modes/invasion/InvasionSeams.h"
-#include "game/modes/invasion/InvasionShopSeams.h"
+#include "game/modes/invasion/InvasionBackend.h"
+#include "game/modes/invasion/InvasionShopViewMaker.h"
 #include "game/profile/options/ConfirmRatingPopupUIPanel.h"
 #include "game/services/OnlineServices.h"
 #include "game/services/achievement/AchievementController.h"
@@ -44,7 +44,7 @@ inline void resetServicesSingletons() {
     Brask::Quarvel::PlayFabHelper::resetForTests();
     Brask::Quarvel::InvasionService::resetForTests();
     Brask::Quarvel::InvasionController::resetForTests();
-    Brask::Quarvel::InvasionSeams::resetForTests();
+    Brask::Quarvel::InvasionBackend::resetForTests();
     Brask::Quarvel::InvasionMultiplierInfoManager::resetForTests();
     Brask::Quarvel::InvasionRegionInfoManager::resetForTests();
     Brask::Quarvel::ServerController::resetForTests();
@@ -54,7 +54,7 @@ inline void resetServicesSingletons() {
     Brask::Quarvel::RequestAdPopupUIPanel::resetForTests();
     Brask::Quarvel::TutorialUIPanel::resetForTests();
     Platform::Sdk::PublisherAnalytics::resetForTests();
-    Brask::Quarvel::InvasionShopSeams::resetForTests();
+    Brask::Quarvel::InvasionShopViewMaker::resetForTests();
     Brask::Quarvel::ShopUIPanel::resetForTests();
     Brask::Quarvel::IAPController::resetForTests();
     Brask::Quarvel::DailyRewardController::resetForTests();

@@ -30,7 +30,7 @@
 #include "game/shell/audio/VOController.h"
 #include "game/shell/flow/ConfirmExitPopupUIPanel.h"
 #include "game/shell/flow/DevStateMachine.h"
-#include "game/shell/flow/LaterParts.h"
+#include "game/shell/flow/GameForShell.h"
 #include "game/shell/flow/PowerSavingUIPanel.h"
 #include "game/shell/startup/StartupSteps.h"
 #include "platform/DateTime.h"
@@ -95,7 +95,7 @@ protected:
     }
     static void goTo(Brask::Quarvel::TzState state) { Brask::Quarvel::DevStateMachine::instance().goToState(state); }
     static Brask::Quarvel::TzState current() { return Brask::Quarvel::DevStateMachine::instance().currentState(); }
-    static Brask::Quarvel::LaterParts& later() { return Brask::Quarvel::LaterParts::instance(); }
+    static Brask::Quarvel::GameForShell& later() { return Brask::Quarvel::GameForShell::instance(); }
 
     void frame() { engine.step(Platform::Engine::kDefaultFrameTime); }
     // Frames a real millisecond apart (so threads' answers arrive) until done

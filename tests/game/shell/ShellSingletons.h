@@ -17,7 +17,7 @@
 #include "game/shell/audio/VOController.h"
 #include "game/shell/flow/ConfirmExitPopupUIPanel.h"
 #include "game/shell/flow/DevStateMachine.h"
-#include "game/shell/flow/LaterParts.h"
+#include "game/shell/flow/GameForShell.h"
 #include "game/shell/flow/PowerSavingUIPanel.h"
 #include "game/shell/binders/SpriteBinders.h"
 #include "game/shell/currency/CurrencyGainPool.h"
@@ -34,7 +34,7 @@
 #include "game/shell/popup/ConfirmationPopupUIPanel.h"
 #include "game/shell/popup/GalleryPopupUIPanel.h"
 #include "game/shell/popup/InputTextPopupUIPanel.h"
-#include "game/shell/popup/PopupSeams.h"
+#include "game/shell/popup/GameForPopups.h"
 #include "game/shell/popup/PortraitPopupUIPanel.h"
 #include "game/shell/popup/TipsPopupUIPanel.h"
 #include "game/shell/startup/LoadErrorPopupUIPanel.h"
@@ -69,7 +69,7 @@ inline void resetShellSingletons() {
     Brask::Quarvel::PortraitPopupUIPanel::resetForTests();
     Brask::Quarvel::GalleryPopupUIPanel::resetForTests();
     Brask::Quarvel::NotifyController::resetForTests();
-    Brask::Quarvel::PopupSeams::resetForTests();
+    Brask::Quarvel::GameForPopups::resetForTests();
     Brask::Quarvel::QelEventManager::resetForTests();
     useScriptedAds();
     Brask::Quarvel::LocalizationController::resetForTests();
@@ -84,7 +84,7 @@ inline void resetShellSingletons() {
     Brask::Quarvel::ButtonSelectedGraphic::resetForTests();
     Brask::Quarvel::WorldSpaceRichText::resetForTests();
     Brask::Quarvel::SpriteBinder::setSpriteLoader(nullptr);
-    Brask::Quarvel::LaterParts::resetForTests();
+    Brask::Quarvel::GameForShell::resetForTests();
     Brask::Quarvel::StartupSteps::resetForTests();
     Brask::Quarvel::LoadingUIPanel::resetForTests();
     Brask::Quarvel::LoadingPopupUIPanel::resetForTests();

@@ -16,7 +16,7 @@
 #include "game/shell/data/rows/TowerPriceInfo.h"
 #include "game/shell/events/QelEventManager.h"
 #include "game/shell/events/QelTutorialEventID.h"
-#include "game/shell/flow/LaterParts.h"
+#include "game/shell/flow/GameForShell.h"
 #include "game/shell/numbers/BigIntHelper.h"
 #include "game/shell/popup/PortraitPopupUIPanel.h"
 #include "platform/Debug.h"
@@ -69,7 +69,7 @@ void TowerItemUI::attachSellButton() {
     (void)LumEngine::observable::Observable::attachSubMap(me, sellButton_, std::string("sellButton"));
     const TowerItemPtr shown = tower();
     sellButton_->setInteractable(InventoryController::instance().towerSeq->count() > 1 &&
-                                 !LaterParts::instance().tutorialActive() && shown && !shown->isBusy());
+                                 !GameForShell::instance().tutorialActive() && shown && !shown->isBusy());
 }
 
 std::string TowerItemUI::displayName() const { return info_->displayName.localized(); }
@@ -104,7 +104,7 @@ void TowerItemUI::updateItem(const CharacterItemPtr& item) {
 }
 
 void TowerItemUI::onCharacterSelected(const CharacterItemPtr& item) {
-    if (LaterParts::instance().tutorialStepId() == static_cast<std::int32_t>(TutorialID::Tutorial5A_ClickPortrait))
+    if (GameForShell::instance().tutorialStepId() == static_cast<std::int32_t>(TutorialID::Tutorial5A_ClickPortrait))
         return;
     if (const auto state = TowerInventoryState::instance())
         state->onTowerSelected(std::static_pointer_cast<const TowerItem>(item));

@@ -9,7 +9,7 @@
 #include "game/mine/adjusted/AdjustedTowerLevelInfo.h"
 #include "game/shell/data/rows/MonsterRowInfo.h"
 #include "game/shell/data/rows/TowerLevelInfo.h"
-#include "game/shell/flow/LaterParts.h"
+#include "game/shell/flow/GameForShell.h"
 #include "tests/game/profile/inventory/InventoryFixture.h"
 
 namespace AdjustedTest {
@@ -38,7 +38,7 @@ protected:
         prestige.prestigeRewardMultiplier = 1;
         prestige.prestigeTowerDmgMultiplier = 1;
         PrestigeInfoManager::instance()->add(std::make_shared<const WorldPrestigeInfo>(prestige));
-        LaterParts::instance().currentMapId = [] { return std::string("7"); };
+        GameForShell::instance().currentMapId = [] { return std::string("7"); };
     }
     ~AdjustedFixture() override { clearAll(); }
 
@@ -51,7 +51,7 @@ protected:
         AdjustedInputs::resetForTests();
         TowerLevelInfoManager::resetForTests();
         MonsterRowInfoManager::resetForTests();
-        LaterParts::resetForTests();
+        GameForShell::resetForTests();
     }
 
     // Another world with some multipliers changed.

@@ -29,7 +29,7 @@ protected:
         initMachine();
         goTo(TzState::Quarvel_Battle);
         ASSERT_EQ(current(), TzState::Quarvel_Battle);
-        MineSeams::instance().setUpCamera();
+        GameForMine::instance().setUpCamera();
         ASSERT_TRUE(camera());
         engine.step(1.0f / 60.0f);
     }

@@ -2,7 +2,7 @@
 
 #include "game/mine/map/MapController.h"
 #include "game/mine/map/MapUIPanel.h"
-#include "game/mine/root/MineSeams.h"
+#include "game/mine/root/GameForMine.h"
 #include "game/mine/root/StationsWiring.h"
 #include "tests/game/mine/MineFixture.h"
 #include "tests/support/PanelKeys.h"
@@ -20,11 +20,11 @@ TEST_F(MapControllerTest, TheMineBackgroundShowsTheCurrentWorldThroughTheRootsSe
     ASSERT_TRUE(makeRoot());
     ASSERT_TRUE(MapController::instance());
     profile().SetMapID("3");
-    MineSeams::instance().worldMap.initialize();
+    GameForMine::instance().worldMap.initialize();
     EXPECT_EQ(PanelTest::text(*MapUIPanel::instance(), "bg.spriteName"), "map_3_bg");
     // Start and clear leave it.
-    MineSeams::instance().worldMap.start();
-    MineSeams::instance().worldMap.clear();
+    GameForMine::instance().worldMap.start();
+    GameForMine::instance().worldMap.clear();
     EXPECT_EQ(PanelTest::text(*MapUIPanel::instance(), "bg.spriteName"), "map_3_bg");
 }
 

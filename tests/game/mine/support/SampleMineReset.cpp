@@ -8,7 +8,7 @@
 #include "game/mine/map/MapUIPanel.h"
 #include "game/mine/monster/MonsterDamageController.h"
 #include "game/mine/monster/MonsterPools.h"
-#include "game/mine/root/MineSeams.h"
+#include "game/mine/root/GameForMine.h"
 #include "game/mine/towers/TowerPools.h"
 #include "game/profile/ProfileNeighbours.h"
 #include "game/profile/UserProfileController.h"
@@ -28,7 +28,7 @@ void resetMineSingletons() {
     TowerControllerPool::resetForTests();
     TowerProjectilePool::resetForTests();
     resetStationSingletons();
-    MineSeams::resetForTests();
+    GameForMine::resetForTests();
     MapUIPanel::resetForTests();
     MineRandom::resetForTests();
     // Cached rows keep the multipliers of their moment: each run starts without any.

@@ -12,7 +12,7 @@
 #include "game/modes/bounty/BountyMissionState.h"
 #include "game/modes/bounty/BountyMissionUIPanel.h"
 #include "game/profile/UserProfileController.h"
-#include "game/screens/ScreenSeams.h"
+#include "game/screens/GameForScreens.h"
 #include "game/screens/inventory/picker/SelectTowerPopupUIPanel.h"
 #include "game/shell/localization/LocalizationController.h"
 #include "game/shell/notifier/NotifyController.h"
@@ -43,7 +43,7 @@ protected:
         Brask::Quarvel::installBountyMissionState();
         initMachine();
         controller().setGenerator(draws.next());
-        Brask::Quarvel::ScreenSeams::instance().requestAdPopup = [this](Limit type) {
+        Brask::Quarvel::GameForScreens::instance().requestAdPopup = [this](Limit type) {
             adOffers.push_back(type);
             adAnswer.emplace();
             return adAnswer->future();

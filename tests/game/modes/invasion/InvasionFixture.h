@@ -12,9 +12,9 @@
 #include "game/modes/invasion/InvasionController.h"
 #include "game/modes/invasion/InvasionInfo.h"
 #include "game/modes/invasion/InvasionInstall.h"
-#include "game/modes/invasion/InvasionSeams.h"
+#include "game/modes/invasion/InvasionBackend.h"
 #include "game/profile/inventory/InventoryNeighbours.h"
-#include "game/screens/ScreenSeams.h"
+#include "game/screens/GameForScreens.h"
 #include "platform/DateTime.h"
 #include "tests/game/mine/MineFixture.h"
 #include "tests/game/modes/ModesSingletons.h"
@@ -75,7 +75,7 @@ protected:
         Brask::Quarvel::installInvasionSeams();
         submitted.clear();
         topAsked.clear();
-        auto& seams = Brask::Quarvel::InvasionSeams::instance();
+        auto& seams = Brask::Quarvel::InvasionBackend::instance();
         seams.getTitleData = [this](const std::vector<std::string>& keys) {
             titleAsked.push_back(keys);
             return answer(titleData, titleFailure);
@@ -103,7 +103,7 @@ protected:
     static void resetAll() {
         ModesTest::resetModesSingletons();
         Brask::Quarvel::InventoryNeighbours::resetForTests();
-        Brask::Quarvel::ScreenSeams::resetForTests();
+        Brask::Quarvel::GameForScreens::resetForTests();
     }
 
     template <class T>

@@ -185,16 +185,16 @@ TEST_F(InvasionOnlineTest, TheSettlementRaisesTheWaveWhenAllAreClearedBeforeLowe
     for (const Case& c : cases) {
         resetAll();
         installInvasionSeams();
-        InvasionSeams::instance().getTitleData = [this](const std::vector<std::string>&) {
+        InvasionBackend::instance().getTitleData = [this](const std::vector<std::string>&) {
             return answer(titleData, std::nullopt);
         };
         Response next = eventOf(5, -kHourMs, kDayMs, c.list);
-        InvasionSeams::instance().getInvasionData = [&next] { return answer(next, std::nullopt); };
-        InvasionSeams::instance().submitScore = [](std::int32_t s) { return answer(s, std::nullopt); };
-        InvasionSeams::instance().getLeaderboardPopulations = [](std::int32_t) {
+        InvasionBackend::instance().getInvasionData = [&next] { return answer(next, std::nullopt); };
+        InvasionBackend::instance().submitScore = [](std::int32_t s) { return answer(s, std::nullopt); };
+        InvasionBackend::instance().getLeaderboardPopulations = [](std::int32_t) {
             return answer(std::vector<Entry>{}, std::nullopt);
         };
-        InvasionSeams::instance().getPlayerRanking = [] { return answer(Entry{}, std::nullopt); };
+        InvasionBackend::instance().getPlayerRanking = [] { return answer(Entry{}, std::nullopt); };
         EXPECT_TRUE(refresh());
         setScore(c.score);
         clearRegions(c.cleared);
@@ -319,11 +319,11 @@ TEST_F(InvasionOnlineTest, TheLeaderboardIsReadAtMostEveryTwentyMinutesUnlessFor
 }
 
 TEST_F(InvasionOnlineTest, WithoutTheServicesEveryCallFailsWithItsMessage) {
-    InvasionSeams::resetForTests();
+    InvasionBackend::resetForTests();
     const auto refreshed = controller().RefreshInvasionData();
     ASSERT_TRUE(refreshed.isFailure());
     EXPECT_EQ(failureText(refreshed), "There is no invasion service");
-    auto& seams = InvasionSeams::instance();
+    auto& seams = InvasionBackend::instance();
     EXPECT_TRUE(seams.getInvasionData().isFailure());
     EXPECT_TRUE(seams.submitScore(1).isFailure());
     EXPECT_TRUE(seams.getLeaderboardPopulations(100).isFailure());

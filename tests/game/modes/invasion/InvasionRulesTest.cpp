@@ -126,10 +126,10 @@ TEST_F(InvasionRulesTest, GenerationMakesThreeHeavyThenSmallRegionsFromTheFirstE
     for (const Case& c : cases) {
         resetAll();
         Brask::Quarvel::installInvasionSeams();
-        InvasionSeams::instance().getTitleData = [this](const std::vector<std::string>&) {
+        InvasionBackend::instance().getTitleData = [this](const std::vector<std::string>&) {
             return answer(titleData, std::nullopt);
         };
-        InvasionSeams::instance().getInvasionData = [&c] {
+        InvasionBackend::instance().getInvasionData = [&c] {
             return answer(eventOf(1, -kHourMs, kDayMs, c.list), std::nullopt);
         };
         EXPECT_TRUE(refresh());
@@ -257,10 +257,10 @@ TEST_F(InvasionRulesTest, AClearedRegionPaysAtTheMultiplierBeforeItShowsCleared)
         resetAll();
         profile().ClearPurchaseRecord();
         installInvasionSeams();
-        InvasionSeams::instance().getTitleData = [this](const std::vector<std::string>&) {
+        InvasionBackend::instance().getTitleData = [this](const std::vector<std::string>&) {
             return answer(titleData, std::nullopt);
         };
-        InvasionSeams::instance().getInvasionData = [this] { return answer(event, std::nullopt); };
+        InvasionBackend::instance().getInvasionData = [this] { return answer(event, std::nullopt); };
         if (c.product) profile().BuyLimitedPurchaseIAP("doubleinvasiontoken");
         if (c.subscription) {
             profile().UpdateSubscriptionEndTime("double30invasiontoken", now() + TimeSpan::fromDays(30));

@@ -5,7 +5,7 @@
 
 #include "game/profile/inventory/InventoryController.h"
 #include "game/profile/save/SaveLoadHandler.h"
-#include "game/shell/flow/LaterParts.h"
+#include "game/shell/flow/GameForShell.h"
 #include "tests/game/modes/ModesSaveFolder.h"
 #include "tests/game/modes/invasion/InvasionFixture.h"
 
@@ -105,7 +105,7 @@ TEST_F(InvasionSaveTest, TheDamageScheduleStepsAfterOneAndAHalfSecondsThenEveryT
 
 TEST_F(InvasionSaveTest, TheInstalledSeamsReachTheController) {
     event = eventOf(1, -kHourMs, kDayMs);
-    const auto refreshed = ScreenSeams::instance().refreshInvasionData();
+    const auto refreshed = GameForScreens::instance().refreshInvasionData();
     ASSERT_TRUE(refreshed.isSuccess()) << failureText(refreshed);
     EXPECT_EQ(regionKeys().size(), 11U);
     const auto tower = giveTower("tw01");

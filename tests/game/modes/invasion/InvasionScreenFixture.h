@@ -10,7 +10,7 @@
 #include "framework/ui/element/PopupUIStack.h"
 #include "game/modes/invasion/InvasionController.h"
 #include "game/modes/invasion/InvasionInfo.h"
-#include "game/modes/invasion/InvasionSeams.h"
+#include "game/modes/invasion/InvasionBackend.h"
 #include "game/modes/invasion/InvasionState.h"
 #include "game/modes/invasion/InvasionUIPanel.h"
 #include "game/profile/UserProfileController.h"
@@ -42,7 +42,7 @@ protected:
         // Made before the event, as the start-up makes it before the save loads.
         (void)panel();
         setUserName("Annika");
-        Brask::Quarvel::InvasionSeams::instance().updateUserName = [this](const std::string& name) {
+        Brask::Quarvel::InvasionBackend::instance().updateUserName = [this](const std::string& name) {
             names.push_back(name);
             nameAnswer.emplace();
             return nameAnswer->future();

@@ -266,7 +266,7 @@ TEST_F(InvasionScreenTest, ARefreshFindingAnEventLongOverRetriesWithBackOff) {
     EXPECT_EQ(waits, (std::vector<double>{120.0, 240.0, 480.0, 900.0, 900.0, 900.0}));
     // A second binder's time-up of the same countdown starts no second refresh.
     std::int32_t asked = 0;
-    InvasionSeams::instance().getInvasionData = [&asked] {
+    InvasionBackend::instance().getInvasionData = [&asked] {
         ++asked;
         return LumEngine::concurrent::Future<InvasionProtocol::GetInvasionResponse>(
             LumEngine::concurrent::Futures::failure<InvasionProtocol::GetInvasionResponse>(std::string("offline")));

@@ -9,7 +9,7 @@
 #include "framework/ui/binder/BinderProperty.h"
 #include "framework/ui/panel/UIController.h"
 #include "framework/ui/scope/OnElementCallback.h"
-#include "game/modes/invasion/InvasionShopSeams.h"
+#include "game/modes/invasion/InvasionShopViewMaker.h"
 #include "game/modes/invasion/InvasionShopUI.h"
 #include "game/profile/inventory/InventoryController.h"
 #include "game/screens/inventory/picker/SelectTowerPopupUIPanel.h"
@@ -193,7 +193,7 @@ TEST_F(InvasionViewsTest, TheShopListsOnlyShownTokenBoostsChestsAndTowersByIndex
     add("HC_boost", IAPCostType::HardCurrency, IAPRewardType::boost, 0, true);
     IapInfoManager::instance()->onLoadComplete();
     std::vector<std::string> made;
-    InvasionShopSeams::instance().makeItemView = [&made](const IapInfo& row) {
+    InvasionShopViewMaker::instance().makeItemView = [&made](const IapInfo& row) {
         made.push_back(row.productId);
         auto view = LumHost::UI::UIElement::create();
         view->set("productId", row.productId);
@@ -233,7 +233,7 @@ TEST_F(InvasionViewsTest, AShopMadeBeforeTheProductTableFillsOnItsFirstShowing) 
 }
 
 TEST_F(InvasionViewsTest, LeaderboardLinesShowServerNamesAsWrittenAndStandInsForMissingOnes) {
-    InvasionSeams::instance().getLeaderboardPopulations = [](std::int32_t) {
+    InvasionBackend::instance().getLeaderboardPopulations = [](std::int32_t) {
         return LumEngine::concurrent::Futures::success(std::vector<InvasionLeaderboardEntry>{
             {"", 0, 7}, {"<color=#FF0000>Eve</color>{rank}", 1, 5}});
     };

@@ -56,8 +56,8 @@ TEST_F(RewardItemUITest, AnInstantCashLineFollowsTheIdleIncome) {
     ReceivedItemsNeighbours::instance().calculateInstantCash = [&rate](std::int32_t minutes) {
         return mpz_class(static_cast<long>(rate * minutes * 60));
     };
-    LaterParts::TextListener changed;
-    later().watchTotalIdleCash = [&changed](LaterParts::TextListener listener) {
+    GameForShell::TextListener changed;
+    later().watchTotalIdleCash = [&changed](GameForShell::TextListener listener) {
         changed = std::move(listener);
         return LumEngine::concurrent::RegistrationPtr{};
     };

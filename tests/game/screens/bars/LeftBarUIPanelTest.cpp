@@ -12,11 +12,11 @@
 #include "game/mine/camera/LeftBarArrows.h"
 #include "game/mine/root/BattleStates.h"
 #include "game/mine/root/LaterStates.h"
-#include "game/screens/ScreenSeams.h"
+#include "game/screens/GameForScreens.h"
 #include "game/screens/bars/LeftBarUIPanel.h"
 #include "game/shell/events/QelEventManager.h"
 #include "game/shell/flow/DevStateMachine.h"
-#include "game/shell/flow/LaterParts.h"
+#include "game/shell/flow/GameForShell.h"
 #include "game/shell/flow/QuarvelUIPanelGameState.h"
 #include "game/shell/flow/ShopStateParam.h"
 #include "platform/TimeSpan.h"
@@ -32,15 +32,15 @@ using namespace PanelTest;
 
 // The TV and daily-reward parts as the bar sees them through its seams.
 struct FakeRewards {
-    std::map<std::string, ScreenSeams::TVShown> tvs;
+    std::map<std::string, GameForScreens::TVShown> tvs;
     LumEngine::concurrent::SmartEvent<std::string> tvChanged;
     bool dailyAvailable = false;
     LumEngine::concurrent::SmartEvent<> dailyChanged;
     int resets = 0;
 
     void install() {
-        auto& seams = ScreenSeams::instance();
-        seams.tvRecord = [this](const std::string& mapID) -> std::optional<ScreenSeams::TVShown> {
+        auto& seams = GameForScreens::instance();
+        seams.tvRecord = [this](const std::string& mapID) -> std::optional<GameForScreens::TVShown> {
             const auto found = tvs.find(mapID);
             return found == tvs.end() ? std::nullopt : std::optional(found->second);
         };
@@ -96,7 +96,7 @@ protected:
     }
     ~LeftBarUIPanelTest() override {
         resetScreenSingletons();
-        LaterParts::resetForTests();
+        GameForShell::resetForTests();
         QelEventManager::resetForTests();
     }
 
@@ -116,7 +116,7 @@ TEST_F(LeftBarUIPanelTest, TheGachaDoorOpensUntilTheTutorialIsPastItsGachaStep) 
     for (const auto& c : cases) {
         goTo(TzState::Quarvel_Battle);
         log->events.clear();
-        LaterParts::instance().tutorialStepId = [step = c.step] { return step; };
+        GameForShell::instance().tutorialStepId = [step = c.step] { return step; };
         click(bar(), "gachaBtn");
         EXPECT_EQ(current(), c.opens ? TzState::Quarvel_Gacha : TzState::Quarvel_Battle) << "step " << c.step;
         EXPECT_EQ(log->events.size(), c.opens ? 1U : 0U) << "step " << c.step;
@@ -162,14 +162,14 @@ TEST_F(LeftBarUIPanelTest, TheCountdownsEndResetsEveryWorldsTVOnce) {
 TEST_F(LeftBarUIPanelTest, TheTutorialHidesTheRewardButtonsUntilItEnds) {
     static_cast<void>(bar());
     rewards.dropTV("1", 10.0);
-    LaterParts::instance().tutorialActive = [] { return true; };
+    GameForShell::instance().tutorialActive = [] { return true; };
     bar().showPanel();
     EXPECT_TRUE(bar().enabled());
     EXPECT_FALSE(bar().tvBtn->enabled());
     EXPECT_FALSE(bar().dailyRewardBtn->enabled());
     EXPECT_FALSE(bar().achievementBtn->enabled());
 
-    LaterParts::instance().tutorialActive = [] { return false; };
+    GameForShell::instance().tutorialActive = [] { return false; };
     bar().OnEndTutorial();
     EXPECT_TRUE(bar().achievementBtn->enabled());
     EXPECT_FALSE(bar().dailyRewardBtn->enabled());
@@ -190,7 +190,7 @@ TEST_F(LeftBarUIPanelTest, TheDailyRewardButtonOpensTheShopAtItsDailyOffers) {
 
 TEST_F(LeftBarUIPanelTest, TheArrowsFollowTheCameraAndSendItToTheEnds) {
     buildMine(3);
-    MineSeams::instance().setUpCamera();
+    GameForMine::instance().setUpCamera();
     ASSERT_TRUE(CameraController::instance());
     static_cast<void>(bar());
     EXPECT_FALSE(bar().upArrow->enabled());

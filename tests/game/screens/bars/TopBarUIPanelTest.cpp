@@ -9,7 +9,7 @@
 #include "game/mine/root/BattleStates.h"
 #include "game/shell/flow/DevStateMachine.h"
 #include "game/profile/boost/BoostMultiplierRecord.h"
-#include "game/screens/bars/TopBarSeams.h"
+#include "game/screens/bars/TopBarPopups.h"
 #include "game/screens/bars/TopBarUIPanel.h"
 #include "game/shell/data/rows/IapInfo.h"
 #include "platform/TimeSpan.h"
@@ -149,8 +149,8 @@ TEST_F(TopBarUIPanelTest, TheSubscriptionBadgeShowsTheOneThatEndsFirst) {
 
 TEST_F(TopBarUIPanelTest, TheTutorialHoldsBackOptionsAndFriendsButNotTheShop) {
     std::vector<std::string> shownPopups;
-    TopBarSeams::instance().showReferralPopup = [&shownPopups] { shownPopups.emplace_back("referral"); };
-    TopBarSeams::instance().showSubscriptionOverview = [&shownPopups] { shownPopups.emplace_back("subscriptions"); };
+    TopBarPopups::instance().showReferralPopup = [&shownPopups] { shownPopups.emplace_back("referral"); };
+    TopBarPopups::instance().showSubscriptionOverview = [&shownPopups] { shownPopups.emplace_back("subscriptions"); };
     later().tutorialActive = [] { return true; };
     click(bar(), "optionsBtn");
     click(bar(), "friendsBtn");

@@ -12,7 +12,7 @@
 #include "game/profile/UserProfileController.h"
 #include "game/profile/inventory/InventoryController.h"
 #include "game/profile/received/ConfirmReceiveInventoryPopupUIPanel.h"
-#include "game/screens/ScreenSeams.h"
+#include "game/screens/GameForScreens.h"
 #include "game/screens/expedition/ExpeditionController.h"
 #include "game/screens/expedition/ExpeditionState.h"
 #include "game/screens/expedition/ExpeditionUIPanel.h"
@@ -45,7 +45,7 @@ protected:
         Brask::Quarvel::installExpeditionState();
         initMachine();
         controller().setGenerator(draws.next());
-        Brask::Quarvel::ScreenSeams::instance().requestAdPopup = [this](Brask::Quarvel::DailyLimitType type) {
+        Brask::Quarvel::GameForScreens::instance().requestAdPopup = [this](Brask::Quarvel::DailyLimitType type) {
             adOffers.push_back(type);
             adAnswer.emplace();
             return adAnswer->future();

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "framework/foundation/ToText.h"
-#include "game/mine/root/MineSeams.h"
+#include "game/mine/root/GameForMine.h"
 #include "game/screens/gacha/GachaTicketFlyIn.h"
 #include "game/screens/gacha/GachaTicketGainController.h"
 #include "game/shell/currency/CurrencyGainPool.h"
@@ -57,8 +57,8 @@ TEST_F(GachaTicketFlyInTest, TheEndPointLiesNearTheTopLeftOfTheCanvas) {
 
 TEST_F(GachaTicketFlyInTest, AFlightGrowsMovesShrinksAndGoesBackToItsPool) {
     pool();
-    MineSeams::instance().startGachaTicketFlyIn = [](Platform::Vector3 at) { startGachaTicketFlyIn(at); };
-    MineSeams::instance().startGachaTicketFlyIn({2.0f, 5.0f, 0.0f});
+    GameForMine::instance().startGachaTicketFlyIn = [](Platform::Vector3 at) { startGachaTicketFlyIn(at); };
+    GameForMine::instance().startGachaTicketFlyIn({2.0f, 5.0f, 0.0f});
     ASSERT_EQ(ticketPool()->count(), 0);
     // A taken effect waits at the scene's root.
     std::shared_ptr<GachaTicketGainController> ticket;

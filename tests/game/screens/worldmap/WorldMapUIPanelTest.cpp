@@ -6,9 +6,9 @@
 
 #include "framework/foundation/concurrent/Futures.h"
 #include "framework/host/time/SynchronizedTime.h"
-#include "game/screens/ScreenSeams.h"
+#include "game/screens/GameForScreens.h"
 #include "game/shell/data/rows/SpaceshipRoomInfo.h"
-#include "game/shell/flow/LaterParts.h"
+#include "game/shell/flow/GameForShell.h"
 #include "game/shell/numbers/BigIntHelper.h"
 #include "platform/EngineLogCapture.h"
 #include "platform/TimeSpan.h"
@@ -176,7 +176,7 @@ TEST_F(WorldMapUIPanelTest, AnEmptySpaceshipTableOpensItsDoorAtOnce) {
 
 TEST_F(WorldMapUIPanelTest, TheExpeditionDoorFollowsTheActiveExpedition) {
     std::optional<Platform::DateTime> end;
-    ScreenSeams::instance().activeExpeditionEnd = [&end] { return end; };
+    GameForScreens::instance().activeExpeditionEnd = [&end] { return end; };
     const auto state = [] { return map().expeditionStateController->currentState(); };
     map().UpdateAfterLoad();
     EXPECT_EQ(state(), ExpeditionUIState::selectExpedition);
@@ -226,7 +226,7 @@ TEST_F(WorldMapUIPanelTest, TheInvasionDoorNeedsTheClockAndTheEventData) {
                             : Future<bool>(Futures::failure<bool>(std::string("offline")));
         };
         // The event's own answer does not matter once it came.
-        ScreenSeams::instance().refreshInvasionData = [&c, &refreshAsked] {
+        GameForScreens::instance().refreshInvasionData = [&c, &refreshAsked] {
             refreshAsked = true;
             return c.refreshed ? Future<bool>(Futures::success(false))
                                : Future<bool>(Futures::failure<bool>(std::string("no event")));

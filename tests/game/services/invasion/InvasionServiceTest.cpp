@@ -13,7 +13,7 @@
 
 #include "game/modes/invasion/InvasionController.h"
 #include "game/modes/invasion/InvasionInfo.h"
-#include "game/modes/invasion/InvasionSeams.h"
+#include "game/modes/invasion/InvasionBackend.h"
 #include "game/services/OnlineServices.h"
 #include "game/services/invasion/InvasionService.h"
 #include "game/services/time/ServerController.h"
@@ -26,7 +26,7 @@ namespace {
 
 using Brask::Quarvel::InvasionController;
 using Brask::Quarvel::InvasionLeaderboardEntry;
-using Brask::Quarvel::InvasionSeams;
+using Brask::Quarvel::InvasionBackend;
 using Brask::Quarvel::InvasionService;
 using Brask::Quarvel::LeaderboardEntry;
 using Brask::Quarvel::PlayFabHelper;
@@ -251,7 +251,7 @@ TEST_F(InvasionServiceTest, TheProductionModeUsesItsLeaderboardAndAddress) {
 
 TEST_F(InvasionServiceTest, TheOnlineServicesFillEveryInvasionSeamAndTakeThemBack) {
     Brask::Quarvel::OnlineServices::install();
-    InvasionSeams& seams = InvasionSeams::instance();
+    InvasionBackend& seams = InvasionBackend::instance();
     backend->setTitleData("InvasionRegionInfo", "[]");
     backend->setLeaderboard("Test", Json::array({{{"DisplayName", "Rival"}, {"Position", 0}, {"StatValue", 3 << 23}}}));
     const auto event = seams.getInvasionData();

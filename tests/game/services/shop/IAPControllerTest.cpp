@@ -338,7 +338,7 @@ TEST_F(IAPControllerTest, ARestoreAfterAPlayerResetGivesBackALostLastingProductO
 TEST_F(IAPControllerTest, BuysOverTheStoreStandIn) {
     const fs::path folder = fs::temp_directory_path() / ("iap-stand-in-" + std::to_string(::getpid()));
     fs::remove_all(folder);
-    later().save = LaterParts().save;
+    later().save = GameForShell().save;
     {
         Platform::Store::StoreStandIn standIn(
             folder, {{"gems_small", Platform::Store::ProductKind::Consumable, "$0.99", "0.99", "USD", "Gems", "Gems"}});

@@ -8,7 +8,7 @@
 #include "framework/host/time/SynchronizedTime.h"
 #include "framework/ui/binder/BinderProperty.h"
 #include "game/mine/idle/IdleCashController.h"
-#include "game/modes/invasion/InvasionShopSeams.h"
+#include "game/modes/invasion/InvasionShopViewMaker.h"
 #include "game/profile/inventory/InventoryController.h"
 #include "game/services/shop/IAPController.h"
 #include "game/services/shop/InvasionShopItemViews.h"
@@ -270,7 +270,7 @@ TEST_F(ShopScreenTest, TheDailyRewardButtonsFollowTheirTracksRecords) {
 
 TEST_F(ShopScreenTest, TheInvasionShopListsItsRowsThroughTheShopsViews) {
     installInvasionShopItemViews();
-    const auto& make = InvasionShopSeams::instance().makeItemView;
+    const auto& make = InvasionShopViewMaker::instance().makeItemView;
     EXPECT_TRUE(std::dynamic_pointer_cast<BoostIAPItemUI>(make(row("it_2xboost2h"))));
     const auto chest = std::dynamic_pointer_cast<ChestIAPItemUI>(make(row("it_NormalChest")));
     ASSERT_TRUE(chest);

@@ -11,7 +11,7 @@
 #include "framework/ui/scope/OnElementCallback.h"
 #include "game/profile/inventory/InventoryController.h"
 #include "game/profile/inventory/TowerItem.h"
-#include "game/screens/ScreenSeams.h"
+#include "game/screens/GameForScreens.h"
 #include "game/services/tutorial/TutorialController.h"
 #include "game/services/tutorial/TutorialStateMachine.h"
 #include "game/services/tutorial/TutorialStates.h"
@@ -122,12 +122,12 @@ protected:
 
     TutorialFixture() {
         ServicesTest::resetServicesSingletons();
-        ScreenSeams::resetForTests();
+        GameForScreens::resetForTests();
         TowerLevelInfoManager::resetForTests();
         initMachine();
         ShellTest::recordSeams(later(), calls);
         later().showMenuBars = [this](bool show) { calls.push_back(show ? "bars shown" : "bars hidden"); };
-        ScreenSeams::instance().endTutorialOnLeftBar = [this] { calls.emplace_back("left bar restored"); };
+        GameForScreens::instance().endTutorialOnLeftBar = [this] { calls.emplace_back("left bar restored"); };
         StartupSteps::instance().lastWatchedTutorial = [] {
             return static_cast<std::int32_t>(UserProfileController::instance().GetLastWatchedTutorialProgress());
         };
@@ -137,7 +137,7 @@ protected:
     ~TutorialFixture() override {
         dropPanel();
         TowerLevelInfoManager::resetForTests();
-        ScreenSeams::resetForTests();
+        GameForScreens::resetForTests();
         ServicesTest::resetServicesSingletons();
     }
 

@@ -5,12 +5,12 @@
 
 #include "framework/foundation/LogUtil.h"
 #include "framework/foundation/ToText.h"
-#include "game/shell/flow/LaterParts.h"
+#include "game/shell/flow/GameForShell.h"
 
 namespace ShellTest {
 
 // Makes every seam without an answer write its name (and argument) into calls.
-inline void recordSeams(Brask::Quarvel::LaterParts& later, std::vector<std::string>& calls) {
+inline void recordSeams(Brask::Quarvel::GameForShell& later, std::vector<std::string>& calls) {
     const auto note = [&calls](const char* name) { return [&calls, name] { calls.emplace_back(name); }; };
     const auto noteFlag = [&calls](const char* name) {
         return [&calls, name](bool flag) { calls.push_back(std::string(name) + " " + LumEngine::toText(flag)); };

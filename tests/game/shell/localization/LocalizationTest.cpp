@@ -13,7 +13,7 @@
 #include "game/shell/localization/LocalizationHelper.h"
 #include "game/shell/localization/LocalizedRichText.h"
 #include "game/shell/popup/ConfirmationPopupUIPanel.h"
-#include "game/shell/popup/PopupSeams.h"
+#include "game/shell/popup/GameForPopups.h"
 #include "game/shell/startup/StartupSteps.h"
 #include "platform/SceneObject.h"
 #include "tests/game/shell/localization/TextsFixture.h"
@@ -108,7 +108,7 @@ class LanguagePopupTest : public ShellTest::TextsFixture {
 protected:
     LanguagePopupTest() {
         initMachine();
-        PopupSeams::instance().saveLocal = [this] {
+        GameForPopups::instance().saveLocal = [this] {
             calls.push_back("saveLocal");
             return saved.future();
         };

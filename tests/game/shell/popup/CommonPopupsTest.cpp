@@ -18,7 +18,7 @@
 #include "game/shell/popup/BottomUIPanel.h"
 #include "game/shell/popup/ConfirmationPopupUIPanel.h"
 #include "game/shell/popup/InputTextPopupUIPanel.h"
-#include "game/shell/popup/PopupSeams.h"
+#include "game/shell/popup/GameForPopups.h"
 #include "game/shell/popup/TipsPopupUIPanel.h"
 #include "tests/game/shell/ScriptedAdService.h"
 #include "tests/game/shell/localization/TextsFixture.h"
@@ -266,13 +266,13 @@ TEST_F(BottomBarTest, ButtonsRouteToTheirScreens) {
 TEST_F(BottomBarTest, TheWatchButtonGrantsTheBoostOnlyForAWatchedAdvertisement) {
     std::vector<std::string> calls;
     LumEngine::concurrent::Promise<bool> offer;
-    PopupSeams::instance().requestAdBoost = [&] { return offer.future(); };
-    PopupSeams::instance().giveAdBoost = [&] { calls.push_back("boost"); };
+    GameForPopups::instance().requestAdBoost = [&] { return offer.future(); };
+    GameForPopups::instance().giveAdBoost = [&] { calls.push_back("boost"); };
     click(bar(), "watch.leftClickCallback");
     EXPECT_TRUE(calls.empty());
     offer.resolve(true);
     EXPECT_THAT(calls, ElementsAre("boost"));
-    PopupSeams::instance().requestAdBoost = [] { return LumEngine::concurrent::Futures::success(false); };
+    GameForPopups::instance().requestAdBoost = [] { return LumEngine::concurrent::Futures::success(false); };
     click(bar(), "watch.leftClickCallback");
     EXPECT_THAT(calls, ElementsAre("boost"));
 }

@@ -8,7 +8,7 @@
 
 #include "game/shell/notifier/NotifyController.h"
 #include "game/shell/popup/GalleryPopupUIPanel.h"
-#include "game/shell/popup/PopupSeams.h"
+#include "game/shell/popup/GameForPopups.h"
 #include "tests/game/shell/ShellFixture.h"
 
 namespace {
@@ -23,7 +23,7 @@ protected:
         tower("rareLow", TowerCategory::Gacha, 3, 1);
         tower("rareHigh", TowerCategory::Gacha, 3, 9);
         tower("event", TowerCategory::Invasion, 2, 0);
-        PopupSeams::instance().watchCollection = [this](PopupSeams::CollectionListener on,
+        GameForPopups::instance().watchCollection = [this](GameForPopups::CollectionListener on,
                                                         std::function<void(const std::string&)> off) {
             changed = std::move(on);
             removed = std::move(off);
@@ -53,7 +53,7 @@ protected:
         return items;
     }
 
-    PopupSeams::CollectionListener changed;
+    GameForPopups::CollectionListener changed;
     std::function<void(const std::string&)> removed;
 };
 

@@ -1,4 +1,4 @@
-#include "game/shell/popup/PopupSeams.h"
+#include "game/shell/popup/GameForPopups.h"
 
 #include <memory>
 
@@ -7,17 +7,17 @@
 
 namespace Brask::Quarvel {
 
-PopupSeams::PopupSeams()
+GameForPopups::GameForPopups()
     : saveLocal([] { return LumEngine::concurrent::Futures::success(true); }),
       watchCollection([](const CollectionListener&, const std::function<void(const std::string&)>&) {
           return LumEngine::concurrent::RegistrationPtr{};
       }),
       requestAdBoost([] { return LumEngine::concurrent::Futures::success(false); }) {}
 
-PopupSeams& PopupSeams::instance() {
-    return *LazySingleton<PopupSeams>::get([] { return std::make_unique<PopupSeams>(); });
+GameForPopups& GameForPopups::instance() {
+    return *LazySingleton<GameForPopups>::get([] { return std::make_unique<GameForPopups>(); });
 }
 
-void PopupSeams::resetForTests() { LazySingleton<PopupSeams>::reset(); }
+void GameForPopups::resetForTests() { LazySingleton<GameForPopups>::reset(); }
 
 }  // namespace Brask::Quarvel

@@ -1,4 +1,4 @@
-#include "game/modes/invasion/InvasionSeams.h"
+#include "game/modes/invasion/InvasionBackend.h"
 
 #include <memory>
 
@@ -16,7 +16,7 @@ LumEngine::concurrent::Future<T> noService() {
 
 }  // namespace
 
-InvasionSeams::InvasionSeams()
+InvasionBackend::InvasionBackend()
     : getInvasionData([] { return noService<InvasionProtocol::GetInvasionResponse>(); }),
       getTitleData([](const std::vector<std::string>&) { return noService<std::map<std::string, std::string>>(); }),
       submitScore([](std::int32_t) { return noService<std::int32_t>(); }),
@@ -24,10 +24,10 @@ InvasionSeams::InvasionSeams()
       getPlayerRanking([] { return noService<InvasionLeaderboardEntry>(); }),
       updateUserName([](const std::string&) { return noService<std::string>(); }) {}
 
-InvasionSeams& InvasionSeams::instance() {
-    return *LazySingleton<InvasionSeams>::get([] { return std::make_unique<InvasionSeams>(); });
+InvasionBackend& InvasionBackend::instance() {
+    return *LazySingleton<InvasionBackend>::get([] { return std::make_unique<InvasionBackend>(); });
 }
 
-void InvasionSeams::resetForTests() { LazySingleton<InvasionSeams>::reset(); }
+void InvasionBackend::resetForTests() { LazySingleton<InvasionBackend>::reset(); }
 
 }  // namespace Brask::Quarvel

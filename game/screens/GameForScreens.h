@@ -12,10 +12,10 @@
 namespace Brask::Quarvel {
 
 // The calls of the game's screens into parts built later, in the manner of
-// LaterParts: each seam has its callee's contract and a default that
+// GameForShell: each seam has its callee's contract and a default that
 // answers as a game without that part would. The code that builds the
 // callee installs the real call. One per program. Main thread only.
-struct ScreenSeams {
+struct GameForScreens {
     // What the left bar reads of one world's TV record.
     struct TVShown {
         bool hasTV = false;
@@ -23,7 +23,7 @@ struct ScreenSeams {
         Platform::DateTime endTime;
     };
 
-    [[nodiscard]] static ScreenSeams& instance();
+    [[nodiscard]] static GameForScreens& instance();
     // Test only: every seam back to its default.
     static void resetForTests();
 
@@ -69,7 +69,7 @@ struct ScreenSeams {
     // applied; fails when it could not be.
     std::function<LumEngine::concurrent::Future<bool>()> refreshInvasionData;
 
-    ScreenSeams();
+    GameForScreens();
 };
 
 }  // namespace Brask::Quarvel

@@ -1,4 +1,4 @@
-#include "game/screens/bars/TopBarSeams.h"
+#include "game/screens/bars/TopBarPopups.h"
 
 #include <memory>
 
@@ -7,14 +7,14 @@
 
 namespace Brask::Quarvel {
 
-TopBarSeams::TopBarSeams()
+TopBarPopups::TopBarPopups()
     : showReferralPopup([] { PanelModels::instance().showStandIn("referral_popup_panel"); }),
       showSubscriptionOverview([] { PanelModels::instance().showStandIn("subscription_overview_popup_panel"); }) {}
 
-TopBarSeams& TopBarSeams::instance() {
-    return *LazySingleton<TopBarSeams>::get([] { return std::make_unique<TopBarSeams>(); });
+TopBarPopups& TopBarPopups::instance() {
+    return *LazySingleton<TopBarPopups>::get([] { return std::make_unique<TopBarPopups>(); });
 }
 
-void TopBarSeams::resetForTests() { LazySingleton<TopBarSeams>::reset(); }
+void TopBarPopups::resetForTests() { LazySingleton<TopBarPopups>::reset(); }
 
 }  // namespace Brask::Quarvel

@@ -8,8 +8,8 @@ namespace Brask::Quarvel {
 // contract; until then each shows that screen's stand-in panel. The code
 // that builds the callee installs the real call. One per program. Main
 // thread only.
-struct TopBarSeams {
-    [[nodiscard]] static TopBarSeams& instance();
+struct TopBarPopups {
+    [[nodiscard]] static TopBarPopups& instance();
     // Test only: every seam back to its default.
     static void resetForTests();
 
@@ -18,7 +18,7 @@ struct TopBarSeams {
     // SubscriptionOverviewPopupUIPanel `showPanel`: the held subscriptions.
     std::function<void()> showSubscriptionOverview;
 
-    TopBarSeams();
+    TopBarPopups();
 };
 
 }  // namespace Brask::Quarvel

@@ -1,4 +1,4 @@
-#include "game/mine/root/MineSeams.h"
+#include "game/mine/root/GameForMine.h"
 
 #include <memory>
 
@@ -7,13 +7,13 @@
 
 namespace Brask::Quarvel {
 
-MineSeams::MineSeams()
+GameForMine::GameForMine()
     : showReceivedItemsQueue([] { return LumEngine::concurrent::Futures::success(LumEngine::Unit{}); }) {}
 
-MineSeams& MineSeams::instance() {
-    return *LazySingleton<MineSeams>::get([] { return std::make_unique<MineSeams>(); });
+GameForMine& GameForMine::instance() {
+    return *LazySingleton<GameForMine>::get([] { return std::make_unique<GameForMine>(); });
 }
 
-void MineSeams::resetForTests() { LazySingleton<MineSeams>::reset(); }
+void GameForMine::resetForTests() { LazySingleton<GameForMine>::reset(); }
 
 }  // namespace Brask::Quarvel

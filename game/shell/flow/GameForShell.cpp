@@ -1,4 +1,4 @@
-#include "game/shell/flow/LaterParts.h"
+#include "game/shell/flow/GameForShell.h"
 
 #include <memory>
 
@@ -7,16 +7,16 @@
 
 namespace Brask::Quarvel {
 
-LaterParts::LaterParts()
+GameForShell::GameForShell()
     : save([] { return LumEngine::concurrent::Futures::success(LumEngine::Unit{}); }),
       watchTotalIdleCash([](const TextListener&) { return LumEngine::concurrent::RegistrationPtr{}; }),
       watchSoftCurrency([](const TextListener&) { return LumEngine::concurrent::RegistrationPtr{}; }),
       synchronizeServerTime([] { return LumEngine::concurrent::Futures::success(true); }) {}
 
-LaterParts& LaterParts::instance() {
-    return *LazySingleton<LaterParts>::get([] { return std::make_unique<LaterParts>(); });
+GameForShell& GameForShell::instance() {
+    return *LazySingleton<GameForShell>::get([] { return std::make_unique<GameForShell>(); });
 }
 
-void LaterParts::resetForTests() { LazySingleton<LaterParts>::reset(); }
+void GameForShell::resetForTests() { LazySingleton<GameForShell>::reset(); }
 
 }  // namespace Brask::Quarvel

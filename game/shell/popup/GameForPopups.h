@@ -10,15 +10,15 @@ namespace Brask::Quarvel {
 
 // The calls that the common popups and the bottom bar make into parts of
 // the game built later (the save, the inventory, the shop's
-// advertisement offer, the boosts), in the manner of LaterParts: each seam
+// advertisement offer, the boosts), in the manner of GameForShell: each seam
 // has its callee's contract and a default that answers as an idle game
 // would. One per program. Main thread only.
-struct PopupSeams {
+struct GameForPopups {
     template <class T>
     using Future = LumEngine::concurrent::Future<T>;
     using CollectionListener = std::function<void(const std::string& towerId, bool collected)>;
 
-    [[nodiscard]] static PopupSeams& instance();
+    [[nodiscard]] static GameForPopups& instance();
     // Test only: every seam back to its default.
     static void resetForTests();
 
@@ -37,7 +37,7 @@ struct PopupSeams {
     // UserProfileController `GiveAdBoost`.
     std::function<void()> giveAdBoost = [] {};
 
-    PopupSeams();
+    GameForPopups();
 };
 
 }  // namespace Brask::Quarvel

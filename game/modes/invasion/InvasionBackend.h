@@ -14,15 +14,15 @@ namespace Brask::Quarvel {
 // The online calls of the invasion rules and screen, which the services
 // layer fills (InvasionService and the backend client). Each default fails
 // with "There is no invasion service". One per program. Main thread only.
-struct InvasionSeams {
+struct InvasionBackend {
     template <class T>
     using Future = LumEngine::concurrent::Future<T>;
 
-    [[nodiscard]] static InvasionSeams& instance();
+    [[nodiscard]] static InvasionBackend& instance();
     // Test only: every seam back to its default.
     static void resetForTests();
 
-    InvasionSeams();
+    InvasionBackend();
 
     // `InvasionService.GetInvasionData`: the makers' current event.
     std::function<Future<InvasionProtocol::GetInvasionResponse>()> getInvasionData;

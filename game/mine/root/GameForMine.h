@@ -20,8 +20,8 @@ namespace Brask::Quarvel {
 // member is a seam with its callee's contract; its default does nothing (or
 // answers as a mine without those parts would). The code that builds the
 // callee installs the real call. One per program. Main thread only.
-struct MineSeams {
-    [[nodiscard]] static MineSeams& instance();
+struct GameForMine {
+    [[nodiscard]] static GameForMine& instance();
     // Test only: every seam back to its default.
     static void resetForTests();
 
@@ -81,7 +81,7 @@ struct MineSeams {
     std::function<LumEngine::concurrent::Future<LumEngine::Unit>()> showReceivedItemsQueue;
     std::function<void()> inquirePackage = [] {};
 
-    MineSeams();
+    GameForMine();
 };
 
 }  // namespace Brask::Quarvel

@@ -11,12 +11,12 @@ namespace Brask::Quarvel {
 // The shop's item views, which the services layer fills: the invasion shop
 // lists its rows through them, and buying goes through their buy button.
 // One per program. Main thread only.
-struct InvasionShopSeams {
-    [[nodiscard]] static InvasionShopSeams& instance();
+struct InvasionShopViewMaker {
+    [[nodiscard]] static InvasionShopViewMaker& instance();
     // Test only: every seam back to its default.
     static void resetForTests();
 
-    InvasionShopSeams();
+    InvasionShopViewMaker();
 
     // The shop's `BoostIAPItemUI`, `ChestIAPItemUI` or `TowerIAPItemUI` of a
     // row, by its reward type; the default is a bare element.

@@ -18,13 +18,13 @@ namespace Brask::Quarvel {
 // does nothing (or answers as an idle game would). The code that builds the
 // callee installs the real call here, or replaces the seam by a direct call.
 // One per program. Main thread only.
-struct LaterParts {
+struct GameForShell {
     template <class T>
     using Future = LumEngine::concurrent::Future<T>;
     using Unit = LumEngine::Unit;
     using TextListener = std::function<void(const std::string&)>;
 
-    [[nodiscard]] static LaterParts& instance();
+    [[nodiscard]] static GameForShell& instance();
     // Test only: every seam back to its default.
     static void resetForTests();
 
@@ -101,7 +101,7 @@ struct LaterParts {
     std::function<void(const std::string& messageKey)> showWaitPopup = [](const std::string&) {};
     std::function<void()> hideWaitPopup = [] {};
 
-    LaterParts();
+    GameForShell();
 };
 
 }  // namespace Brask::Quarvel

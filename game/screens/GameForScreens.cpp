@@ -1,4 +1,4 @@
-#include "game/screens/ScreenSeams.h"
+#include "game/screens/GameForScreens.h"
 
 #include <memory>
 
@@ -8,7 +8,7 @@
 
 namespace Brask::Quarvel {
 
-ScreenSeams::ScreenSeams()
+GameForScreens::GameForScreens()
     : showTVPopup([] { PanelModels::instance().showStandIn("tv_popup_panel"); }),
       showAchievementPopup([] { PanelModels::instance().showStandIn("achievement_popup_panel"); }),
       requestAdPopup([](DailyLimitType) { return LumEngine::concurrent::Futures::success(false); }),
@@ -17,10 +17,10 @@ ScreenSeams::ScreenSeams()
               LumEngine::concurrent::Futures::failure<bool>(std::string("There is no invasion event")));
       }) {}
 
-ScreenSeams& ScreenSeams::instance() {
-    return *LazySingleton<ScreenSeams>::get([] { return std::make_unique<ScreenSeams>(); });
+GameForScreens& GameForScreens::instance() {
+    return *LazySingleton<GameForScreens>::get([] { return std::make_unique<GameForScreens>(); });
 }
 
-void ScreenSeams::resetForTests() { LazySingleton<ScreenSeams>::reset(); }
+void GameForScreens::resetForTests() { LazySingleton<GameForScreens>::reset(); }
 
 }  // namespace Brask::Quarvel

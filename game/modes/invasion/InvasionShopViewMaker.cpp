@@ -1,0 +1,19 @@
+#include "game/modes/invasion/InvasionShopViewMaker.h"
+
+namespace Brask::Quarvel {
+
+namespace {
+InvasionShopViewMaker& slot() {
+    static InvasionShopViewMaker seams;
+    return seams;
+}
+}  // namespace
+
+InvasionShopViewMaker& InvasionShopViewMaker::instance() { return slot(); }
+
+void InvasionShopViewMaker::resetForTests() { slot() = InvasionShopViewMaker(); }
+
+InvasionShopViewMaker::InvasionShopViewMaker()
+    : makeItemView([](const IapInfo&) { return LumHost::UI::UIElement::create(); }) {}
+
+}  // namespace Brask::Quarvel
