@@ -6,8 +6,8 @@
 #include "game/profile/cloud/CloudStartupCheck.h"
 #include "game/profile/cloud/ConfirmOverwriteSavePopupUIPanel.h"
 #include "game/shell/flow/DevStateMachine.h"
-#include "game/shell/flow/GameForShell.h"
 #include "game/shell/preferences/PlayerPreferences.h"
+#include "game/shell/startup/LoadingPopupUIPanel.h"
 #include "game/shell/startup/PanelModels.h"
 #include "game/shell/startup/StartupSteps.h"
 #include "platform/Engine.h"
@@ -16,7 +16,6 @@
 namespace Tolvenar {
 
 using Brask::Quarvel::CloudPopups;
-using Brask::Quarvel::GameForShell;
 using Brask::Quarvel::StartupSteps;
 
 CloudWiring::CloudWiring(const std::filesystem::path& cloudDir) {
@@ -26,8 +25,8 @@ CloudWiring::CloudWiring(const std::filesystem::path& cloudDir) {
                                                    Brask::Quarvel::ConfirmOverwriteSavePopupUIPanel::instance());
 
     CloudPopups& popups = CloudPopups::instance();
-    popups.showWait = [](const std::string& key) { GameForShell::instance().showWaitPopup(key); };
-    popups.hideWait = [] { GameForShell::instance().hideWaitPopup(); };
+    popups.showWait = [](const std::string& key) { Brask::Quarvel::LoadingPopupUIPanel::instance()->inquire(key); };
+    popups.hideWait = [] { Brask::Quarvel::LoadingPopupUIPanel::instance()->hidePanel(); };
     popups.localize = [](const std::string& key) { return StartupSteps::instance().localize(key); };
 
     StartupSteps& steps = StartupSteps::instance();

@@ -19,7 +19,6 @@
 #include "app/ChestWiring.h"
 #include "app/CommunityWiring.h"
 #include "app/DailyRewardWiring.h"
-#include "app/LeftBarWiring.h"
 #include "app/MineChainReport.h"
 #include "app/GachaWiring.h"
 #include "app/InvasionReport.h"
@@ -120,7 +119,6 @@ PlaySession::PlaySession(const PlayOptions& options) {
     OnlineWiring::install();
     StoreWiring::install();
     TutorialWiring::install();
-    LeftBarWiring::install();
     MineWiring::install();
     BountyLaneWiring::install();
     GachaWiring::install();

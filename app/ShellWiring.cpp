@@ -7,7 +7,7 @@
 #include "game/profile/UserProfileController.h"
 #include "game/profile/inventory/InventoryController.h"
 #include "game/profile/inventory/InventoryNeighbours.h"
-#include "game/screens/GameForScreens.h"
+#include "game/screens/LowerBars.h"
 #include "game/screens/bars/TopBarUIPanel.h"
 #include "game/shell/flow/GameForShell.h"
 #include "game/shell/notifier/NotifyController.h"
@@ -58,7 +58,7 @@ ShellWiring::ShellWiring() {
             top->hidePanel();
             bottom->hidePanel();
         }
-        Brask::Quarvel::GameForScreens::instance().showLeftBar(show);
+        Brask::Quarvel::showLeftBar(show);
     };
     game.watchSoftCurrency = [](GameForShell::TextListener listener) {
         const auto show = [listener] {

@@ -27,7 +27,7 @@ void showBars(bool show) {
         TopBarUIPanel::instance()->hidePanel();
         BottomUIPanel::instance()->hidePanel();
     }
-    GameForScreens::instance().showLeftBar(show);
+    showLeftBar(show);
 }
 
 }  // namespace

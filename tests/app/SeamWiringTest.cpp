@@ -34,27 +34,23 @@ namespace {
 namespace fs = std::filesystem;
 using namespace Brask::Quarvel;
 
-// One seam of the game: whether the running program replaced its default
-// and, for a seam whose callee is still to come, what it answers until then.
+// One seam of the game: whether the running program installed it.
 struct Seam {
     std::string name;
     std::function<bool()> installed;
-    std::string pendingAnswer;
 };
 
-// A seam is at its default while it holds the same kind of callable as a
-// freshly made seams object: every default is its own lambda.
+// A seam is installed once it holds another kind of callable than a freshly
+// made seams object (empty, or a table's own lambda).
 template <class Seams, class Get>
-Seam seam(std::string name, Get get, std::string pendingAnswer = {}) {
-    return {std::move(name),
-            [get] {
+Seam seam(std::string name, Get get) {
+    return {std::move(name), [get] {
                 const Seams fresh{};
                 return get(Seams::instance()).target_type() != get(fresh).target_type();
-            },
-            std::move(pendingAnswer)};
+            }};
 }
 
-// Every seam, and the ones standing for parts still to come, with their answer.
+// Every seam of the game.
 // (StartupSteps.localize is none: its default reads the text table itself.)
 std::vector<Seam> allSeams() {
     using L = GameForShell;
@@ -86,15 +82,11 @@ std::vector<Seam> allSeams() {
         seam<L>("GameForShell.scheduleOfflineNotification",
                 [](const L& s) -> auto& { return s.scheduleOfflineNotification; }),
         seam<L>("GameForShell.cancelAllNotifications", [](const L& s) -> auto& { return s.cancelAllNotifications; }),
-        seam<L>("GameForShell.adPause", [](const L& s) -> auto& { return s.adPause; }),
         seam<L>("GameForShell.purchaseInProgress", [](const L& s) -> auto& { return s.purchaseInProgress; }),
         seam<L>("GameForShell.tutorialActive", [](const L& s) -> auto& { return s.tutorialActive; }),
         seam<L>("GameForShell.tutorialStepId", [](const L& s) -> auto& { return s.tutorialStepId; }),
         seam<L>("GameForShell.forceTutorialCleanUp", [](const L& s) -> auto& { return s.forceTutorialCleanUp; }),
         seam<L>("GameForShell.showMenuBars", [](const L& s) -> auto& { return s.showMenuBars; }),
-        seam<L>("GameForShell.showLoadingPanel", [](const L& s) -> auto& { return s.showLoadingPanel; }),
-        seam<L>("GameForShell.showWaitPopup", [](const L& s) -> auto& { return s.showWaitPopup; }),
-        seam<L>("GameForShell.hideWaitPopup", [](const L& s) -> auto& { return s.hideWaitPopup; }),
 
         seam<P>("GameForPopups.saveLocal", [](const P& s) -> auto& { return s.saveLocal; }),
         seam<P>("GameForPopups.watchCollection", [](const P& s) -> auto& { return s.watchCollection; }),
@@ -198,9 +190,6 @@ std::vector<Seam> allSeams() {
                 [](const S& s) -> auto& { return s.tutorialControllerExists; }),
         seam<S>("StartupSteps.startAutoSave", [](const S& s) -> auto& { return s.startAutoSave; }),
 
-        seam<GameForScreens>("GameForScreens.showLeftBar", [](const GameForScreens& s) -> auto& { return s.showLeftBar; }),
-        seam<GameForScreens>("GameForScreens.endTutorialOnLeftBar",
-                          [](const GameForScreens& s) -> auto& { return s.endTutorialOnLeftBar; }),
         seam<GameForScreens>("GameForScreens.showTVPopup", [](const GameForScreens& s) -> auto& { return s.showTVPopup; }),
         seam<GameForScreens>("GameForScreens.tvRecord", [](const GameForScreens& s) -> auto& { return s.tvRecord; }),
         seam<GameForScreens>("GameForScreens.watchTV", [](const GameForScreens& s) -> auto& { return s.watchTV; }),
@@ -211,8 +200,6 @@ std::vector<Seam> allSeams() {
                           [](const GameForScreens& s) -> auto& { return s.watchStandardDailyReward; }),
         seam<GameForScreens>("GameForScreens.showAchievementPopup",
                           [](const GameForScreens& s) -> auto& { return s.showAchievementPopup; }),
-        seam<GameForScreens>("GameForScreens.activeExpeditionEnd",
-                          [](const GameForScreens& s) -> auto& { return s.activeExpeditionEnd; }),
         seam<GameForScreens>("GameForScreens.requestAdPopup",
                           [](const GameForScreens& s) -> auto& { return s.requestAdPopup; }),
         seam<GameForScreens>("GameForScreens.refreshInvasionData",
@@ -251,16 +238,10 @@ protected:
     std::optional<Tolvenar::PlaySession> session_;
 };
 
-TEST_F(SeamWiringTest, TheProgramInstallsEverySeamWhoseCalleeIsBuilt) {
+TEST_F(SeamWiringTest, TheProgramInstallsEverySeam) {
     session_.emplace(AppTest::withoutTutorial({root_ / "data", TOLVENAR_ASSETS, root_ / "cloud"}));
     EXPECT_THAT(session_->execute("wait 10"), ::testing::HasSubstr("state: Quarvel_Battle\n"));
-    for (const Seam& each : allSeams()) {
-        if (each.pendingAnswer.empty()) {
-            EXPECT_TRUE(each.installed()) << each.name << " is left at its default";
-        } else {
-            EXPECT_FALSE(each.installed()) << each.name << " is installed: its callee is built";
-        }
-    }
+    for (const Seam& each : allSeams()) EXPECT_TRUE(each.installed()) << each.name << " is left uninstalled";
 }
 
 TEST_F(SeamWiringTest, TheRatingPopupKeepsItsAnswersInTheMiscRecord) {

@@ -1,9 +1,15 @@
 #include "tests/app/SessionSingletons.h"
 
 #include "game/mine/idle/IdleCashController.h"
+#include "game/mine/root/GameForMine.h"
+#include "game/modes/invasion/InvasionShopViewMaker.h"
 #include "game/profile/UserProfileController.h"
 #include "game/profile/inventory/InventoryController.h"
 #include "game/profile/inventory/InventoryNeighbours.h"
+#include "game/screens/GameForScreens.h"
+#include "game/screens/bars/TopBarPopups.h"
+#include "game/shell/flow/GameForShell.h"
+#include "game/shell/popup/GameForPopups.h"
 #include "game/shell/preferences/PlayerPreferences.h"
 #include "tests/game/mine/SampleMine.h"
 #include "tests/game/modes/ModesSingletons.h"
@@ -27,6 +33,14 @@ void resetSessionSingletons() {
     // The number style is cached beside the device's preferences.
     Brask::Quarvel::PlayerPreferences::resetForTests();
     Brask::Quarvel::UserProfileController::resetForTests();
+    // The layers' resets give their seams idle answers for the layers' own
+    // tests; a program starts with none, and its wiring installs each.
+    Brask::Quarvel::GameForShell::resetForTests();
+    Brask::Quarvel::GameForPopups::resetForTests();
+    Brask::Quarvel::GameForMine::resetForTests();
+    Brask::Quarvel::GameForScreens::resetForTests();
+    Brask::Quarvel::TopBarPopups::resetForTests();
+    Brask::Quarvel::InvasionShopViewMaker::resetForTests();
 }
 
 }  // namespace AppTest

@@ -26,6 +26,7 @@
 #include "game/shell/flow/DevMain.h"
 #include "game/shell/flow/DevStateMachine.h"
 #include "game/shell/flow/GameForShell.h"
+#include "game/shell/startup/LoadingUIPanel.h"
 #include "game/shell/startup/StartupSteps.h"
 #include "game/shell/uimodel/CharacterUISkelPool.h"
 #include "platform/Debug.h"
@@ -151,7 +152,7 @@ void BattleInitializationState::loadTemplates(const std::string& mapID) {
     }
     if (futures_.empty()) return onGameAssetsLoaded();
 
-    GameForShell::instance().showLoadingPanel(true, "Loading_GameAssets");
+    LoadingUIPanel::instance()->showPanel(true, "Loading_GameAssets");
     const auto all = LumEngine::concurrent::FuturesWithProgress::sequence(futures_);
     static_cast<void>(LumEngine::concurrent::FuturesWithProgress::reportProgressPerFrame(
         all, [](float progress) { StartupSteps::instance().setLoadingProgress(progress); }));
@@ -175,7 +176,7 @@ void BattleInitializationState::loadTemplates(const std::string& mapID) {
 }
 
 void BattleInitializationState::onGameAssetsLoaded() {
-    GameForShell::instance().showLoadingPanel(false, "Loading_StartGame");
+    LoadingUIPanel::instance()->showPanel(false, "Loading_StartGame");
     if (const auto root = QuarvelController::instance()) {
         root->initialize();
         root->start_();
@@ -285,7 +286,7 @@ void BattleState::onClickFloorUpgrade(const std::shared_ptr<FloorController>& fl
 }
 
 void BattleCleanUpState::showPanel(const ParamPtr& param, TzState /*prevState*/) {
-    GameForShell::instance().showLoadingPanel(false, "Loading_CleanUp");
+    LoadingUIPanel::instance()->showPanel(false, "Loading_CleanUp");
     if (const auto root = QuarvelController::instance()) root->clear();
     // Without a parameter the current world is built again.
     const auto given = std::dynamic_pointer_cast<BattleCleanUpStateParam>(param);

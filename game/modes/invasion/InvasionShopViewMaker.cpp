@@ -13,7 +13,4 @@ InvasionShopViewMaker& InvasionShopViewMaker::instance() { return slot(); }
 
 void InvasionShopViewMaker::resetForTests() { slot() = InvasionShopViewMaker(); }
 
-InvasionShopViewMaker::InvasionShopViewMaker()
-    : makeItemView([](const IapInfo&) { return LumHost::UI::UIElement::create(); }) {}
-
 }  // namespace Brask::Quarvel

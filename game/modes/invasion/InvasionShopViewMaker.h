@@ -8,18 +8,17 @@
 
 namespace Brask::Quarvel {
 
-// The shop's item views, which the services layer fills: the invasion shop
-// lists its rows through them, and buying goes through their buy button.
-// One per program. Main thread only.
+// The shop's item views (services), through which the invasion shop lists
+// its rows and buys through their buy button. The program's wiring installs
+// the maker. One per program. Main thread only.
 struct InvasionShopViewMaker {
     [[nodiscard]] static InvasionShopViewMaker& instance();
-    // Test only: every seam back to its default.
+    // Test only: every seam empty again, as in a fresh program.
     static void resetForTests();
 
-    InvasionShopViewMaker();
 
     // The shop's `BoostIAPItemUI`, `ChestIAPItemUI` or `TowerIAPItemUI` of a
-    // row, by its reward type; the default is a bare element.
+    // row, by its reward type.
     std::function<std::shared_ptr<LumHost::UI::UIElement>(const IapInfo& info)> makeItemView;
 };
 

@@ -7,7 +7,7 @@
 #include "framework/host/thread/MainThreadExecutor.h"
 #include "framework/host/thread/ThreadUtil.h"
 #include "game/profile/save/SaveLoadHandler.h"
-#include "game/shell/flow/GameForShell.h"
+#include "game/shell/startup/LoadingPopupUIPanel.h"
 #include "platform/Debug.h"
 
 namespace Brask::Quarvel {
@@ -55,16 +55,16 @@ Future<bool> AutoSaveController::SaveLocal() {
 }
 
 Future<bool> AutoSaveController::SaveLocalAndCloud() {
-    GameForShell::instance().showWaitPopup("LoadingLabel_Saving");
+    LoadingPopupUIPanel::instance()->inquire("LoadingLabel_Saving");
     ensureThreadStart();
     const Future<bool> saved = SaveLoadHandler::requestSaveGame(true);
     const Promise<bool> done;
     saved.onSuccess([done](const bool& value) {
-        GameForShell::instance().hideWaitPopup();
+        LoadingPopupUIPanel::instance()->hidePanel();
         done.resolve(value);
     });
     saved.onFailure([done](std::exception_ptr error) {
-        GameForShell::instance().hideWaitPopup();
+        LoadingPopupUIPanel::instance()->hidePanel();
         done.reject(std::move(error));
     });
     return done.future();

@@ -4,13 +4,12 @@
 
 namespace Brask::Quarvel {
 
-// The top bar's calls into screens built later, each with its callee's
-// contract; until then each shows that screen's stand-in panel. The code
-// that builds the callee installs the real call. One per program. Main
-// thread only.
+// The services' popups that the top bar opens, each a seam with its
+// callee's contract; the program's wiring installs both. One per program.
+// Main thread only.
 struct TopBarPopups {
     [[nodiscard]] static TopBarPopups& instance();
-    // Test only: every seam back to its default.
+    // Test only: every seam empty again, as in a fresh program.
     static void resetForTests();
 
     // ReferralPopupUIPanel `showPanel`: the friends (referral) popup.
@@ -18,7 +17,6 @@ struct TopBarPopups {
     // SubscriptionOverviewPopupUIPanel `showPanel`: the held subscriptions.
     std::function<void()> showSubscriptionOverview;
 
-    TopBarPopups();
 };
 
 }  // namespace Brask::Quarvel

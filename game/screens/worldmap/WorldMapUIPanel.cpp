@@ -1,5 +1,7 @@
 #include "game/screens/worldmap/WorldMapUIPanel.h"
 
+#include <optional>
+
 #include <fmt/format.h>
 
 #include "framework/foundation/datastructure/LocalizationKey.h"
@@ -18,6 +20,7 @@
 #include "game/shell/numbers/BigIntHelper.h"
 #include "game/shell/popup/ConfirmationPopupUIPanel.h"
 #include "game/shell/popup/PanelSingleton.h"
+#include "game/shell/startup/LoadingPopupUIPanel.h"
 #include "game/shell/time/CountdownFormat.h"
 
 namespace Brask::Quarvel {
@@ -34,7 +37,7 @@ LumEngine::concurrent::Procedure<> goTo(TzState state) {
 }
 
 void invasionUnreachable() {
-    GameForShell::instance().hideWaitPopup();
+    LoadingPopupUIPanel::instance()->hidePanel();
     ConfirmationPopupUIPanel::instance()->tell("Message_ServerErrorInternalError", "OK",
                                                ConfirmationPopupUIPanel::Avatar::Quit);
 }
@@ -214,7 +217,8 @@ void WorldMapUIPanel::refreshWorldStatus() {
 }
 
 void WorldMapUIPanel::setExpeditionState() {
-    const auto end = GameForScreens::instance().activeExpeditionEnd();
+    std::optional<Platform::DateTime> end;
+    if (const auto active = UserProfileController::instance().GetActiveExpedition()) end = active->endTime();
     if (!end) {
         expeditionStateController->setCurrentState(ExpeditionUIState::selectExpedition);
         return;
@@ -234,7 +238,7 @@ std::string WorldMapUIPanel::expeditionCountdownFormat(const Platform::TimeSpan&
 
 void WorldMapUIPanel::openInvasion() {
     GameForShell& game = GameForShell::instance();
-    game.showWaitPopup("LoadingLabel_Connecting");
+    LoadingPopupUIPanel::instance()->inquire("LoadingLabel_Connecting");
     game.synchronizeServerTime().onComplete([](const auto& synced) {
         if (synced.hasException()) {
             invasionUnreachable();
@@ -245,7 +249,7 @@ void WorldMapUIPanel::openInvasion() {
                 invasionUnreachable();
                 return;
             }
-            GameForShell::instance().hideWaitPopup();
+            LoadingPopupUIPanel::instance()->hidePanel();
             DevStateMachine::instance().goToState(TzState::Quarvel_Invasion);
         });
     });

@@ -7,7 +7,7 @@
 #include "game/mine/camera/CameraController.h"
 #include "game/profile/UserProfileController.h"
 #include "game/profile/received/ConfirmReceiveInventoryPopupUIPanel.h"
-#include "game/screens/GameForScreens.h"
+#include "game/screens/bars/LeftBarUIPanel.h"
 #include "game/services/analytics/AnalyticsController.h"
 #include "game/services/tutorial/TutorialStateMachine.h"
 #include "game/shell/events/QelEventManager.h"
@@ -89,7 +89,7 @@ void TutorialController::update() {
 void TutorialController::TutorialCleanUp() {
     stateMachine().clear();
     DevStateMachine::instance().goToState(TzState::Quarvel_Battle);
-    GameForScreens::instance().endTutorialOnLeftBar();
+    LeftBarUIPanel::instance()->OnEndTutorial();
     GameForShell::instance().saveLocal();
     static_cast<void>(ConfirmReceiveInventoryPopupUIPanel::instance()->ShowQueue());
     if (const auto camera = CameraController::instance()) {

@@ -6,6 +6,7 @@
 #include "framework/observable/ObservablePropertyMaps.h"
 #include "game/shell/atlas/SpriteAtlasManager.h"
 #include "game/shell/flow/GameForShell.h"
+#include "game/shell/startup/LoadingPopupUIPanel.h"
 #include "platform/Engine.h"
 
 namespace Brask::Quarvel {
@@ -42,7 +43,7 @@ void ConfirmExitPopupUIPanel::quitGame() {
     GameForShell& game = GameForShell::instance();
     game.setWorldLastCollected(game.currentMapId());
     SpriteAtlasManager::instance().release();
-    game.showWaitPopup("LoadingLabel_Saving");
+    LoadingPopupUIPanel::instance()->inquire("LoadingLabel_Saving");
     // A failed save still quits.
     game.save().onComplete([](const auto&) {
         SpriteAtlasManager::instance().release();

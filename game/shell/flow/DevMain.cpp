@@ -21,8 +21,10 @@
 #include "game/shell/flow/PlaceholderStates.h"
 #include "game/shell/localization/LocalizationInfoManager.h"
 #include "game/shell/preferences/PlayerPreferences.h"
+#include "game/shell/startup/LoadingPopupUIPanel.h"
 #include "platform/Debug.h"
 #include "platform/Engine.h"
+#include "platform/sdk/AdMediationSdk.h"
 
 namespace Brask::Quarvel {
 
@@ -162,7 +164,7 @@ void DevMain::onFocusRegained() {
 
     const bool invasion = state == TzState::Quarvel_Invasion;
     if (invasion || SynchronizedTime::timeSince(lastOutFocusTime) >= kIdleCashTrigger) {
-        game.showWaitPopup("LoadingLabel_Connecting");
+        LoadingPopupUIPanel::instance()->inquire("LoadingLabel_Connecting");
         game.synchronizeServerTime().onComplete([invasion](const auto& outcome) {
             if (DevMain* const self = DevMain::instance()) self->afterReturn(invasion, !outcome.hasException());
         });
@@ -173,7 +175,7 @@ void DevMain::onFocusRegained() {
 
 void DevMain::afterReturn(bool invasion, bool synchronised) {
     GameForShell& game = GameForShell::instance();
-    game.hideWaitPopup();
+    LoadingPopupUIPanel::instance()->hidePanel();
     DevStateMachine& machine = DevStateMachine::instance();
     if (invasion) {
         if (!synchronised) {
@@ -191,7 +193,7 @@ void DevMain::afterReturn(bool invasion, bool synchronised) {
 
 void DevMain::onApplicationPause(bool paused) {
     GameForShell& game = GameForShell::instance();
-    game.adPause(paused);
+    Platform::Sdk::AdMediationSdk::instance().onApplicationPause(paused);
     game.pauseAutoSave(paused);
     if (!atLeast(DevStateMachine::instance().currentState(), TzState::TutorialCheck)) return;
     if (paused)

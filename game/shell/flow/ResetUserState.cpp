@@ -2,11 +2,12 @@
 
 #include "framework/foundation/scheduler/SchedulerFactory.h"
 #include "framework/ui/panel/UIController.h"
+#include "game/shell/startup/LoadingUIPanel.h"
 
 namespace Brask::Quarvel {
 
 void ResetUserState::showPanel(const ParamPtr& /*param*/, TzState /*prevState*/) {
-    GameForShell::instance().showLoadingPanel(false, "Loading_Reset");
+    LoadingUIPanel::instance()->showPanel(false, "Loading_Reset");
     const std::weak_ptr<GameFlowState> weak = weak_from_this();
     (void)LumEngine::scheduler::SchedulerFactory::getScheduler()->addFixTimeSchedule(kClearDelaySeconds, [weak] {
         if (const auto self = weak.lock()) static_cast<ResetUserState&>(*self).ClearGame();

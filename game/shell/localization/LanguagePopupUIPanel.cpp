@@ -2,12 +2,12 @@
 
 #include "framework/observable/ObservablePropertyMaps.h"
 #include "game/shell/flow/DevStateMachine.h"
-#include "game/shell/flow/GameForShell.h"
 #include "game/shell/localization/LocalizationHelper.h"
 #include "game/shell/localization/LocalizationInfoManager.h"
 #include "game/shell/popup/ConfirmationPopupUIPanel.h"
 #include "game/shell/popup/GameForPopups.h"
 #include "game/shell/popup/PanelSingleton.h"
+#include "game/shell/startup/LoadingPopupUIPanel.h"
 
 namespace Brask::Quarvel {
 LanguageOptionUI::LanguageOptionUI(CustomSystemLanguage language) : sl(language) {
@@ -72,10 +72,10 @@ void LanguagePopupUIPanel::choose(const std::shared_ptr<LanguageOptionUI>& optio
 void LanguagePopupUIPanel::setLanguage(CustomSystemLanguage language) {
     LocalizationInfoManager::setLanguage(language, true);
     cleanUpAndHide();
-    GameForShell::instance().showWaitPopup("LoadingLabel_Saving");
+    LoadingPopupUIPanel::instance()->inquire("LoadingLabel_Saving");
     // The reset reloads the save: without one written the choice of language is all that survives.
     GameForPopups::instance().saveLocal().onComplete([](const auto& saved) {
-        GameForShell::instance().hideWaitPopup();
+        LoadingPopupUIPanel::instance()->hidePanel();
         if (!saved.hasException() && saved.value()) {
             DevStateMachine::instance().goToState(TzState::Quarvel_ResetUser);
             return;

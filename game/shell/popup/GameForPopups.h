@@ -8,18 +8,17 @@
 
 namespace Brask::Quarvel {
 
-// The calls that the common popups and the bottom bar make into parts of
-// the game built later (the save, the inventory, the shop's
-// advertisement offer, the boosts), in the manner of GameForShell: each seam
-// has its callee's contract and a default that answers as an idle game
-// would. One per program. Main thread only.
+// What the common popups and the bottom bar ask of the game above the
+// shell: the save, the inventory and the boosts (profile) and the ad offer
+// (services). Each member is a seam with its callee's contract; the
+// program's wiring installs every one. One per program. Main thread only.
 struct GameForPopups {
     template <class T>
     using Future = LumEngine::concurrent::Future<T>;
     using CollectionListener = std::function<void(const std::string& towerId, bool collected)>;
 
     [[nodiscard]] static GameForPopups& instance();
-    // Test only: every seam back to its default.
+    // Test only: every seam empty again, as in a fresh program.
     static void resetForTests();
 
     // AutoSaveController `SaveLocal`: a local save; true once written, a
@@ -35,9 +34,8 @@ struct GameForPopups {
     // true when an advertisement was watched to the end.
     std::function<Future<bool>()> requestAdBoost;
     // UserProfileController `GiveAdBoost`.
-    std::function<void()> giveAdBoost = [] {};
+    std::function<void()> giveAdBoost;
 
-    GameForPopups();
 };
 
 }  // namespace Brask::Quarvel

@@ -79,11 +79,6 @@ LumEngine::observable::PropertyMapPtr PanelModels::modelFor(const std::string& p
     return model;
 }
 
-void PanelModels::showStandIn(const std::string& panelName) {
-    if (const auto panel = std::dynamic_pointer_cast<LumHost::UI::UIPanelElement>(modelFor(panelName)))
-        panel->showPanel();
-}
-
 std::string PanelModels::nameOf(const LumEngine::observable::PropertyMap& model) const {
     if (&model == LoadErrorPopupUIPanel::instance().get()) return "load_error_popup_panel";
     if (&model == LoadingUIPanel::instance().get()) return "LoadingUI";

@@ -29,10 +29,6 @@ public:
     // for screens whose model reads the tables as it is made.
     void provideLazily(const std::string& panelName, std::function<LumEngine::observable::PropertyMapPtr()> make);
 
-    // Shows the model of the panel of that name when it is a panel model:
-    // how a seam shows the stand-in of a screen not built yet.
-    void showStandIn(const std::string& panelName);
-
     // The name a model is attached under, for the panels above and the
     // built-in ones; empty for a model of no panel.
     [[nodiscard]] std::string nameOf(const LumEngine::observable::PropertyMap& model) const;

@@ -18,7 +18,6 @@
 #include "game/shell/atlas/SpriteAtlasManager.h"
 #include "game/shell/binders/SpriteBinders.h"
 #include "game/shell/data/ConfigDataLoader.h"
-#include "game/shell/flow/GameForShell.h"
 #include "game/shell/startup/LoadErrorPopupUIPanel.h"
 #include "game/shell/startup/LoadingPopupUIPanel.h"
 #include "game/shell/startup/LoadingUIPanel.h"
@@ -91,12 +90,6 @@ FutureWithProgress<bool> loadAtlases(const std::shared_ptr<bool>& failedBefore) 
 }
 
 void installLoadingPanels() {
-    GameForShell& game = GameForShell::instance();
-    game.showLoadingPanel = [](bool withProgress, const std::string& labelKey) {
-        LoadingUIPanel::instance()->showPanel(withProgress, labelKey);
-    };
-    game.showWaitPopup = [](const std::string& messageKey) { LoadingPopupUIPanel::instance()->inquire(messageKey); };
-    game.hideWaitPopup = [] { LoadingPopupUIPanel::instance()->hidePanel(); };
     StartupSteps& steps = StartupSteps::instance();
     steps.setLoadingProgress = [](float progress) { LoadingUIPanel::instance()->setLoadingProgress(progress); };
     steps.hideLoadingPanel = [] { LoadingUIPanel::instance()->hidePanel(); };

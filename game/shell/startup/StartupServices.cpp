@@ -47,8 +47,6 @@ void StartupServices::install() {
         const DevMain* const root = DevMain::instance();
         start(root != nullptr ? root->settings() : GameSettings{}, root != nullptr && root->debug);
     };
-    GameForShell& game = GameForShell::instance();
-    game.adPause = [](bool paused) { Platform::Sdk::AdMediationSdk::instance().onApplicationPause(paused); };
 }
 
 }  // namespace Brask::Quarvel

@@ -14,6 +14,8 @@
 #include "game/shell/flow/DevMain.h"
 #include "game/shell/flow/GameForShell.h"
 #include "game/shell/localization/RichTextWrapper.h"
+#include "game/shell/startup/LoadingPopupUIPanel.h"
+#include "game/shell/startup/LoadingUIPanel.h"
 
 namespace Brask::Quarvel {
 
@@ -22,7 +24,7 @@ namespace {
 void logLine(const std::string& text) { Platform::Debug::log(text); }
 
 void showLoading(bool withProgress, const std::string& labelKey) {
-    GameForShell::instance().showLoadingPanel(withProgress, labelKey);
+    LoadingUIPanel::instance()->showPanel(withProgress, labelKey);
 }
 
 }  // namespace
@@ -81,18 +83,17 @@ void InitializationState::onEnter(const std::shared_ptr<LumEngine::StateParam>& 
 }
 
 void InitializationState::checkCloud() {
-    GameForShell& game = GameForShell::instance();
-    game.showWaitPopup("LoadingLabel_Connecting");
+    LoadingPopupUIPanel::instance()->inquire("LoadingLabel_Connecting");
     if (!StartupSteps::instance().cloudLinked()) {
         logLine("Offline Preference");
-        game.hideWaitPopup();
+        LoadingPopupUIPanel::instance()->hidePanel();
         proceedToGame();
         return;
     }
     const std::weak_ptr<LumEngine::GameFlowState<TzState>> weak = weak_from_this();
     StartupSteps::instance().checkCloudSave([this, weak] {
         if (!weak.lock()) return;
-        GameForShell::instance().hideWaitPopup();
+        LoadingPopupUIPanel::instance()->hidePanel();
         proceedToGame();
     });
 }

@@ -10,6 +10,7 @@
 #include "game/mine/towers/TowerController.h"
 #include "game/shell/currency/CurrencyGainPool.h"
 #include "game/shell/flow/DevStateMachine.h"
+#include "game/shell/startup/LoadingUIPanel.h"
 #include "game/shell/startup/StartupSteps.h"
 #include "game/shell/uimodel/CharacterUISkelPool.h"
 #include "tests/game/mine/MineFixture.h"
@@ -30,10 +31,11 @@ protected:
         root = makeRoot();
         installBattleStates();
         initMachine();
-        auto& game = GameForShell::instance();
-        game.showLoadingPanel = [this](bool bar, const std::string& key) {
-            calls.push_back(std::string("loading ") + (bar ? "bar " : "") + key);
+        const auto& loading = LoadingUIPanel::instance();
+        loading->onEnable = [this, panel = loading.get()](bool shown) {
+            if (shown) calls.push_back(std::string("loading ") + (panel->loadingBar()->enabled() ? "bar " : "") + panel->label());
         };
+        auto& game = GameForShell::instance();
         game.save = [this] {
             calls.push_back("save");
             return LumEngine::concurrent::Futures::success(LumEngine::Unit{});

@@ -27,6 +27,10 @@ inline void resetModesSingletons() {
     Brask::Quarvel::InvasionController::resetForTests();
     Brask::Quarvel::InvasionBackend::resetForTests();
     Brask::Quarvel::InvasionShopViewMaker::resetForTests();
+    // Without the shop above, each row is a bare view.
+    Brask::Quarvel::InvasionShopViewMaker::instance().makeItemView = [](const Brask::Quarvel::IapInfo&) {
+        return LumHost::UI::UIElement::create();
+    };
     Brask::Quarvel::InvasionMultiplierInfoManager::resetForTests();
     Brask::Quarvel::InvasionRegionInfoManager::resetForTests();
 }

@@ -20,18 +20,18 @@
 #include "game/screens/upgrade/ElevatorUpgradeUIPanel.h"
 #include "game/screens/upgrade/TowerUpgradeUIPanel.h"
 #include "game/screens/worldmap/WorldMapUIPanel.h"
+#include "tests/game/screens/IdleGameForScreens.h"
 
 namespace ScreenTest {
 
 // The screens' singletons back to new.
 inline void resetScreenSingletons() {
-    Brask::Quarvel::GameForScreens::resetForTests();
+    idleGameForScreens();
     Brask::Quarvel::TowerUpgradeUIPanel::resetForTests();
     Brask::Quarvel::ElevatorUpgradeUIPanel::resetForTests();
     Brask::Quarvel::BankUpgradeUIPanel::resetForTests();
     Brask::Quarvel::FloorUpgradeUIPanel::resetForTests();
     Brask::Quarvel::TopBarUIPanel::resetForTests();
-    Brask::Quarvel::TopBarPopups::resetForTests();
     Brask::Quarvel::InventoryUIPanel::resetForTests();
     Brask::Quarvel::GachaUIPanel::resetForTests();
     Brask::Quarvel::LeftBarUIPanel::resetForTests();

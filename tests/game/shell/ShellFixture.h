@@ -95,7 +95,7 @@ protected:
     }
     static void goTo(Brask::Quarvel::TzState state) { Brask::Quarvel::DevStateMachine::instance().goToState(state); }
     static Brask::Quarvel::TzState current() { return Brask::Quarvel::DevStateMachine::instance().currentState(); }
-    static Brask::Quarvel::GameForShell& later() { return Brask::Quarvel::GameForShell::instance(); }
+    static Brask::Quarvel::GameForShell& shellGame() { return Brask::Quarvel::GameForShell::instance(); }
 
     void frame() { engine.step(Platform::Engine::kDefaultFrameTime); }
     // Frames a real millisecond apart (so threads' answers arrive) until done

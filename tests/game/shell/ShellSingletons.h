@@ -49,6 +49,7 @@
 #include "platform/sdk/AttributionSdk.h"
 #include "platform/sdk/LocalNotifications.h"
 #include "platform/sprites/SpriteAtlasEvents.h"
+#include "tests/game/shell/IdleGame.h"
 #include "tests/game/shell/ScriptedAdService.h"
 
 namespace ShellTest {
@@ -69,7 +70,7 @@ inline void resetShellSingletons() {
     Brask::Quarvel::PortraitPopupUIPanel::resetForTests();
     Brask::Quarvel::GalleryPopupUIPanel::resetForTests();
     Brask::Quarvel::NotifyController::resetForTests();
-    Brask::Quarvel::GameForPopups::resetForTests();
+    idleGameForPopups();
     Brask::Quarvel::QelEventManager::resetForTests();
     useScriptedAds();
     Brask::Quarvel::LocalizationController::resetForTests();
@@ -84,7 +85,7 @@ inline void resetShellSingletons() {
     Brask::Quarvel::ButtonSelectedGraphic::resetForTests();
     Brask::Quarvel::WorldSpaceRichText::resetForTests();
     Brask::Quarvel::SpriteBinder::setSpriteLoader(nullptr);
-    Brask::Quarvel::GameForShell::resetForTests();
+    idleGameForShell();
     Brask::Quarvel::StartupSteps::resetForTests();
     Brask::Quarvel::LoadingUIPanel::resetForTests();
     Brask::Quarvel::LoadingPopupUIPanel::resetForTests();

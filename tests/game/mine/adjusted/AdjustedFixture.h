@@ -11,6 +11,7 @@
 #include "game/shell/data/rows/TowerLevelInfo.h"
 #include "game/shell/flow/GameForShell.h"
 #include "tests/game/profile/inventory/InventoryFixture.h"
+#include "tests/game/shell/IdleGame.h"
 
 namespace AdjustedTest {
 
@@ -51,7 +52,7 @@ protected:
         AdjustedInputs::resetForTests();
         TowerLevelInfoManager::resetForTests();
         MonsterRowInfoManager::resetForTests();
-        GameForShell::resetForTests();
+        ShellTest::idleGameForShell();
     }
 
     // Another world with some multipliers changed.

@@ -120,10 +120,10 @@ TEST_F(BoostItemsAndPanelsTest, TheOverviewListsOnlyBoostsRunningNow) {
 TEST_F(BoostItemsAndPanelsTest, TheOverviewDoesNotOpenDuringTheTutorial) {
     profile().ActivateBoost(*BoostInfoManager::get("2xboost1h"));
     const auto& popup = BoostOverviewPopupUIPanel::instance();
-    later().tutorialActive = [] { return true; };
+    shellGame().tutorialActive = [] { return true; };
     popup->showPanel();
     EXPECT_FALSE(popup->enabled());
-    later().tutorialActive = [] { return false; };
+    shellGame().tutorialActive = [] { return false; };
     popup->showPanel();
     EXPECT_TRUE(popup->enabled());
 }

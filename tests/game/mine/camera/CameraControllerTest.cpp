@@ -136,13 +136,13 @@ TEST(CameraResizerTest, EveryScreenShowsTheWidthOfAPortraitScreen) {
 }
 
 TEST_F(CameraControllerTest, DuringTheTutorialTheCameraIsSetUpAtItsFixedPosition) {
-    later().tutorialActive = [] { return true; };
+    shellGame().tutorialActive = [] { return true; };
     camera()->SetUpCamera();
     const Platform::Vector3 fixed = camera()->transform()->position();
     EXPECT_FLOAT_EQ(fixed.x, 0.0f);
     EXPECT_FLOAT_EQ(fixed.y, 0.0f);
     EXPECT_FLOAT_EQ(fixed.z, -10.0f);
-    later().tutorialActive = [] { return false; };
+    shellGame().tutorialActive = [] { return false; };
     camera()->SetUpCamera();
     EXPECT_NEAR(y(), 0.45f, 1e-5f);  // the top of the mine again
 }

@@ -18,6 +18,7 @@
 #include "platform/DateTime.h"
 #include "tests/game/mine/MineFixture.h"
 #include "tests/game/modes/ModesSingletons.h"
+#include "tests/game/screens/IdleGameForScreens.h"
 
 namespace InvasionTest {
 
@@ -103,7 +104,7 @@ protected:
     static void resetAll() {
         ModesTest::resetModesSingletons();
         Brask::Quarvel::InventoryNeighbours::resetForTests();
-        Brask::Quarvel::GameForScreens::resetForTests();
+        ScreenTest::idleGameForScreens();
     }
 
     template <class T>

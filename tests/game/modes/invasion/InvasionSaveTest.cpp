@@ -85,7 +85,7 @@ TEST_F(InvasionSaveTest, TheDamageScheduleStepsAfterOneAndAHalfSecondsThenEveryT
     controller().RegionSelectTower(3, {tower});
     const auto stamp = [] { return region(3).lastUpdateTime; };
     const DateTime start = stamp();
-    later().restartInvasionDamage();
+    shellGame().restartInvasionDamage();
     advanceClock(60);
     run(1.0);
     EXPECT_EQ(stamp(), start);
@@ -97,7 +97,7 @@ TEST_F(InvasionSaveTest, TheDamageScheduleStepsAfterOneAndAHalfSecondsThenEveryT
     run(1.5);
     EXPECT_EQ(stamp(), now());
 
-    later().cancelInvasionDamage();
+    shellGame().cancelInvasionDamage();
     advanceClock(60);
     run(30.0);
     EXPECT_NE(stamp(), now());

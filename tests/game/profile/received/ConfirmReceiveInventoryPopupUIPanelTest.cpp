@@ -172,7 +172,7 @@ TEST_F(ConfirmReceiveInventoryPopupUIPanelTest, NothingShowsWhileTheQueueIsEmpty
     ASSERT_TRUE(empty.isSuccess());
     EXPECT_FALSE(empty.value());
 
-    later().tutorialActive = [] { return true; };
+    shellGame().tutorialActive = [] { return true; };
     popup().EnqueueCash(5);
     const auto duringTutorial = popup().ShowQueue();
     ASSERT_TRUE(duringTutorial.isSuccess());

@@ -57,7 +57,7 @@ TEST_F(RewardItemUITest, AnInstantCashLineFollowsTheIdleIncome) {
         return mpz_class(static_cast<long>(rate * minutes * 60));
     };
     GameForShell::TextListener changed;
-    later().watchTotalIdleCash = [&changed](GameForShell::TextListener listener) {
+    shellGame().watchTotalIdleCash = [&changed](GameForShell::TextListener listener) {
         changed = std::move(listener);
         return LumEngine::concurrent::RegistrationPtr{};
     };

@@ -22,6 +22,7 @@
 #include "platform/TimeSpan.h"
 #include "tests/game/mine/StationFixture.h"
 #include "tests/game/screens/ScreenSingletons.h"
+#include "tests/game/shell/IdleGame.h"
 #include "tests/support/PanelKeys.h"
 
 namespace ScreenTest {
@@ -96,7 +97,7 @@ protected:
     }
     ~LeftBarUIPanelTest() override {
         resetScreenSingletons();
-        GameForShell::resetForTests();
+        ShellTest::idleGameForShell();
         QelEventManager::resetForTests();
     }
 

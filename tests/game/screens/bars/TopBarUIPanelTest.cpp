@@ -151,7 +151,7 @@ TEST_F(TopBarUIPanelTest, TheTutorialHoldsBackOptionsAndFriendsButNotTheShop) {
     std::vector<std::string> shownPopups;
     TopBarPopups::instance().showReferralPopup = [&shownPopups] { shownPopups.emplace_back("referral"); };
     TopBarPopups::instance().showSubscriptionOverview = [&shownPopups] { shownPopups.emplace_back("subscriptions"); };
-    later().tutorialActive = [] { return true; };
+    shellGame().tutorialActive = [] { return true; };
     click(bar(), "optionsBtn");
     click(bar(), "friendsBtn");
     EXPECT_EQ(current(), TzState::Quarvel_Battle);
@@ -159,7 +159,7 @@ TEST_F(TopBarUIPanelTest, TheTutorialHoldsBackOptionsAndFriendsButNotTheShop) {
     click(bar(), "currency_2.plus");
     EXPECT_EQ(current(), TzState::Quarvel_Shop);
 
-    later().tutorialActive = [] { return false; };
+    shellGame().tutorialActive = [] { return false; };
     goTo(TzState::Quarvel_Battle);
     click(bar(), "friendsBtn");
     click(bar(), "overViewBtn_Subscription");

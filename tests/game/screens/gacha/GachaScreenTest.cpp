@@ -48,7 +48,7 @@ protected:
         // As the profile's start seeds them: the panel follows changes only.
         for (const char* id : GachaUIPanel::gachaID) profile().gachaMap->add(id, 0);
         static_cast<void>(GachaUIPanel::instance());
-        later().save = [this] {
+        shellGame().save = [this] {
             calls.emplace_back("save");
             return LumEngine::concurrent::Futures::success(LumEngine::Unit{});
         };
@@ -74,8 +74,8 @@ protected:
         return event && event->playbackState() == PlaybackState::Playing ? event->path() : "none";
     }
     void tutorialAt(TutorialID step) {
-        later().tutorialActive = [] { return true; };
-        later().tutorialStepId = [step] { return static_cast<std::int32_t>(step); };
+        shellGame().tutorialActive = [] { return true; };
+        shellGame().tutorialStepId = [step] { return static_cast<std::int32_t>(step); };
     }
 
     std::shared_ptr<EventLog> listener;

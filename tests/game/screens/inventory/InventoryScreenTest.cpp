@@ -134,7 +134,7 @@ TEST_F(InventoryScreenTest, TheEquipKeyOfALevelWithoutARowIsZero) {
 }
 
 TEST_F(InventoryScreenTest, DuringTheTutorialTheUnequipButtonsAreHidden) {
-    later().tutorialActive = [] { return true; };
+    shellGame().tutorialActive = [] { return true; };
     openTowerTab(1);
     EXPECT_EQ(text(panel(), "assignedTower.state"), "mine");
     EXPECT_FALSE(panel().get("unequipBtn.enable").as<bool>());

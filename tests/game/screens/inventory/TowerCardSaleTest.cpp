@@ -94,7 +94,7 @@ TEST_F(TowerCardSaleTest, AQuestionClosedWithoutAnAnswerSellsNothingAndIsNoFault
 }
 
 TEST_F(TowerCardSaleTest, DuringTheTutorialTheCardCannotBeSold) {
-    later().tutorialActive = [] { return true; };
+    shellGame().tutorialActive = [] { return true; };
     EXPECT_FALSE(TowerItemUI::create(giveTower("tw05"))->get("sellButton.interactable").as<bool>());
 }
 
@@ -103,7 +103,7 @@ TEST_F(TowerCardSaleTest, ThePortraitStepOfTheTutorialKeepsTheCardFromEquipping)
     const auto tower = giveTower("tw05");
     openTowerTab(2);
     ASSERT_EQ(current(), TzState::Quarvel_TowerInventory);
-    later().tutorialStepId = [] { return static_cast<std::int32_t>(TutorialID::Tutorial5A_ClickPortrait); };
+    shellGame().tutorialStepId = [] { return static_cast<std::int32_t>(TutorialID::Tutorial5A_ClickPortrait); };
     const auto card = TowerItemUI::create(tower);
     click(*card, "");
     EXPECT_EQ(current(), TzState::Quarvel_TowerInventory);
@@ -114,7 +114,7 @@ TEST_F(TowerCardSaleTest, ThePortraitStepOfTheTutorialKeepsTheCardFromEquipping)
     EXPECT_EQ(events->seen, std::vector<std::string>{QelTutorialEventID::onPortraitSelected});
 
     PortraitPopupUIPanel::instance()->hidePanel();
-    later().tutorialStepId = [] { return -1; };
+    shellGame().tutorialStepId = [] { return -1; };
     click(*card, "");
     EXPECT_EQ(current(), TzState::Quarvel_Battle);
     EXPECT_EQ(root->getFloorController(2)->towerCtrl()->tower()->itemID, tower->itemID);

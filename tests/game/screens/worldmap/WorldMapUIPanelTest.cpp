@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "framework/foundation/concurrent/Futures.h"
 #include "framework/host/time/SynchronizedTime.h"
+#include "game/profile/UserProfileController.h"
 #include "game/screens/GameForScreens.h"
 #include "game/shell/data/rows/SpaceshipRoomInfo.h"
 #include "game/shell/flow/GameForShell.h"
 #include "game/shell/numbers/BigIntHelper.h"
+#include "game/shell/startup/LoadingPopupUIPanel.h"
 #include "platform/EngineLogCapture.h"
 #include "platform/TimeSpan.h"
 #include "tests/game/screens/worldmap/WorldMapFixture.h"
@@ -175,13 +178,13 @@ TEST_F(WorldMapUIPanelTest, AnEmptySpaceshipTableOpensItsDoorAtOnce) {
 }
 
 TEST_F(WorldMapUIPanelTest, TheExpeditionDoorFollowsTheActiveExpedition) {
-    std::optional<Platform::DateTime> end;
-    GameForScreens::instance().activeExpeditionEnd = [&end] { return end; };
     const auto state = [] { return map().expeditionStateController->currentState(); };
     map().UpdateAfterLoad();
     EXPECT_EQ(state(), ExpeditionUIState::selectExpedition);
 
-    end = SynchronizedTime::now() + Platform::TimeSpan::fromHours(26);
+    ExpeditionRecord running = ExpeditionRecord::offered(ExpeditionRarity{}, 26 * 3600, 1);
+    running.start(SynchronizedTime::now());
+    UserProfileController::instance().SetAllExpeditions({std::make_shared<const ExpeditionRecord>(running)});
     map().showPanel();
     EXPECT_EQ(state(), ExpeditionUIState::ongoingExpedition);
     EXPECT_DOUBLE_EQ(countdownOf(map(), "expeditionBtn.expeditionStateController.expeditionTimer"), 26 * 3600.0);
@@ -204,8 +207,10 @@ TEST_F(WorldMapUIPanelTest, TheExpeditionCountdownKeepsItsDays) {
 
 TEST_F(WorldMapUIPanelTest, TheInvasionDoorNeedsTheClockAndTheEventData) {
     std::vector<std::string> waits;
-    later().showWaitPopup = [&waits](const std::string& key) { waits.push_back(key); };
-    later().hideWaitPopup = [&waits] { waits.emplace_back("hidden"); };
+    const auto& wait = LoadingPopupUIPanel::instance();
+    wait->onEnable = [&waits, panel = wait.get()](bool shown) {
+        waits.push_back(shown ? panel->get(LoadingPopupUIPanel::messageLabel).as<std::string>() : "hidden");
+    };
     struct Case {
         const char* name;
         bool synced;
@@ -221,7 +226,7 @@ TEST_F(WorldMapUIPanelTest, TheInvasionDoorNeedsTheClockAndTheEventData) {
         ConfirmationPopupUIPanel::resetForTests();
         waits.clear();
         bool refreshAsked = false;
-        later().synchronizeServerTime = [&c] {
+        shellGame().synchronizeServerTime = [&c] {
             return c.synced ? Future<bool>(Futures::success(true))
                             : Future<bool>(Futures::failure<bool>(std::string("offline")));
         };
@@ -233,7 +238,7 @@ TEST_F(WorldMapUIPanelTest, TheInvasionDoorNeedsTheClockAndTheEventData) {
         };
         click(map(), "invasion");
         EXPECT_EQ(current(), c.lands) << c.name;
-        EXPECT_EQ(waits, (std::vector<std::string>{"LoadingLabel_Connecting", "hidden"})) << c.name;
+        EXPECT_EQ(waits, (std::vector<std::string>{"Connecting...", "hidden"})) << c.name;
         EXPECT_EQ(refreshAsked, c.synced) << c.name;
         const bool failed = c.lands != TzState::Quarvel_Invasion;
         EXPECT_EQ(ConfirmationPopupUIPanel::instance()->pending(), failed) << c.name;

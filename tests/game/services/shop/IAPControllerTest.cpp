@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/foundation/concurrent/Futures.h"
 #include "framework/foundation/concurrent/Promise.h"
 #include "framework/host/thread/MainThreadExecutor.h"
 #include "game/profile/UserProfileController.h"
@@ -50,7 +51,7 @@ protected:
         IapInfoManager::instance()->onLoadComplete();
         ConfirmationPopupUIPanel::resetForTests();
         // Saves complete when the test says so.
-        later().save = [this] {
+        shellGame().save = [this] {
             saves.emplace_back();
             return saves.back().future();
         };
@@ -338,7 +339,7 @@ TEST_F(IAPControllerTest, ARestoreAfterAPlayerResetGivesBackALostLastingProductO
 TEST_F(IAPControllerTest, BuysOverTheStoreStandIn) {
     const fs::path folder = fs::temp_directory_path() / ("iap-stand-in-" + std::to_string(::getpid()));
     fs::remove_all(folder);
-    later().save = GameForShell().save;
+    shellGame().save = [] { return LumEngine::concurrent::Futures::success(LumEngine::Unit{}); };  // saves at once
     {
         Platform::Store::StoreStandIn standIn(
             folder, {{"gems_small", Platform::Store::ProductKind::Consumable, "$0.99", "0.99", "USD", "Gems", "Gems"}});

@@ -111,7 +111,7 @@ TEST_F(ShopScreenTest, BackReturnsToTheScreenTheShopWasOpenedFrom) {
 }
 
 TEST_F(ShopScreenTest, DuringTheTutorialTheShopLeadsToTheMine) {
-    later().tutorialActive = [] { return true; };
+    shellGame().tutorialActive = [] { return true; };
     goTo(TzState::Quarvel_WorldMap);
     goTo(TzState::Quarvel_Shop);
     EXPECT_EQ(current(), TzState::Quarvel_Battle);

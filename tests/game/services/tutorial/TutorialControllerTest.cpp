@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/screens/bars/LeftBarUIPanel.h"
 #include "game/services/tutorial/TutorialStart.h"
 #include "game/shell/flow/DevStateMachine.h"
 #include "platform/KeyCode.h"
@@ -129,13 +130,15 @@ TEST_F(TutorialControllerTest, TheEndButtonEndsTheTutorialAndARestartRunsNoneAga
     panel->showPanel();
     goTo(TzState::Quarvel_Gacha);
     calls.clear();
+    const auto& achievements = LeftBarUIPanel::instance()->achievementBtn;
+    achievements->setEnabled(false);  // as the tutorial's steps leave it
 
     click(*panel->end());
     EXPECT_FALSE(TutorialController::isActive());
     EXPECT_EQ(stepId(), -1);
     EXPECT_FALSE(panel->enabled());
     EXPECT_EQ(current(), TzState::Quarvel_Battle);
-    EXPECT_THAT(calls, Contains("left bar restored"));
+    EXPECT_TRUE(achievements->enabled());  // the left bar's buttons are back
     EXPECT_THAT(calls, Contains("saveLocal"));
     const auto cleanUp = controller()->stateMachine().tryGetStateAs<TutorialCleanUpState>(TutorialStateID::CleanUp);
     ASSERT_TRUE(cleanUp.first);

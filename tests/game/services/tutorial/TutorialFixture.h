@@ -11,7 +11,6 @@
 #include "framework/ui/scope/OnElementCallback.h"
 #include "game/profile/inventory/InventoryController.h"
 #include "game/profile/inventory/TowerItem.h"
-#include "game/screens/GameForScreens.h"
 #include "game/services/tutorial/TutorialController.h"
 #include "game/services/tutorial/TutorialStateMachine.h"
 #include "game/services/tutorial/TutorialStates.h"
@@ -26,6 +25,7 @@
 #include "platform/SceneObject.h"
 #include "platform/sdk/PublisherAnalytics.h"
 #include "tests/game/profile/ProfileFixture.h"
+#include "tests/game/screens/IdleGameForScreens.h"
 #include "tests/game/services/ServicesSingletons.h"
 #include "tests/game/shell/flow/RecordingSeams.h"
 
@@ -122,12 +122,11 @@ protected:
 
     TutorialFixture() {
         ServicesTest::resetServicesSingletons();
-        GameForScreens::resetForTests();
+        ScreenTest::idleGameForScreens();
         TowerLevelInfoManager::resetForTests();
         initMachine();
-        ShellTest::recordSeams(later(), calls);
-        later().showMenuBars = [this](bool show) { calls.push_back(show ? "bars shown" : "bars hidden"); };
-        GameForScreens::instance().endTutorialOnLeftBar = [this] { calls.emplace_back("left bar restored"); };
+        ShellTest::recordSeams(shellGame(), calls);
+        shellGame().showMenuBars = [this](bool show) { calls.push_back(show ? "bars shown" : "bars hidden"); };
         StartupSteps::instance().lastWatchedTutorial = [] {
             return static_cast<std::int32_t>(UserProfileController::instance().GetLastWatchedTutorialProgress());
         };
@@ -137,7 +136,7 @@ protected:
     ~TutorialFixture() override {
         dropPanel();
         TowerLevelInfoManager::resetForTests();
-        GameForScreens::resetForTests();
+        ScreenTest::idleGameForScreens();
         ServicesTest::resetServicesSingletons();
     }
 

@@ -14,6 +14,7 @@
 #include "game/shell/localization/LocalizationInfoManager.h"
 #include "platform/Debug.h"
 #include "platform/Touch.h"
+#include "platform/sdk/AdMediationSdk.h"
 #include "tests/game/shell/ShellFixture.h"
 #include "tests/game/shell/flow/RecordingSeams.h"
 
@@ -37,8 +38,8 @@ protected:
     DevMainTest() {
         writeSettings(std::string(R"({"debug": true, "serviceMode": "Production", "web": {"authorization": ")") +
                       kToken + R"(", "serviceHosts": ["api.example.com"]}})");
-        ShellTest::recordSeams(later(), calls);
-        later().synchronizeServerTime = [this] {
+        ShellTest::recordSeams(shellGame(), calls);
+        shellGame().synchronizeServerTime = [this] {
             calls.emplace_back("synchronizeServerTime");
             return sync.future();
         };
@@ -176,7 +177,7 @@ TEST_F(DevMainTest, IdleCountdownIsOffAtThresholdZeroBeforeTheMineAndDuringTheTu
     EXPECT_EQ(current(), TzState::Quarvel_IdleCashGain);
 
     bool tutorial = true;
-    later().tutorialActive = [&] { return tutorial; };
+    shellGame().tutorialActive = [&] { return tutorial; };
     goTo(TzState::Quarvel_WorldMap);
     engine.runFor(120.0f);
     EXPECT_EQ(current(), TzState::Quarvel_WorldMap);
@@ -267,8 +268,8 @@ TEST_F(DevMainTest, AReturnToTheInvasionAlwaysSynchronises) {
 TEST_F(DevMainTest, AReturnIsIgnoredDuringStartUpTheTutorialOrAPurchase) {
     bool tutorial = false;
     bool purchase = false;
-    later().tutorialActive = [&] { return tutorial; };
-    later().purchaseInProgress = [&] { return purchase; };
+    shellGame().tutorialActive = [&] { return tutorial; };
+    shellGame().purchaseInProgress = [&] { return purchase; };
     const struct {
         TzState state;
         bool tutorial;
@@ -289,17 +290,26 @@ TEST_F(DevMainTest, AReturnIsIgnoredDuringStartUpTheTutorialOrAPurchase) {
 }
 
 TEST_F(DevMainTest, PauseReachesAdsAndAutoSaveAlwaysAndNotificationsFromTutorialCheckOn) {
+    const auto& ads = Platform::Sdk::AdMediationSdk::instance();
+    const auto pauses = [&ads] {
+        std::vector<std::string> seen;
+        for (const std::string& call : ads.calls())
+            if (call == "pause" || call == "resume") seen.push_back(call);
+        return seen;
+    };
     rootIn(TzState::InfoLoad);
     engine.setPaused(true);
     engine.setPaused(false);
-    EXPECT_THAT(calls, ElementsAre("adPause True", "pauseAutoSave True", "adPause False", "pauseAutoSave False"));
+    EXPECT_THAT(calls, ElementsAre("pauseAutoSave True", "pauseAutoSave False"));
+    EXPECT_THAT(pauses(), ElementsAre("pause", "resume"));
 
     goTo(TzState::TutorialCheck);
     calls.clear();
     engine.setPaused(true);
     engine.setPaused(false);
-    EXPECT_THAT(calls, ElementsAre("adPause True", "pauseAutoSave True", "scheduleOfflineNotification",
-                                   "adPause False", "pauseAutoSave False", "cancelAllNotifications"));
+    EXPECT_THAT(calls, ElementsAre("pauseAutoSave True", "scheduleOfflineNotification", "pauseAutoSave False",
+                                   "cancelAllNotifications"));
+    EXPECT_THAT(pauses(), ElementsAre("pause", "resume", "pause", "resume"));
 }
 
 TEST_F(DevMainTest, QuitStopsTheSaveThreadAndTheRootReleasesTheAtlasHooks) {

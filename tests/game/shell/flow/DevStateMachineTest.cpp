@@ -42,7 +42,7 @@ class DevStateMachineTest : public ShellTest::ShellFixture {
 protected:
     DevStateMachineTest() {
         initMachine();
-        ShellTest::recordSeams(later(), calls);
+        ShellTest::recordSeams(shellGame(), calls);
     }
 };
 
@@ -135,10 +135,10 @@ TEST_F(DevStateMachineTest, TheBackKeyClosesTheTopPopupUnlessItBlocksElseRunsThe
     EXPECT_EQ(current(), TzState::Quarvel_PowerSaving);
 
     blocking->hidePanel();
-    later().tutorialActive = [] { return true; };
+    shellGame().tutorialActive = [] { return true; };
     machine.backButton();  // nothing during the tutorial
     EXPECT_EQ(current(), TzState::Quarvel_PowerSaving);
-    later().tutorialActive = [] { return false; };
+    shellGame().tutorialActive = [] { return false; };
     machine.backButton();  // power saving's back action
     EXPECT_EQ(current(), TzState::Quarvel_Battle);
 }

@@ -35,13 +35,13 @@ class ShellStatesTest : public ShellTest::ShellFixture {
 protected:
     ShellStatesTest() {
         initMachine();
-        ShellTest::recordSeams(later(), calls);
-        later().cloudSavePref = [this] { return cloud; };
-        later().setCloudSavePref = [this](bool on) {
+        ShellTest::recordSeams(shellGame(), calls);
+        shellGame().cloudSavePref = [this] { return cloud; };
+        shellGame().setCloudSavePref = [this](bool on) {
             cloud = on;
             calls.push_back("setCloudSavePref " + LumEngine::toText(on));
         };
-        later().save = [this] {
+        shellGame().save = [this] {
             calls.push_back(std::string("save cloud=") + LumEngine::toText(cloud));
             return saveResult.future();
         };
@@ -79,7 +79,7 @@ TEST_F(ShellStatesTest, PowerSavingKeepsSavesLocalUntilLeftThenSavesOnceWithTheC
     EXPECT_EQ(popup->cleanUps, 1);  // every popup closes
     EXPECT_FALSE(cloud);
     EXPECT_TRUE(PowerSavingState::instance()->temp);
-    (void)later().save();  // a save while dark stays local
+    (void)shellGame().save();  // a save while dark stays local
 
     // The swipe on the screen is its back action.
     LumHost::UI::unboxCallback(PowerSavingUIPanel::instance()->get("bg.dragClickCallback"))(LumEngine::Dynamic(), {});
@@ -98,7 +98,7 @@ TEST_F(ShellStatesTest, ResetShowsTheLoadingPanelClearsAfterASecondAndReloadsOnL
     const auto popup = std::make_shared<PlainPopup>();
     goTo(TzState::Quarvel_Battle);
     popup->showPanel();
-    later().tutorialActive = [] { return true; };
+    shellGame().tutorialActive = [] { return true; };
     calls.clear();
 
     goTo(TzState::Quarvel_ResetUser);
@@ -118,11 +118,11 @@ TEST_F(ShellStatesTest, ThePowerSavingPanelShowsSoftCashOnChangesAndIdleCashAfte
     ShellTest::ShellFixture::resetAll();
     std::function<void(const std::string&)> cash;
     std::function<void(const std::string&)> idle;
-    later().watchSoftCurrency = [&](std::function<void(const std::string&)> listener) {
+    shellGame().watchSoftCurrency = [&](std::function<void(const std::string&)> listener) {
         cash = std::move(listener);
         return LumEngine::concurrent::RegistrationPtr{};
     };
-    later().watchTotalIdleCash = [&](std::function<void(const std::string&)> listener) {
+    shellGame().watchTotalIdleCash = [&](std::function<void(const std::string&)> listener) {
         idle = std::move(listener);
         return LumEngine::concurrent::RegistrationPtr{};
     };

@@ -14,6 +14,7 @@
 #include "game/shell/localization/LocalizedRichText.h"
 #include "game/shell/popup/ConfirmationPopupUIPanel.h"
 #include "game/shell/popup/GameForPopups.h"
+#include "game/shell/startup/LoadingPopupUIPanel.h"
 #include "game/shell/startup/StartupSteps.h"
 #include "platform/SceneObject.h"
 #include "tests/game/shell/localization/TextsFixture.h"
@@ -112,8 +113,11 @@ protected:
             calls.push_back("saveLocal");
             return saved.future();
         };
-        later().showWaitPopup = [this](const std::string& key) { calls.push_back("wait " + key); };
-        later().hideWaitPopup = [this] { calls.push_back("hide wait"); };
+        const auto& wait = LoadingPopupUIPanel::instance();
+        wait->onEnable = [this, panel = wait.get()](bool shown) {
+            calls.push_back(shown ? "wait " + panel->get(LoadingPopupUIPanel::messageLabel).as<std::string>()
+                                  : "hide wait");
+        };
     }
 
     static LanguagePopupUIPanel& popup() { return *LanguagePopupUIPanel::instance(); }
@@ -167,10 +171,10 @@ TEST_F(LanguagePopupTest, AConfirmedLanguageIsStoredSavedAndTheGameReset) {
     EXPECT_EQ(engine.device().preferences().getInt("language"), 14);
     EXPECT_EQ(state(CustomSystemLanguage::French), ToggleButtonState::btn_on);
     EXPECT_FALSE(popup().enabled());
-    EXPECT_THAT(calls, ElementsAre("wait LoadingLabel_Saving", "saveLocal"));
+    EXPECT_THAT(calls, ElementsAre("wait ERROR: LoadingLabel_Saving", "saveLocal"));
     EXPECT_NE(current(), TzState::Quarvel_ResetUser);
     saved.resolve(true);
-    EXPECT_THAT(calls, ElementsAre("wait LoadingLabel_Saving", "saveLocal", "hide wait"));
+    EXPECT_THAT(calls, ElementsAre("wait ERROR: LoadingLabel_Saving", "saveLocal", "hide wait"));
     EXPECT_EQ(current(), TzState::Quarvel_ResetUser);
 }
 

@@ -278,10 +278,10 @@ TEST_F(BottomBarTest, TheWatchButtonGrantsTheBoostOnlyForAWatchedAdvertisement) 
 }
 
 TEST_F(BottomBarTest, TheBarStaysHiddenDuringATutorial) {
-    later().tutorialActive = [] { return true; };
+    shellGame().tutorialActive = [] { return true; };
     bar().showPanel();
     EXPECT_FALSE(bar().enabled());
-    later().tutorialActive = [] { return false; };
+    shellGame().tutorialActive = [] { return false; };
     bar().showPanel();
     EXPECT_TRUE(bar().enabled());
 }

@@ -11,6 +11,7 @@
 #include "framework/foundation/concurrent/PromiseWithProgress.h"
 #include "framework/ui/font/LocalizationFontChanger.h"
 #include "framework/ui/panel/UIController.h"
+#include "game/shell/startup/LoadingUIPanel.h"
 #include "game/shell/startup/StartupStates.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/RichText.h"
@@ -36,8 +37,9 @@ class StartupSequenceTest : public ShellTest::ShellFixture {
 protected:
     StartupSequenceTest() {
         steps() = StartupSteps();  // the loads succeed at once
-        later().showLoadingPanel = [this](bool withProgress, const std::string& key) {
-            labels.push_back((withProgress ? "bar:" : "") + key);
+        const auto& loading = LoadingUIPanel::instance();
+        loading->onEnable = [this, panel = loading.get()](bool shown) {
+            if (shown) labels.push_back((panel->loadingBar()->enabled() ? "bar:" : "") + panel->label());
         };
         steps().offerRetry = [this](std::function<void()> again) { retry = std::move(again); };
     }
@@ -151,7 +153,7 @@ TEST_F(StartupSequenceTest, TheReferralCountSetsTheRewardFlagAndNeitherItNorTheC
             return LumEngine::concurrent::Futures::success(*c.referrals);
         };
         steps().setReferralReward = [&flag](bool on) { flag = on; };
-        later().synchronizeServerTime = [c]() -> LumEngine::concurrent::Future<bool> {
+        shellGame().synchronizeServerTime = [c]() -> LumEngine::concurrent::Future<bool> {
             if (!c.clockSynchronises) return LumEngine::concurrent::Futures::failure<bool>("no backend");
             return LumEngine::concurrent::Futures::success(true);
         };

@@ -167,10 +167,10 @@ TEST_F(PortraitTest, TheGreetingButtonShowsOnlyForATowerOutsideTheTutorial) {
     tower.uiModelName = "ModelB";
     tower.portraitPath = "Portraits/tw02";
     tower.greetingSound = "Hi";
-    later().tutorialActive = [] { return true; };
+    shellGame().tutorialActive = [] { return true; };
     portrait().ShowPortrait(tower);
     EXPECT_FALSE(portrait().voButton()->enabled());
-    later().tutorialActive = [] { return false; };
+    shellGame().tutorialActive = [] { return false; };
     portrait().ShowPortrait(tower);
     EXPECT_TRUE(portrait().voButton()->enabled());
     EXPECT_EQ(portrait().get("tower.rarity.state").as<std::string>(), "rarity3");
