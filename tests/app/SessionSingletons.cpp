@@ -11,19 +11,18 @@
 #include "game/shell/flow/GameForShell.h"
 #include "game/shell/popup/GameForPopups.h"
 #include "game/shell/preferences/PlayerPreferences.h"
+#include "tests/app/UpperLayerResets.h"
 #include "tests/game/mine/SampleMine.h"
-#include "tests/game/modes/ModesSingletons.h"
 #include "tests/game/screens/ScreenSingletons.h"
-#include "tests/game/services/ServicesSingletons.h"
 #include "tests/game/shell/ShellSingletons.h"
 
 namespace AppTest {
 
 void resetSessionSingletons() {
-    ServicesTest::resetServicesSingletons();
+    resetServicesLayer();
     ShellTest::resetShellSingletons();
     MineTest::resetMineSingletons();
-    ModesTest::resetModesSingletons();
+    resetModesLayer();
     ScreenTest::resetScreenSingletons();
     // The income totals follow one profile: a session keeping them would show the last one's.
     Brask::Quarvel::IdleCashController::resetForTests();
