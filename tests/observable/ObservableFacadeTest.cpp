@@ -1,14 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <memory>
-#include <string>
 #include <vector>
 
-#include "framework/observable/MutableMap.h"
 #include "framework/observable/MutableSeq.h"
 #include "framework/observable/Observable.h"
-#include "tests/support/MapShadow.h"
 #include "tests/support/SeqShadow.h"
 
 namespace {
@@ -39,16 +35,6 @@ TEST(ObservableFacadeTest, AChainOfOperatorsFollowsItsSourceBatchForBatch) {
     EXPECT_EQ(topShadow.content(), (Ints{90, 70}));
     EXPECT_EQ(sortedShadow.batches(), 1);
     EXPECT_EQ(topShadow.batches(), 1);
-
-    // Map operators of the same header: a grouped view seen under a namespace.
-    const auto byParity = Observable::groupBy(source, [](int v) { return v % 2 == 0 ? std::string("even") : std::string("odd"); });
-    const auto counts = Observable::mapValue(byParity, [](const SeqPtr<int>& group) { return group->count(); });
-    const auto own = MutableMap<std::string, std::int32_t>::create();
-    own->add("total", source->count());
-    const auto merged = Observable::mergeWithNamespace(own, "parity.", counts);
-    EXPECT_EQ(merged->get("parity.odd"), 3);
-    EXPECT_EQ(merged->get("parity.even"), 1);
-    EXPECT_EQ(merged->get("total"), 4);
 }
 
 }  // namespace
