@@ -7,6 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "framework/foundation/EnumReflection.h"
 #include "game/profile/options/OptionsUIPanel.h"
 #include "game/services/OnlineServices.h"
 #include "game/services/ads/RequestAdPopupUIPanel.h"
@@ -84,7 +85,10 @@ std::string OnlineWiring::answerAd(const std::string& outcome) {
 std::optional<std::string> OnlineWiring::adLine() {
     const auto placement = AdMediationSdk::instance().shownPlacement();
     if (!placement) return std::nullopt;
-    return fmt::format("{} (watch, close or fail)", *placement);
+    // The ad offer's advertisement goes by its daily limit's name; the player knows it by the offer's title.
+    const auto offer = LumEngine::enumParse<Brask::Quarvel::DailyLimitType>(*placement);
+    const std::string name = offer ? Brask::Quarvel::RequestAdPopupUIPanel::offerTitle(*offer) : *placement;
+    return fmt::format("{} (watch, close or fail)", name);
 }
 
 std::vector<std::string> OnlineWiring::newReminders() {

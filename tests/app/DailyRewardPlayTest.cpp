@@ -29,7 +29,9 @@ TEST_F(DailyRewardPlayTest, TheStandardTrackGivesDayOneTodayAndDayTwoTomorrow) {
     const std::string open = openStandardTrack();
     EXPECT_THAT(open, HasSubstr("panel: daily_reward_popup_panel\n"));
     EXPECT_THAT(open, HasSubstr("  text: current: \"today\"\n  text: dateLabel: \"Day 1\"\n"));
-    EXPECT_THAT(open, HasSubstr("  text: reward: \"super_cash_1 \"\n"));
+    EXPECT_THAT(open, HasSubstr("  text: dateLabel: \"Day 1\"\n  text: rewardLabel: \"x20 \"\n"));
+    EXPECT_THAT(open, HasSubstr("  text: dateLabel: \"Day 3\"\n  text: rewardLabel: \"x1 x2\"\n"));  // a x2 boost
+    EXPECT_THAT(open, Not(HasSubstr("super_cash")));  // the gems' picture is art
     EXPECT_THAT(open, HasSubstr("  button: active\n"));
 
     const std::string claimed = played("tap active");

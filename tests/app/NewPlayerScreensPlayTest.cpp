@@ -3,15 +3,26 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <fstream>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "framework/foundation/EnumReflection.h"
+#include "framework/host/time/SynchronizedTime.h"
+#include "framework/ui/state/ActiveInactiveState.h"
+#include "game/profile/UserProfileController.h"
+#include "game/profile/boost/BoostInfo.h"
 #include "game/profile/inventory/ChestTier.h"
+#include "game/screens/spaceship/SpaceshipRoom.h"
 #include "game/services/achievement/AchievementController.h"
+#include "game/services/achievement/AchievementItemUI.h"
+#include "game/services/shop/popups/BundleContentUIPanel.h"
 #include "game/shell/data/Rarity.h"
 #include "game/shell/data/rows/AchievementTypeInfo.h"
 #include "game/shell/data/rows/IAPRewardType.h"
@@ -34,8 +45,8 @@ void addNames(std::set<std::string>& names) {
 }
 
 // The names of the game's values that a player must never read in place of
-// a text: currencies, reward kinds, rarities, achievements, skills and
-// chests.
+// a text: currencies, reward kinds, rarities, achievements, skills, chests,
+// room levels and a list's shown-or-not.
 std::set<std::string> internalNames() {
     std::set<std::string> names;
     addNames<CurrencyType>(names);
@@ -46,7 +57,65 @@ std::set<std::string> internalNames() {
     addNames<BankManagerSkillType>(names);
     addNames<ElevatorManagerSkillType>(names);
     addNames<ChestTier>(names);
+    addNames<RoomLevel>(names);
+    addNames<LumHost::UI::ActiveInactiveState>(names);
     return names;
+}
+
+nlohmann::json readJson(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return nlohmann::json::parse(in);
+}
+
+// Every text under a key naming a picture ("spriteName", "iconName",
+// "receiveItemSprite", "iconPath", "uiModelName"...) anywhere in value.
+void addPictureFields(const nlohmann::json& value, std::set<std::string>& names) {
+    if (value.is_array()) {
+        for (const auto& item : value) addPictureFields(item, names);
+        return;
+    }
+    if (!value.is_object()) return;
+    static const std::regex pictureKey("sprite|icon|model", std::regex::icase);
+    for (const auto& [key, item] : value.items()) {
+        // A bare number ("1") names a picture only to the code that reads it.
+        const bool picture = item.is_string() && std::regex_search(key, pictureKey) &&
+                             !std::ranges::all_of(item.get<std::string>(), [](char c) { return std::isdigit(c) != 0; });
+        if (picture) names.insert(item.get<std::string>());
+        addPictureFields(item, names);
+    }
+}
+
+// The names of the sample data's pictures, which a player sees as art and
+// never as text: the atlases' sprites, the tables' pictures and the names
+// the game makes of amounts, multipliers and rooms.
+std::set<std::string> pictureNames() {
+    namespace fs = std::filesystem;
+    std::set<std::string> names;
+    const fs::path data = LumTest::sourceRoot() / "data";
+    for (const auto& atlas : fs::directory_iterator(data / "bundles/main/Assets/Resources/Atlas")) {
+        const nlohmann::json sprites = readJson(atlas.path())["sprites"];
+        for (const auto& sprite : sprites) names.insert(sprite["name"].get<std::string>());
+    }
+    for (const auto& table : fs::directory_iterator(data / "tables")) addPictureFields(readJson(table.path()), names);
+    for (std::int32_t amount = 0; amount <= 300; amount += 50)
+        names.insert(AchievementItemUI::hardCurrencySprite(amount));
+    for (const std::int32_t multiplier : {2, 5, 10, 50}) names.insert(BoostInfoManager::getSpriteName(multiplier));
+    names.insert(InstantCashInfoManager::getSpriteName());
+    for (const auto& room : readJson(data / "tables/SpaceshipInfo.json")) {
+        names.insert(SpaceshipRoom::GetMapString(room["roomKey"].get<std::string>(), 0, false));
+        names.insert(SpaceshipRoom::GetMapString(room["roomKey"].get<std::string>(), 1, false));
+    }
+    return names;
+}
+
+// Every text of the sample localization in every language: a player's words
+// even where one spells a value's name ("Hard" for a difficulty).
+std::set<std::string> localizedTexts() {
+    std::set<std::string> texts;
+    for (const auto& entry : readJson(LumTest::sourceRoot() / "data/tables/LocalizationInfo.json"))
+        for (const auto& [language, text] : entry.items())
+            if (language != "key" && text.is_string()) texts.insert(text.get<std::string>());
+    return texts;
 }
 
 // A value's name that no word of a player's text is: with a digit, a capital
@@ -58,8 +127,8 @@ bool looksInternal(const std::string& name) {
 }
 
 // Every shown text of screen that a player should not meet: a text key, a
-// value's name (the whole text, a word of it for a name no word is, or the
-// label of a number), a
+// value's name (the whole text unless the localization gives it, a word of
+// it for a name no word is, or the label of a number), a picture's name, a
 // placeholder of a format or a countdown's pattern, or an empty label; and
 // every log line.
 std::vector<std::string> internalTexts(const std::string& screen) {
@@ -68,6 +137,8 @@ std::vector<std::string> internalTexts(const std::string& screen) {
     static const std::regex word(R"(\w+)");
     static const std::set<std::string> countdownPatterns{"DdHh", "HhMm", "MmSs", "Ss", "HhMmSs"};
     static const std::set<std::string> names = internalNames();
+    static const std::set<std::string> pictures = pictureNames();
+    static const std::set<std::string> localized = localizedTexts();
     const auto texts = LocalizationInfoManager::instance();
 
     std::vector<std::string> found;
@@ -79,7 +150,8 @@ std::vector<std::string> internalTexts(const std::string& screen) {
         const std::string value = parts[2].str();
         bool internalWord = false;
         for (auto each = std::sregex_iterator(value.begin(), value.end(), word); each != std::sregex_iterator(); ++each)
-            internalWord = internalWord || (names.contains(each->str()) && looksInternal(each->str()));
+            internalWord = internalWord || (names.contains(each->str()) && looksInternal(each->str())) ||
+                           pictures.contains(each->str());
         // "Hard 15": an amount labelled by its currency's name.
         const bool labelledByName = std::ranges::any_of(names, [&value](const std::string& name) {
             return value.size() > name.size() + 1 && value.starts_with(name + " ") &&
@@ -87,7 +159,7 @@ std::vector<std::string> internalTexts(const std::string& screen) {
         });
         const bool isKey = texts->containsKey(value) && LocalizationInfoManager::getString(value) != value;
         if (value.empty() || std::regex_search(value, placeholder) || countdownPatterns.contains(value) || isKey ||
-            names.contains(value) || internalWord || labelledByName)
+            (names.contains(value) && !localized.contains(value)) || internalWord || labelledByName)
             found.push_back(line);
     }
     return found;
@@ -138,6 +210,10 @@ TEST_F(NewPlayerScreensPlayTest, TheTutorialAndEveryScreenAfterItShowOnlyAPlayer
         (void)to(screen.open, screen.state);
         (void)to("back", "Quarvel_Battle");
     }
+    (void)to("tap dailyRewardBtn", "Quarvel_Shop");
+    EXPECT_THAT(to("tap standardDailyReward", "Quarvel_Shop"), HasSubstr("  text: rewardLabel: \"x20 \"\n"));
+    (void)to("tap cancel", "Quarvel_Shop");
+    (void)to("back", "Quarvel_Battle");
     EXPECT_THAT(to("tap achievementBtn", "Quarvel_Battle"), HasSubstr("popup: achievement_popup_panel\n"));
     // A fresh player has claimed nothing, and the starter weapons claim nothing either.
     EXPECT_EQ(AchievementController::instance().record(AchievementType::UniqueWeapons)->lastClaimedIndex, -1);
@@ -154,6 +230,8 @@ TEST_F(NewPlayerScreensPlayTest, TheCheckFindsEachKindOfInternalText) {
         "  text: progress: \"UniqueWeapons: Completed!\"\n  text: card: \"rarity2\"\n  text: ok: \"OK\"\n"
         "  text: skill: \"Rapid Fire (30s): Attacks faster while active.\"\n  text: hint: \"Draw a tower\"\n"
         "  text: description: \"Reach 4: UniqueWeapons\"\n  text: amount: \"Hard 15\"\n"
+        "  text: reward: \"super_cash_1 \"\n  text: room: \"room_3_lv_1 normal\"\n  text: level: \"lv1 +5%\"\n"
+        "  text: look: \"active\"\n  text: level: \"Level 1: +5%\"\n  text: rewardLabel: \"x1 x2\"\n"
         "log: error: a problem\n";
     EXPECT_THAT(internalTexts(screen),
                 ::testing::ElementsAre("  text: currency: \"TotalCurrenyTypeNum\"",
@@ -161,7 +239,49 @@ TEST_F(NewPlayerScreensPlayTest, TheCheckFindsEachKindOfInternalText) {
                                        "  text: message: \"{message}\"", "  text: timer: \"DdHh\"",
                                        "  text: displayName: \"\"", "  text: progress: \"UniqueWeapons: Completed!\"",
                                        "  text: card: \"rarity2\"", "  text: description: \"Reach 4: UniqueWeapons\"",
-                                       "  text: amount: \"Hard 15\"", "log: error: a problem"));
+                                       "  text: amount: \"Hard 15\"", "  text: reward: \"super_cash_1 \"",
+                                       "  text: room: \"room_3_lv_1 normal\"", "  text: level: \"lv1 +5%\"",
+                                       "  text: look: \"active\"", "log: error: a problem"));
+}
+
+// A player further on, on the sample save with a subscription running: the
+// screens of the side modes, the subscriptions and the daily and
+// achievement rewards.
+class FurtherPlayerScreensPlayTest : public ::testing::Test, protected AppTest::SampleMinePlay {
+protected:
+    FurtherPlayerScreensPlayTest() : SampleMinePlay("further-player-screens", "wait 5") {
+        UserProfileController::instance().UpdateSubscriptionEndTime(
+            "DailyDelivery30DayNew", SynchronizedTime::now() + Platform::TimeSpan::fromDays(30));
+    }
+};
+
+TEST_F(FurtherPlayerScreensPlayTest, TheSideScreensShowAmountsAndLevelsWithoutPictureOrStateNames) {
+    EXPECT_THAT(played("wait 0.1"), HasSubstr("  button: overViewBtn_Subscription\n"));
+    const std::string subscriptions = played("tap overViewBtn_Subscription");
+    EXPECT_THAT(subscriptions, HasSubstr("  text: name: \"Daily Delivery\"\n"));
+    (void)played("tap cancel");
+    EXPECT_THAT(played("tap achievementBtn"), HasSubstr("  text: rewardAmount: \"x10 \"\n"));
+    (void)played("tap cancelButton");
+    (void)played("tap map");
+    (void)played("tap spaceshipBtn");
+    (void)played("tap unlock_btn#1");
+    (void)played("tap watchButton");
+    EXPECT_THAT(played("ad watch"), HasSubstr("  text: level: \"Level 1: +5%\"\n"));
+    (void)played("back");
+    EXPECT_THAT(played("tap bountyMissionBtn"), HasSubstr("  text: chest_amount: \"x1 chest\"\n"));
+    (void)played("back");
+    (void)played("back");
+    (void)played("tap dailyRewardBtn");
+    EXPECT_THAT(played("tap standardDailyReward"), HasSubstr("  text: rewardLabel: \"x1 30m\"\n"));
+    (void)played("tap cancel");
+    (void)BundleContentUIPanel::instance()->inquire(*BundleInfoManager::instance()->get("popuppackage0"));
+    const std::string package = played("wait 0.1");
+    // The welcome package: a tower among its items, shown with its stars.
+    EXPECT_THAT(package,
+                HasSubstr("  text: name: \"Frost\"\n  text: count: \"x1 \"\n  text: rarity3: \"★★★\"\n"));
+    (void)played("tap cancel");
+
+    EXPECT_THAT(internalTexts(all), IsEmpty());
 }
 
 }  // namespace

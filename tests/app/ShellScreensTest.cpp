@@ -15,6 +15,7 @@
 #include "game/profile/UserProfileController.h"
 #include "game/profile/inventory/InventoryController.h"
 #include "game/shell/flow/DevStateMachine.h"
+#include "game/shell/data/rows/DailyLimitInfo.h"
 #include "game/shell/data/rows/TowerInfo.h"
 #include "game/shell/notifier/NotifyController.h"
 #include "game/shell/popup/ConfirmationPopupUIPanel.h"
@@ -71,6 +72,14 @@ TEST_F(ShellScreensTest, TheMineShowsTheMoneyInMoneyTextAndTheBottomBarRoutesToI
         DevStateMachine::instance().goToState(TzState::Quarvel_Battle);
         ASSERT_THAT(run("wait 0.1"), HasSubstr("state: Quarvel_Battle\n"));
     }
+}
+
+TEST_F(ShellScreensTest, TheAdOffersAdvertisementIsNamedByTheOffersTitle) {
+    const std::string offer = run("tap watch");
+    EXPECT_THAT(offer, HasSubstr("panel: request_ad_popup_panel\n  text: title: \"Ad boost\"\n"));
+    EXPECT_THAT(run("tap watchButton"), HasSubstr("ad: Ad boost (watch, close or fail)\n"));
+    EXPECT_THAT(run("ad watch"), Not(HasSubstr("ad: ")));
+    EXPECT_EQ(UserProfileController::instance().getDailyLimitRemaining(DailyLimitType::AdBoost_watchAd), 5);
 }
 
 TEST_F(ShellScreensTest, AWorldMapFlagPutsARedDotBesideTheMapButton) {

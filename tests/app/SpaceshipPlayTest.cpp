@@ -82,12 +82,13 @@ TEST_F(SpaceshipPlayTest, TheDamageRoomBuiltAndSkippedByAdAndHardIsAtLevelOneAnd
     EXPECT_THAT(ship, HasSubstr("state: Quarvel_SpaceShip\npanel: spaceship_panel\n"));
     EXPECT_THAT(ship, HasSubstr("  text: soft_currency: \"20.0m cash\"\n"));
     EXPECT_THAT(ship, HasSubstr("  text: currency: \"1.00k gems\"\n"));
+    // Six rooms to build, their pictures art only.
     std::size_t rooms = 0;
-    for (auto at = ship.find("  text: room: \"room_lv0 normal\"\n"); at != std::string::npos;
-         at = ship.find("  text: room: \"room_lv0 normal\"\n", at + 1))
+    for (auto at = ship.find("  text: label: \"Unlock room 5.00k\"\n"); at != std::string::npos;
+         at = ship.find("  text: label: \"Unlock room 5.00k\"\n", at + 1))
         ++rooms;
     EXPECT_EQ(rooms, 6U);
-    EXPECT_THAT(ship, HasSubstr("  text: label: \"Unlock room 5.00k\"\n"));
+    EXPECT_THAT(ship, Not(HasSubstr("room_lv0")));
     EXPECT_THAT(ship, HasSubstr("spaceship: room 1 (towerCoolDownReduction): level 0, normal\n"
                                 "spaceship: room 2 (towerRewardMultiplier): level 0, normal\n"));
     EXPECT_THAT(ship, HasSubstr("spaceship: room 6 (increaseBankLoad): level 0, normal\n"));
@@ -102,8 +103,7 @@ TEST_F(SpaceshipPlayTest, TheDamageRoomBuiltAndSkippedByAdAndHardIsAtLevelOneAnd
     (void)play("tap watchButton");
     (void)play("ad watch");
     const std::string built = play("wait 1");
-    EXPECT_THAT(built, HasSubstr("  text: room: \"room_4_lv_1 normal\"\n"));
-    EXPECT_THAT(built, HasSubstr("  text: level: \"lv1 +10%\"\n"));
+    EXPECT_THAT(built, HasSubstr("  text: level: \"Level 1: +10%\"\n"));
     EXPECT_THAT(built, HasSubstr("spaceship: room 4 (damageIncrease): level 1, normal\n"));
     EXPECT_EQ(damageRoom()->level, 1);
     EXPECT_FALSE(damageRoom()->isBuilding);
@@ -136,7 +136,7 @@ TEST_F(SpaceshipPlayTest, AConstructionEndingWhileTheGameIsClosedIsCompleteAfter
     // Half an hour away: the return's income first.
     (void)play("tap collect");
     (void)play("tap map");
-    EXPECT_THAT(play("tap spaceshipBtn"), HasSubstr("  text: room: \"room_4_lv_1 normal\"\n"));
+    EXPECT_THAT(play("tap spaceshipBtn"), HasSubstr("  text: level: \"Level 1: +10%\"\n"));
     EXPECT_THAT(all, Not(HasSubstr("log: ")));
 }
 

@@ -38,7 +38,7 @@ TEST_F(UpgradeScreensPlayTest, ATowersScreenBuysTheMostToItsCapAndTheArrowsWalkO
 
     // On to floor 2's tower, still at level 1, then floor 3's, of a higher rarity.
     EXPECT_THAT(play("tap arrowRight"), HasSubstr("  text: level: \"Level 1\"\n"));
-    EXPECT_THAT(play("tap arrowRight"), HasSubstr("  text: rarity2: \"Rarity 2\"\n"));
+    EXPECT_THAT(play("tap arrowRight"), HasSubstr("  text: rarity2: \"★★\"\n"));
     const std::string bank = play("tap arrowRight");
     EXPECT_THAT(bank, HasSubstr("state: Quarvel_BankUpgrade\n"));
     EXPECT_THAT(bank, HasSubstr("  button: icon\n"));  // the manager's portrait

@@ -121,6 +121,22 @@ TEST_F(GuiTextBinderTest, AnEmptyDesignedTextParsesNoTemplate) {
     EXPECT_EQ(shown(followsText), "given");
 }
 
+// A panel hidden at load before its texts started, shown in the middle of a
+// frame: the texts are filled as it shows, not a frame later.
+TEST_F(GuiTextBinderTest, ATextHiddenBeforeItStartedIsFilledWhenItIsShown) {
+    model->set("message", "Saved.");
+    scope->setProperty(model);
+    auto binder = textUnderPanel("{message}");
+    binder->sceneObject()->setActive(false);
+    frame();
+    EXPECT_EQ(shown(binder), "{message}");  // never shown: nothing to fill
+    binder->sceneObject()->setActive(true);
+    EXPECT_EQ(shown(binder), "Saved.");
+    frame();  // the engine's own start changes nothing
+    model->set("message", "Again.");
+    EXPECT_EQ(shown(binder), "Again.");
+}
+
 TEST_F(GuiTextBinderTest, RestartSubscribesTheSameVariablesWithoutRereadingTheWidget) {
     model->set("v", 1);
     scope->setProperty(model);

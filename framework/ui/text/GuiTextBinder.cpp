@@ -11,7 +11,15 @@ void GuiTextBinder::awake() {
     if (!myText) myText = getComponent<Platform::Text>();
 }
 
+void GuiTextBinder::onEnable() {
+    // The enabling at creation waits for the engine's start, as every binder does.
+    if (enabledBefore_ && !started_) start();
+    enabledBefore_ = true;
+}
+
 void GuiTextBinder::start() {
+    if (started_) return;
+    started_ = true;
     static_cast<void>(findScope());
     const auto designed = getText();
     if (designed && !designed->empty()) changeTemplate(*designed);

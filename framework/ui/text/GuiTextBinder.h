@@ -16,7 +16,9 @@ namespace LumHost::UI {
 // binder starts is a template: each '{name}' in it shows the scope's value
 // of the key name, rewritten whenever that key changes. Optionally "text"
 // replaces the whole shown text and "template" the template; whichever
-// writes last is shown.
+// writes last is shown. A binder hidden before it ever started (a panel
+// hidden at load) starts when it is shown again, so the frame that shows
+// it never shows the raw template.
 class GuiTextBinder : public GuiBinder {
 public:
     // Set in the scene, else the text widget on the binder's own object.
@@ -46,7 +48,9 @@ public:
 protected:
     // The creation step.
     void awake() override;
+    // Runs once, at the engine's start or at an earlier showing.
     void start() override;
+    void onEnable() override;
 
 private:
     void monitorVariable(const std::string& name, std::int32_t index);
@@ -54,6 +58,8 @@ private:
     void stopVariables();
 
     std::vector<std::string> template_;
+    bool enabledBefore_ = false;
+    bool started_ = false;
     std::vector<std::pair<std::string, ValueCallback>> stopMonitor;
     ValueCallback textChanged;
     ValueCallback templateChanged;

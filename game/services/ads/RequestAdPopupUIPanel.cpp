@@ -40,6 +40,10 @@ std::string RequestAdPopupUIPanel::timerFormat(const Platform::TimeSpan& remaini
     return countdownFormatWithDays(remaining);
 }
 
+std::string RequestAdPopupUIPanel::offerTitle(DailyLimitType type) {
+    return localized("RequestAdUI_" + LumEngine::toText(type) + "_Title");
+}
+
 void RequestAdPopupUIPanel::mount(const std::shared_ptr<RequestAdPopupUIPanel>& self) {
     self_ = self;
     using LumEngine::observable::Observable::attachSubMap;
@@ -76,7 +80,7 @@ LumEngine::concurrent::Future<bool> RequestAdPopupUIPanel::inquire(DailyLimitTyp
     const std::uint64_t request = ++request_;
     const UserProfileController& profile = UserProfileController::instance();
     dailyLimit_ = profile.GetBuffedDailyLimit(type);
-    set("title", localized("RequestAdUI_" + name + "_Title"));
+    set("title", offerTitle(type));
     remaining_ = profile.getDailyLimitRemaining(type);
     adWatched_ = dailyLimit_ - remaining_;
     if (remaining_ <= 0) {

@@ -55,6 +55,9 @@ public:
     [[nodiscard]] const std::shared_ptr<LumHost::UI::SpriteElement>& predictFill() const noexcept { return predict_; }
     // The countdown's pattern for a remaining time.
     [[nodiscard]] static std::string timerFormat(const Platform::TimeSpan& remaining);
+    // The offer's title for type, in the current language: how a player
+    // knows the offer, whose advertisement goes by the type's name.
+    [[nodiscard]] static std::string offerTitle(DailyLimitType type);
 
 private:
     void mount(const std::shared_ptr<RequestAdPopupUIPanel>& self);
