@@ -50,7 +50,6 @@ void mineFrame(benchmark::State& state, bool bound) {
     {
         Platform::Engine engine;
         MineTest::prepareSampleMine(engine);
-        LumBench::loadStationTables();
         MineTest::makeSampleProfile();
         auto& profile = UserProfileController::instance();
         for (const auto& room : SpaceshipInfoManager::instance()->allValues())
@@ -73,7 +72,7 @@ void mineFrame(benchmark::State& state, bool bound) {
         const auto rootObject = MineTest::makeSampleRoot(engine);
         const auto floor = bound ? engine.resources().load<Platform::SceneObject>("Characters/Floor")
                                  : unboundFloor(engine.resources());
-        if (!rootObject || !floor || !LumBench::fillStationPools(engine, floor, 30)) {
+        if (!rootObject || !floor || !MineTest::fillSamplePools(engine, 30, floor)) {
             state.SkipWithError("the sample templates are missing");
             return;
         }
