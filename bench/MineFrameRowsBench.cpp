@@ -13,7 +13,6 @@
 #include "framework/ui/panel/UIController.h"
 #include "game/mine/root/BattleStates.h"
 #include "game/mine/root/QuarvelController.h"
-#include "game/mine/root/StationsWiring.h"
 #include "game/profile/UserProfileController.h"
 #include "game/shell/data/rows/SpaceshipRoomInfo.h"
 #include "game/shell/flow/DevStateMachine.h"
@@ -59,7 +58,6 @@ void mineFrame(benchmark::State& state, bool bound) {
             profile.unlockFloor("1", row);
             static_cast<void>(MineTest::giveSampleTower(row % 2 ? "tw01" : "tw03", row));
         }
-        installStationSeams();
         installBattleStates();
         LumHost::scheduler::installSchedulerFactory();
         DevStateMachine::instance().init();

@@ -15,7 +15,6 @@
 #include "game/mine/delivery/TransporterController.h"
 #include "game/mine/elevator/ElevatorController.h"
 #include "game/mine/managers/ManagerController.h"
-#include "game/mine/root/StationsWiring.h"
 #include "game/mine/warehouse/WarehouseController.h"
 #include "game/shell/data/rows/BankLevelInfo.h"
 #include "game/shell/data/rows/BankManagerInfo.h"
@@ -26,8 +25,8 @@
 namespace MineTest {
 
 // The sample mine of world "1" with its production chain at hand: the rooms'
-// records its adjusted levels read, the stations' seams, the mine built and
-// started, the station levels and the managers.
+// records its adjusted levels read, the mine built and started, the station
+// levels and the managers.
 class StationFixture : public MineFixture {
 protected:
     StationFixture() {
@@ -35,7 +34,6 @@ protected:
         for (const auto& room : Brask::Quarvel::SpaceshipInfoManager::instance()->allValues())
             profile().spaceShipRoomRecordSet->upsert(
                 std::make_shared<const Brask::Quarvel::SpaceShipRoomRecord>(room->roomKey, 0, Platform::DateTime()));
-        Brask::Quarvel::installStationSeams();
     }
 
     // The mine of world "1" built and started with floors 1 to unlocked open.
