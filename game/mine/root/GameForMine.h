@@ -9,29 +9,28 @@ namespace Brask::Quarvel {
 
 // What the mine asks of the screens and services above it: the television
 // drops, the gacha-ticket fly-in, the tutorial and the package offer after
-// the fight. Each member is a seam with its callee's contract; its default
-// answers as a game without those layers would. One per program. Main thread
-// only.
+// the fight. Each member is a seam with its callee's contract; the program's
+// wiring installs every one. One per program. Main thread only.
 struct GameForMine {
     [[nodiscard]] static GameForMine& instance();
-    // Test only: every seam back to its default.
+    // Test only: every seam empty again, as in a fresh program.
     static void resetForTests();
 
     // TVDropController `NextDropIsTV` / `MonsterDropedTV` for a world.
-    std::function<bool(const std::string& mapID)> nextDropIsTV = [](const std::string&) { return false; };
-    std::function<void(const std::string& mapID)> monsterDropedTV = [](const std::string&) {};
+    std::function<bool(const std::string& mapID)> nextDropIsTV;
+    std::function<void(const std::string& mapID)> monsterDropedTV;
 
     // A gacha-ticket fly-in from the world position, when its pool gives one.
-    std::function<void(Platform::Vector3)> startGachaTicketFlyIn = [](Platform::Vector3) {};
+    std::function<void(Platform::Vector3)> startGachaTicketFlyIn;
 
     // TutorialController exists; `DevTutorialCheckState.StartTutorialController`;
     // the current step is `TutorialA1_IntroMovie`.
-    std::function<bool()> tutorialControllerExists = [] { return false; };
-    std::function<void()> startTutorialController = [] {};
-    std::function<bool()> tutorialAtIntroMovie = [] { return false; };
+    std::function<bool()> tutorialControllerExists;
+    std::function<void()> startTutorialController;
+    std::function<bool()> tutorialAtIntroMovie;
 
     // PackagePopupUIPanel `inquire`, once the received items were shown.
-    std::function<void()> inquirePackage = [] {};
+    std::function<void()> inquirePackage;
 };
 
 }  // namespace Brask::Quarvel

@@ -16,6 +16,7 @@
 #include "game/profile/inventory/InventoryController.h"
 #include "game/profile/statistics/StatisticsHelper.h"
 #include "game/shell/data/ConfigDataLoader.h"
+#include "tests/game/mine/IdleGameForMine.h"
 #include "tests/game/mine/SampleMine.h"
 #include "tests/game/mine/StationSingletons.h"
 
@@ -32,6 +33,7 @@ void resetMineSingletons() {
     GameForMine::resetForTests();
     // The root's initialise starts the income's following of this profile.
     IdleCashController::resetForTests();
+    installIdleGameForMine();
     MapUIPanel::resetForTests();
     MineRandom::resetForTests();
     // Cached rows keep the multipliers of their moment: each run starts without any.
