@@ -18,7 +18,6 @@
 #include "app/ScreenReport.h"
 #include "app/TouchableUI.h"
 #include "game/mine/root/QuarvelController.h"
-#include "game/mine/root/StationsWiring.h"
 #include "game/mine/warehouse/WarehouseController.h"
 #include "game/mine/warehouse/WarehouseUIPanel.h"
 #include "game/profile/UserProfileController.h"
@@ -130,8 +129,6 @@ std::string postLine(const char* post, const std::shared_ptr<const Item>& item, 
 }
 
 }  // namespace
-
-void installMineChain() { installStationSeams(); }
 
 void appendMineChain(ScreenReport& report) {
     for (auto& line : mineChainLines()) report.mine.push_back(std::move(line));

@@ -7,10 +7,6 @@ namespace Tolvenar {
 
 struct ScreenReport;
 
-// Puts the production chain, the managers and the camera into the mine
-// (once, after the mine's own wiring).
-void installMineChain();
-
 // Appends the chain's lines and skill buttons to the report's mine listing.
 void appendMineChain(ScreenReport& report);
 

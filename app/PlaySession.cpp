@@ -131,7 +131,6 @@ PlaySession::PlaySession(const PlayOptions& options) {
     AchievementWiring::install();
     TVWiring::install();
     CommunityWiring::install();
-    installMineChain();
     Brask::Quarvel::PanelModels::instance().provide("Statistics_Panel", Brask::Quarvel::StatisticsUIPanel::instance());
     auto& steps = Brask::Quarvel::StartupSteps::instance();
     steps.loadSoundBanks = [assets = options.assetsDir] {

@@ -1,8 +1,6 @@
 #include "app/ReceivedItemsWiring.h"
 
-#include "framework/foundation/Unit.h"
 #include "game/mine/boost/BoostInventoryController.h"
-#include "game/mine/root/GameForMine.h"
 #include "game/profile/inventory/InventoryController.h"
 #include "game/profile/inventory/InventoryNeighbours.h"
 #include "game/profile/options/ConfirmRatingPopupUIPanel.h"
@@ -22,10 +20,6 @@ ReceivedItemsWiring::ReceivedItemsWiring() {
            const std::string& spriteName, const std::string& displayName) {
             ConfirmReceiveInventoryPopupUIPanel::instance()->Enqueue(id, type, amount, spriteName, displayName);
         };
-    Brask::Quarvel::GameForMine::instance().showReceivedItemsQueue = [] {
-        return ConfirmReceiveInventoryPopupUIPanel::instance()->ShowQueue().map(
-            [](const bool&) { return LumEngine::Unit{}; });
-    };
     auto& boosts = Brask::Quarvel::ReceivedItemsNeighbours::instance();
     boosts.useItem = [](const Brask::Quarvel::BoostInventoryItemPtr& stack) {
         if (stack) Brask::Quarvel::BoostInventoryController::instance().UseItem(*stack);
@@ -42,8 +36,6 @@ ReceivedItemsWiring::ReceivedItemsWiring() {
 ReceivedItemsWiring::~ReceivedItemsWiring() {
     const Brask::Quarvel::InventoryNeighbours inventoryDefaults;
     Brask::Quarvel::InventoryNeighbours::instance().enqueueReceivedItem = inventoryDefaults.enqueueReceivedItem;
-    const Brask::Quarvel::GameForMine mineDefaults;
-    Brask::Quarvel::GameForMine::instance().showReceivedItemsQueue = mineDefaults.showReceivedItemsQueue;
     Brask::Quarvel::ReceivedItemsNeighbours::resetForTests();
     ConfirmReceiveInventoryPopupUIPanel::resetForTests();
 }

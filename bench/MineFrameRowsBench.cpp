@@ -13,7 +13,6 @@
 #include "framework/ui/panel/UIController.h"
 #include "game/mine/root/BattleStates.h"
 #include "game/mine/root/QuarvelController.h"
-#include "game/mine/root/StationsWiring.h"
 #include "game/profile/UserProfileController.h"
 #include "game/shell/data/rows/SpaceshipRoomInfo.h"
 #include "game/shell/flow/DevStateMachine.h"
@@ -50,7 +49,6 @@ void mineFrame(benchmark::State& state, bool bound) {
     {
         Platform::Engine engine;
         MineTest::prepareSampleMine(engine);
-        LumBench::loadStationTables();
         MineTest::makeSampleProfile();
         auto& profile = UserProfileController::instance();
         for (const auto& room : SpaceshipInfoManager::instance()->allValues())
@@ -60,7 +58,6 @@ void mineFrame(benchmark::State& state, bool bound) {
             profile.unlockFloor("1", row);
             static_cast<void>(MineTest::giveSampleTower(row % 2 ? "tw01" : "tw03", row));
         }
-        installStationSeams();
         installBattleStates();
         LumHost::scheduler::installSchedulerFactory();
         DevStateMachine::instance().init();
@@ -73,7 +70,7 @@ void mineFrame(benchmark::State& state, bool bound) {
         const auto rootObject = MineTest::makeSampleRoot(engine);
         const auto floor = bound ? engine.resources().load<Platform::SceneObject>("Characters/Floor")
                                  : unboundFloor(engine.resources());
-        if (!rootObject || !floor || !LumBench::fillStationPools(engine, floor, 30)) {
+        if (!rootObject || !floor || !MineTest::fillSamplePools(engine, 30, floor)) {
             state.SkipWithError("the sample templates are missing");
             return;
         }

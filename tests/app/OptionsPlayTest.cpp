@@ -11,9 +11,9 @@
 
 #include "app/PlaySession.h"
 #include "framework/ui/scope/OnElementCallback.h"
-#include "game/mine/root/GameForMine.h"
 #include "game/profile/inventory/InventoryController.h"
 #include "game/profile/options/ConfirmRatingPopupUIPanel.h"
+#include "game/profile/received/ConfirmReceiveInventoryPopupUIPanel.h"
 #include "game/shell/popup/ConfirmationPopupUIPanel.h"
 #include "platform/Engine.h"
 #include "tests/app/SessionSingletons.h"
@@ -99,7 +99,7 @@ TEST_F(OptionsPlayTest, ARewardIsAnnouncedOneEntryAfterAnother) {
     auto& inventory = Brask::Quarvel::InventoryController::instance();
     ASSERT_TRUE(inventory.dispatchReward(Brask::Quarvel::IAPRewardType::hardcurrency, "Hard", 200, true));
     ASSERT_TRUE(inventory.dispatchReward(Brask::Quarvel::IAPRewardType::boost, "2xboost1h", 1, true));
-    const auto walk = Brask::Quarvel::GameForMine::instance().showReceivedItemsQueue();
+    const auto walk = Brask::Quarvel::ConfirmReceiveInventoryPopupUIPanel::instance()->ShowQueue();
 
     const std::string cash = play("wait 0.1");  // the popup takes taps from its second frame
     EXPECT_THAT(cash, HasSubstr("popup: confirmation_receive_inventory_popup_panel\n"));
@@ -117,7 +117,7 @@ TEST_F(OptionsPlayTest, APopupCoversTheScreenBeneathItSoNoOtherPopupPilesOnIt) {
     (void)play("tap optionsBtn");
     auto& inventory = Brask::Quarvel::InventoryController::instance();
     ASSERT_TRUE(inventory.dispatchReward(Brask::Quarvel::IAPRewardType::hardcurrency, "Hard", 200, true));
-    const auto walk = Brask::Quarvel::GameForMine::instance().showReceivedItemsQueue();
+    const auto walk = Brask::Quarvel::ConfirmReceiveInventoryPopupUIPanel::instance()->ShowQueue();
     const std::string covered = play("wait 0.1");
     EXPECT_THAT(covered, HasSubstr("panel: option_panel (beneath a popup)\n"));
     EXPECT_THAT(covered, HasSubstr("text: languageName: \"English\""));  // seen, not touched

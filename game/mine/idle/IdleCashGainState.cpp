@@ -4,9 +4,7 @@
 #include "framework/ui/panel/UIController.h"
 #include "game/mine/idle/IdleCashController.h"
 #include "game/mine/root/LaterStates.h"
-#include "game/mine/root/GameForMine.h"
 #include "game/profile/ProfileNeighbours.h"
-#include "game/shell/flow/DevStateMachine.h"
 #include "game/shell/flow/GameForShell.h"
 
 namespace Brask::Quarvel {
@@ -40,11 +38,6 @@ void installIdleIncome() {
             if (const auto cell = weak.lock(); cell && cell->tryGetContent(value)) listener(value.toString());
         }));
     };
-
-    auto& seams = GameForMine::instance();
-    seams.initializeIdleCash = [] { IdleCashController::instance().initialize(); };
-    seams.clearIdleCash = [] { IdleCashController::instance().clear(); };
-    seams.enterIdleCashGain = [] { DevStateMachine::instance().goToState(TzState::Quarvel_IdleCashGain); };
 
     installLaterStates<IdleCashGainState>();
 }

@@ -18,9 +18,8 @@ public:
 };
 
 // Puts the idle income in place of the seams that wait for it: the profile's
-// and the shell's reads of the rates, the mine root's initialize and clear,
-// the return screen after the mine is built, and the `Quarvel_IdleCashGain`
-// state (call before DevStateMachine::init).
+// and the shell's reads of the rates, and the `Quarvel_IdleCashGain` state
+// (call before DevStateMachine::init).
 void installIdleIncome();
 
 }  // namespace Brask::Quarvel

@@ -7,16 +7,22 @@
 #include "framework/foundation/ToText.h"
 #include "framework/foundation/concurrent/FuturesWithProgress.h"
 #include "framework/host/assets/AssetManager.h"
+#include "game/mine/bank/BankController.h"
+#include "game/mine/camera/CameraController.h"
+#include "game/mine/delivery/TransporterController.h"
 #include "game/mine/floor/FloorController.h"
+#include "game/mine/managers/ManagerController.h"
 #include "game/mine/monster/MonsterDamageController.h"
 #include "game/mine/monster/MonsterPools.h"
 #include "game/mine/root/GameForMine.h"
 #include "game/mine/root/QuarvelController.h"
 #include "game/mine/root/ScreenParams.h"
 #include "game/mine/towers/TowerPools.h"
+#include "game/mine/warehouse/WarehouseController.h"
 #include "game/profile/UserProfileController.h"
 #include "game/profile/inventory/InventoryController.h"
 #include "game/profile/inventory/InventoryNeighbours.h"
+#include "game/profile/received/ConfirmReceiveInventoryPopupUIPanel.h"
 #include "game/shell/currency/CurrencyGainPool.h"
 #include "game/shell/data/rows/MonsterRowInfo.h"
 #include "game/shell/data/rows/TowerInfo.h"
@@ -43,6 +49,32 @@ template <class Pools>
                         [assetName, initSize](const std::shared_ptr<Platform::SceneObject>& objectTemplate) {
                             Pools::instance().initialize(assetName, objectTemplate, initSize);
                         }};
+}
+
+// The pools of the transporters and the two managers.
+void addCharacterSteps(std::vector<TemplateStep>& steps) {
+    steps.push_back(poolStep<TransporterControllerPool>(TransporterController::kPoolName, "Characters/Transporter", 3));
+    steps.push_back(poolStep<ElevatorManagerControllerPool>(std::string(ElevatorManagerController::kPoolName),
+                                                             "Characters/Managers/ElevatorManager33", 1));
+    steps.push_back(poolStep<BankManagerControllerPool>(std::string(BankManagerController::kPoolName),
+                                                         "Characters/Managers/BankManager33", 1));
+}
+
+// A manager put on its post or taken off it (none); nothing while the post's
+// station is absent.
+void setBankManager(const BankManagerItemPtr& item) {
+    if (const auto bank = BankController::instance()) bank->setBankManager(item);
+}
+void setElevatorManager(const ElevatorManagerItemPtr& item) {
+    if (const auto warehouse = WarehouseController::instance()) warehouse->setElevatorManager(item);
+}
+[[nodiscard]] bool bankManagerExists() {
+    const auto bank = BankController::instance();
+    return bank && bank->isBankManagerExist();
+}
+[[nodiscard]] bool elevatorManagerExists() {
+    const auto warehouse = WarehouseController::instance();
+    return warehouse && warehouse->isElevatorManagerExist();
 }
 
 // The fly-in of a currency, index 0, from "UI/CurrencyGainAnimation/CurrencyGain_{type}_0".
@@ -117,7 +149,7 @@ std::vector<TemplateStep> BattleInitializationState::templateSteps(const std::st
     steps.push_back(poolStep<MonsterControllerPool>(monsterPoolName(mapID),
                                                     "Characters/Monsters/monsterCharacter_map" + mapID,
                                                     QuarvelController::getTotalUnlockedFloorNum(mapID)));
-    GameForMine::instance().addCharacterTemplates(steps);
+    addCharacterSteps(steps);
     steps.push_back(poolStep<MonsterDamageControllerPool>(MonsterDamageController::kPoolName, "UI/Monster/MonsterDamage", 10));
     for (const auto& [type, preloaded] : {std::pair{CurrencyType::Hard, 2}, std::pair{CurrencyType::Soft, 2},
                                           std::pair{CurrencyType::GachaTicket, 3}, std::pair{CurrencyType::InvasionToken, 3}})
@@ -181,8 +213,11 @@ void BattleInitializationState::onGameAssetsLoaded() {
         root->initialize();
         root->start_();
     }
+    if (const auto camera = CameraController::instance()) {
+        camera->setEnabled(true);
+        camera->SetUpCamera();
+    }
     auto& seams = GameForMine::instance();
-    seams.setUpCamera();
     if (seams.tutorialControllerExists())
         seams.startTutorialController();
     else
@@ -202,14 +237,14 @@ void BattleState::showPanel(const ParamPtr& param, TzState prevState) {
     if (seams.tutorialAtIntroMovie()) GameForShell::instance().showMenuBars(false);
     if (const auto choice = std::dynamic_pointer_cast<BattleStateParam>(param)) applyParam(*choice);
     if (prevState != TzState::Quarvel_BattleInitialization || GameForShell::instance().tutorialActive()) {
-        seams.showReceivedItemsQueue().onComplete([](const auto&) { GameForMine::instance().inquirePackage(); });
+        ConfirmReceiveInventoryPopupUIPanel::instance()->ShowQueue().onComplete(
+            [](const auto&) { GameForMine::instance().inquirePackage(); });
         return;
     }
-    seams.enterIdleCashGain();
+    goToState(TzState::Quarvel_IdleCashGain);
 }
 
 void BattleState::applyParam(const BattleStateParam& param) {
-    auto& seams = GameForMine::instance();
     const auto root = QuarvelController::instance();
     switch (param.type()) {
         case BattleStateParamType::TowerSelected: {
@@ -218,10 +253,10 @@ void BattleState::applyParam(const BattleStateParam& param) {
             return;
         }
         case BattleStateParamType::BankManagerSelected:
-            seams.setBankManager(static_cast<const BattleStateBankManagerSelectedParam&>(param).bankManager);
+            setBankManager(static_cast<const BattleStateBankManagerSelectedParam&>(param).bankManager);
             return;
         case BattleStateParamType::ElevatorManagerSelected:
-            seams.setElevatorManager(static_cast<const BattleStateElevatorManagerSelectedParam&>(param).elevatorManager);
+            setElevatorManager(static_cast<const BattleStateElevatorManagerSelectedParam&>(param).elevatorManager);
             return;
         case BattleStateParamType::EquipAll:
             equipAll(static_cast<const BattleStateEquipAllSelectedParam&>(param));
@@ -235,9 +270,8 @@ void BattleState::applyParam(const BattleStateParam& param) {
 }
 
 void BattleState::equipAll(const BattleStateEquipAllSelectedParam& param) {
-    auto& seams = GameForMine::instance();
-    if (!seams.bankManagerExists() && param.bankManager) seams.setBankManager(param.bankManager);
-    if (!seams.elevatorManagerExists() && param.elevatorManager) seams.setElevatorManager(param.elevatorManager);
+    if (!bankManagerExists() && param.bankManager) setBankManager(param.bankManager);
+    if (!elevatorManagerExists() && param.elevatorManager) setElevatorManager(param.elevatorManager);
     auto towers = param.towerItemList;
     const auto root = QuarvelController::instance();
     if (!root) return;
@@ -248,7 +282,7 @@ void BattleState::equipAll(const BattleStateEquipAllSelectedParam& param) {
     for (std::int32_t floor = 1; floor <= unlocked; ++floor)
         if (profile.isTowerExistInFloor(mapID, floor)) --free;
     std::int32_t n = std::min(static_cast<std::int32_t>(towers.size()), free);
-    if (n > 0) seams.tryToGoDown();
+    if (const auto camera = CameraController::instance(); camera && n > 0) camera->TryToGoDown();
     for (std::int32_t floor = unlocked; floor >= 1 && n > 0 && !towers.empty(); --floor) {
         if (profile.isTowerExistInFloor(mapID, floor)) continue;
         root->setTower(towers.front(), floor);
@@ -258,9 +292,8 @@ void BattleState::equipAll(const BattleStateEquipAllSelectedParam& param) {
 }
 
 void BattleState::unequipAll() {
-    auto& seams = GameForMine::instance();
-    if (seams.bankManagerExists()) seams.setBankManager(nullptr);
-    if (seams.elevatorManagerExists()) seams.setElevatorManager(nullptr);
+    if (bankManagerExists()) setBankManager(nullptr);
+    if (elevatorManagerExists()) setElevatorManager(nullptr);
     const auto root = QuarvelController::instance();
     if (!root) return;
     auto& profile = UserProfileController::instance();

@@ -2,13 +2,9 @@
 
 #include <memory>
 
-#include "framework/foundation/concurrent/Futures.h"
 #include "game/shell/LazySingleton.h"
 
 namespace Brask::Quarvel {
-
-GameForMine::GameForMine()
-    : showReceivedItemsQueue([] { return LumEngine::concurrent::Futures::success(LumEngine::Unit{}); }) {}
 
 GameForMine& GameForMine::instance() {
     return *LazySingleton<GameForMine>::get([] { return std::make_unique<GameForMine>(); });

@@ -5,9 +5,14 @@
 #include "framework/foundation/LogUtil.h"
 #include "framework/foundation/LumException.h"
 #include "framework/observable/BulkChangeExtension.h"
+#include "game/mine/bank/BankController.h"
+#include "game/mine/delivery/DeliveryController.h"
+#include "game/mine/elevator/ElevatorController.h"
 #include "game/mine/floor/FloorController.h"
+#include "game/mine/idle/IdleCashController.h"
+#include "game/mine/map/MapController.h"
 #include "game/mine/root/IRecyclable.h"
-#include "game/mine/root/GameForMine.h"
+#include "game/mine/warehouse/WarehouseController.h"
 #include "game/profile/UserProfileController.h"
 #include "game/profile/inventory/TowerItem.h"
 #include "game/shell/data/rows/MonsterRowInfo.h"
@@ -20,6 +25,16 @@ namespace {
 std::weak_ptr<QuarvelController>& current() {
     static std::weak_ptr<QuarvelController> root;
     return root;
+}
+
+// Calls each station of the chain in the order given, skipping one whose
+// scene object is absent.
+template <class... Stations, class Call>
+void eachStation(const Call& call) {
+    const auto one = [&call](const auto& station) {
+        if (station) call(*station);
+    };
+    (one(Stations::instance()), ...);
 }
 
 }  // namespace
@@ -43,13 +58,9 @@ void QuarvelController::onDestroy() {
 }
 
 void QuarvelController::initialize() {
-    auto& seams = GameForMine::instance();
-    seams.worldMap.initialize();
-    seams.bank.initialize();
-    seams.warehouse.initialize();
-    seams.elevator.initialize();
-    seams.delivery.initialize();
-    seams.initializeIdleCash();
+    eachStation<MapController, BankController, WarehouseController, ElevatorController, DeliveryController>(
+        [](auto& station) { station.initialize(); });
+    IdleCashController::instance().initialize();
     onNewFloorUnlockedReg_ = LumEngine::observable::BulkChangeExtension::registerUpdateOnly<std::string,
                                                                                              RecordPtr<FloorRecord>>(
         *UserProfileController::instance().floorRecordSet,
@@ -76,12 +87,8 @@ void QuarvelController::start_() {
     } else {
         updateElevatorFrame(unlocked);
     }
-    auto& seams = GameForMine::instance();
-    seams.worldMap.start();
-    seams.bank.start();
-    seams.warehouse.start();
-    seams.elevator.start();
-    seams.delivery.start();
+    eachStation<MapController, BankController, WarehouseController, ElevatorController, DeliveryController>(
+        [](auto& station) { station.start_(); });
 }
 
 void QuarvelController::createNewFloor(std::int32_t floorIdx, Platform::Vector3 floorInitPos) {
@@ -100,13 +107,9 @@ void QuarvelController::clear() {
         onNewFloorUnlockedReg_->unregister();
         onNewFloorUnlockedReg_.reset();
     }
-    auto& seams = GameForMine::instance();
-    seams.delivery.clear();
-    seams.elevator.clear();
-    seams.warehouse.clear();
-    seams.bank.clear();
-    seams.worldMap.clear();
-    seams.clearIdleCash();
+    eachStation<DeliveryController, ElevatorController, WarehouseController, BankController, MapController>(
+        [](auto& station) { station.clear(); });
+    IdleCashController::instance().clear();
     ForceRecyclePoolableObjects();
     for (const auto& floor : floorCtrlList_)
         if (floor->stateMachine().currentState()) floor->stateMachine().forceGoToState(FloorStateID::CleanUp);

@@ -6,6 +6,7 @@
 
 #include "framework/foundation/EnumReflection.h"
 #include "framework/foundation/concurrent/Futures.h"
+#include "game/mine/camera/CameraController.h"
 #include "game/mine/root/BattleStates.h"
 #include "game/mine/towers/TowerController.h"
 #include "game/shell/currency/CurrencyGainPool.h"
@@ -13,7 +14,7 @@
 #include "game/shell/startup/LoadingUIPanel.h"
 #include "game/shell/startup/StartupSteps.h"
 #include "game/shell/uimodel/CharacterUISkelPool.h"
-#include "tests/game/mine/MineFixture.h"
+#include "tests/game/mine/StationFixture.h"
 
 namespace MineTest {
 namespace {
@@ -24,7 +25,7 @@ namespace fs = std::filesystem;
 
 // The game-flow machine with the mine's battle states, the battle scene's
 // root and world "1" with floors 1 to 4 unlocked.
-class BattleFlowTest : public MineFixture {
+class BattleFlowTest : public StationFixture {
 protected:
     void SetUp() override {
         unlockFloors(4);
@@ -41,16 +42,25 @@ protected:
             return LumEngine::concurrent::Futures::success(LumEngine::Unit{});
         };
         StartupSteps::instance().offerRetry = [this](std::function<void()> again) { retry = std::move(again); };
-        GameForMine::instance().tryToGoDown = [this] { calls.push_back("camera down"); };
     }
 
-    // Enters the battle initialisation and lets the loads finish.
+    // Enters the battle initialisation, lets the loads finish and comes back
+    // to the mine from the return screen the battle went on to.
     void enterMine(LumEngine::StateParam* = nullptr) {
         goTo(TzState::Quarvel_BattleInitialization);
         run(0.2);
+        ASSERT_TRUE(battleOpened());
+        goTo(TzState::Quarvel_Battle);
     }
 
-    std::shared_ptr<QuarvelController> root;
+    // Whether the battle opened from its initialisation since the last look
+    // and, on that first entry, went on to the return screen.
+    bool battleOpened() {
+        const bool opened = lumLog.contains("Entering Quarvel_Battle from Quarvel_BattleInitialization");
+        lumLog.clear();
+        return opened && current() == TzState::Quarvel_IdleCashGain;
+    }
+
     std::function<void()> retry;
 };
 
@@ -64,17 +74,20 @@ TEST_F(BattleFlowTest, TheInitialisationLoadsTheWorldsTemplatesBuildsTheMineAndO
         TzState::Quarvel_BattleInitialization);
     ASSERT_TRUE(state);
     // Floors, a tower with its shot and its menu model, the world's monsters,
-    // the damage numbers and the four currency fly-ins.
-    EXPECT_EQ(state->futures().size(), 10u);
+    // the transporters and the two managers, the damage numbers and the four
+    // currency fly-ins.
+    EXPECT_EQ(state->futures().size(), 13u);
 
     run(0.2);
-    EXPECT_EQ(current(), TzState::Quarvel_Battle);
+    EXPECT_TRUE(battleOpened());
     EXPECT_THAT(calls, Contains("loading Loading_StartGame"));
     EXPECT_EQ(root->getTotalFloorNum(), 30);
     EXPECT_TRUE(FloorControllerPool::instance().isAssetLoaded("Floor"));
     EXPECT_TRUE(TowerControllerPool::instance().isAssetLoaded("tw01"));
     EXPECT_FALSE(TowerControllerPool::instance().isAssetLoaded("tw02"));
     EXPECT_TRUE(MonsterControllerPool::instance().isAssetLoaded("Monster_1"));
+    EXPECT_TRUE(TransporterControllerPool::instance().isAssetLoaded("Transporter"));
+    EXPECT_TRUE(BankManagerControllerPool::instance().isAssetLoaded("BankManager33"));
     EXPECT_TRUE(CharacterUISkelPool::instance().isAssetLoaded("tw01"));
     for (const CurrencyType type : {CurrencyType::Hard, CurrencyType::Soft, CurrencyType::GachaTicket, CurrencyType::InvasionToken})
         EXPECT_TRUE(CurrencyGainPool::instance().isAssetLoaded(type, 0)) << LumEngine::enumName(type);
@@ -99,7 +112,7 @@ TEST_F(BattleFlowTest, AFailedTemplateLoadOffersARetryThatFinishesTheInitialisat
                   copy / "UI" / "Monster" / "MonsterDamage.json");
     retry();
     run(0.2);
-    EXPECT_EQ(current(), TzState::Quarvel_Battle);
+    EXPECT_TRUE(battleOpened());
     EXPECT_EQ(root->getTotalFloorNum(), 30);
     fs::remove_all(copy);
 }
@@ -111,14 +124,15 @@ TEST_F(BattleFlowTest, ACleanUpBuildsTheNextWorldAndARevisitStartsNoLoad) {
 
     machine->changeState(TzState::Quarvel_BattleCleanUp, std::make_shared<BattleCleanUpStateParam>("2"));
     run(0.2);
-    EXPECT_EQ(current(), TzState::Quarvel_Battle);
+    EXPECT_TRUE(battleOpened());
     EXPECT_EQ(QuarvelController::mapID(), "2");
     EXPECT_TRUE(MonsterControllerPool::instance().isAssetLoaded("Monster_2"));
 
     // No parameter: the current world again; every pool exists, so nothing loads.
+    goTo(TzState::Quarvel_Battle);
     calls.clear();
     machine->changeState(TzState::Quarvel_BattleCleanUp, nullptr);
-    EXPECT_EQ(current(), TzState::Quarvel_Battle);
+    EXPECT_TRUE(battleOpened());
     EXPECT_EQ(QuarvelController::mapID(), "2");
     const auto state = machine->getStateAs<BattleInitializationState>(TzState::Quarvel_BattleInitialization);
     EXPECT_TRUE(state->futures().empty());
@@ -133,23 +147,31 @@ TEST_F(BattleFlowTest, EquipAllFillsTheDeepestFreeFloorsFirstInListOrder) {
     for (const char* id : {"tw03", "tw05", "tw02", "tw04", "tw06"}) equip->towerItemList.push_back(giveTower(id));
     enterMine();
     ASSERT_EQ(current(), TzState::Quarvel_Battle);
+    const auto camera = CameraController::instance();
+    ASSERT_TRUE(camera);
+    run(0.1);
+    ASSERT_TRUE(LeftBarArrows::instance().IsDownArrowEnabled());
 
     DevStateMachine::instance().goToState(TzState::Quarvel_TowerInventory);
     DevStateMachine::instance().goToState(TzState::Quarvel_Battle, equip);
+    // The camera travels down to the floors.
+    EXPECT_TRUE(camera->arrowsMovingCamera());
     run(0.2);
 
-    EXPECT_THAT(calls, Contains("camera down"));
     EXPECT_EQ(profile().getTowerExistInFloor("1", 4), equip->towerItemList[0]->itemID);
     EXPECT_EQ(profile().getTowerExistInFloor("1", 2), equip->towerItemList[1]->itemID);
     EXPECT_EQ(root->getFloorController(4)->towerCtrl()->towerID(), "tw03");
     for (std::size_t i = 2; i < 5; ++i)
         EXPECT_FALSE(InventoryController::instance().getTowerItem(equip->towerItemList[i]->itemID)->isSetToFloor());
 
-    // With no free floor nothing moves.
-    calls.clear();
+    // With no free floor nothing moves, the camera neither (back at the top,
+    // it offers the way down again).
+    camera->GoToTop();
+    run(1.0);
+    ASSERT_TRUE(LeftBarArrows::instance().IsDownArrowEnabled());
     DevStateMachine::instance().goToState(TzState::Quarvel_TowerInventory);
     DevStateMachine::instance().goToState(TzState::Quarvel_Battle, equip);
-    EXPECT_THAT(calls, ::testing::Not(Contains("camera down")));
+    EXPECT_FALSE(camera->arrowsMovingCamera());
 }
 
 TEST_F(BattleFlowTest, TheBackKeyInTheMineAsksWhetherToQuit) {

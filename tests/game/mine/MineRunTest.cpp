@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "game/mine/elevator/ElevatorController.h"
 #include "game/mine/floor/FloorStateID.h"
 #include "game/mine/towers/TowerController.h"
 #include "tests/game/mine/MineFixture.h"
@@ -12,7 +13,8 @@ namespace {
 
 using namespace Brask::Quarvel;
 
-// The sample mine of world "1": floors 1 to 5 unlocked, towers on 1 to 3.
+// The sample mine of world "1": floors 1 to 5 unlocked, towers on 1 to 3,
+// no elevator to carry the piles away.
 class MineRunTest : public MineFixture {
 protected:
     void SetUp() override {
@@ -22,6 +24,8 @@ protected:
         giveTower("tw05", 3);
         root = makeRoot();
         ASSERT_TRUE(root);
+        ASSERT_TRUE(ElevatorController::instance());
+        Platform::destroyImmediate(ElevatorController::instance()->sceneObject());
         fillPools();
         root->initialize();
         root->start_();

@@ -14,10 +14,11 @@
 #include "platform/SceneObject.h"
 #include "tests/support/FixtureDirectory.h"
 
-// The sample mine outside a test framework: the tables the fight reads from
-// data/tables, the templates of data/Resources, a profile with every
-// world's floors, and the battle scene's root. Shared by the tests and the
-// benchmarks; compiled once in the library `mine_sample`.
+// The sample mine outside a test framework: the tables the fight and the
+// production chain read from data/tables, the templates of data/Resources,
+// a profile with every world's floors, and the battle scene's root. Shared
+// by the tests and the benchmarks; compiled once in the library
+// `mine_sample`.
 namespace MineTest {
 
 // The mine's and the profile's singletons back to new.
@@ -34,7 +35,8 @@ void loadSampleTable() {
 }
 
 // The world components, the UI and the mine's known to templates; the
-// templates read from data/Resources; the tables of the fight loaded.
+// templates read from data/Resources; the tables of the fight and of the
+// production chain loaded.
 void prepareSampleMine(Platform::Engine& engine);
 
 // A new player's profile, as the game makes it (currencies at 0, every

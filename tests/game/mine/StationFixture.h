@@ -15,7 +15,6 @@
 #include "game/mine/delivery/TransporterController.h"
 #include "game/mine/elevator/ElevatorController.h"
 #include "game/mine/managers/ManagerController.h"
-#include "game/mine/root/StationsWiring.h"
 #include "game/mine/warehouse/WarehouseController.h"
 #include "game/shell/data/rows/BankLevelInfo.h"
 #include "game/shell/data/rows/BankManagerInfo.h"
@@ -25,33 +24,16 @@
 
 namespace MineTest {
 
-// The sample mine of world "1" with its production chain wired: the
-// station tables, the transporter and manager pools, the stations' seams.
+// The sample mine of world "1" with its production chain at hand: the rooms'
+// records its adjusted levels read, the mine built and started, the station
+// levels and the managers.
 class StationFixture : public MineFixture {
 protected:
     StationFixture() {
-        loadSampleTable<Brask::Quarvel::ElevatorLevelInfoManager>();
-        loadSampleTable<Brask::Quarvel::BankLevelInfoManager>();
-        loadSampleTable<Brask::Quarvel::ElevatorManagerInfoManager>();
-        loadSampleTable<Brask::Quarvel::BankManagerInfoManager>();
         // The adjusted station levels read every room's buff (none built).
         for (const auto& room : Brask::Quarvel::SpaceshipInfoManager::instance()->allValues())
             profile().spaceShipRoomRecordSet->upsert(
                 std::make_shared<const Brask::Quarvel::SpaceShipRoomRecord>(room->roomKey, 0, Platform::DateTime()));
-        Brask::Quarvel::installStationSeams();
-    }
-
-    void fillStationPools() {
-        using namespace Brask::Quarvel;
-        const auto load = [this](const std::string& path) {
-            auto found = engine.resources().load<Platform::SceneObject>(path);
-            EXPECT_TRUE(found) << path;
-            return found;
-        };
-        TransporterControllerPool::instance().initialize("Transporter", load("Characters/Transporter"), 3);
-        ElevatorManagerControllerPool::instance().initialize("ElevatorManager33",
-                                                             load("Characters/Managers/ElevatorManager33"), 1);
-        BankManagerControllerPool::instance().initialize("BankManager33", load("Characters/Managers/BankManager33"), 1);
     }
 
     // The mine of world "1" built and started with floors 1 to unlocked open.
@@ -60,7 +42,6 @@ protected:
         root = makeRoot();
         ASSERT_TRUE(root);
         fillPools();
-        fillStationPools();
         rebuild();
     }
     // The root's initialise and start (after a clear: the mine built again).

@@ -29,8 +29,10 @@ protected:
         initMachine();
         goTo(TzState::Quarvel_Battle);
         ASSERT_EQ(current(), TzState::Quarvel_Battle);
-        GameForMine::instance().setUpCamera();
+        // As the battle initialisation leaves it.
         ASSERT_TRUE(camera());
+        camera()->setEnabled(true);
+        camera()->SetUpCamera();
         engine.step(1.0f / 60.0f);
     }
     void TearDown() override { LumHost::UI::PopupUIStack::resetForTests(); }

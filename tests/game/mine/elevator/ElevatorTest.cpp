@@ -64,7 +64,6 @@ TEST_F(ElevatorTest, ATripVisitsTheFloorsFromTheTopAndUnloadsEverythingIntoTheWa
     unlockFloors(3);
     root = makeRoot();
     fillPools();
-    fillStationPools();
     root->initialize();
     ASSERT_TRUE(elevator());
     watchLoading();
@@ -104,7 +103,6 @@ TEST_F(ElevatorTest, ARestartAfterTheLastFloorGoesStraightUp) {
     unlockFloors(3);
     root = makeRoot();
     fillPools();
-    fillStationPools();
     root->initialize();
     std::vector<std::int32_t> entered;
     const auto watch = elevator()->stateMachine().onAfterStateChangeFromTo().register_(

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "game/mine/idle/IdleCashGainState.h"
-#include "game/mine/root/GameForMine.h"
 #include "game/shell/popup/ConfirmationPopupUIPanel.h"
 #include "tests/game/mine/idle/IdleFixture.h"
 #include "tests/game/shell/ScriptedAdService.h"
@@ -24,7 +23,6 @@ protected:
         IdleCashGainUIPanel::resetForTests();
         ConfirmationTimeMismatchPopupUIPanel::resetForTests();
         AdService::resetForTests();
-        GameForMine::resetForTests();
     }
 
     static void enterTheReturnScreen() { DevStateMachine::instance().goToState(TzState::Quarvel_IdleCashGain); }

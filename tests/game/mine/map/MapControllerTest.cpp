@@ -2,9 +2,7 @@
 
 #include "game/mine/map/MapController.h"
 #include "game/mine/map/MapUIPanel.h"
-#include "game/mine/root/GameForMine.h"
-#include "game/mine/root/StationsWiring.h"
-#include "tests/game/mine/MineFixture.h"
+#include "tests/game/mine/StationFixture.h"
 #include "tests/support/PanelKeys.h"
 
 namespace MineTest {
@@ -12,19 +10,19 @@ namespace {
 
 using namespace Brask::Quarvel;
 
-class MapControllerTest : public MineFixture {};
+class MapControllerTest : public StationFixture {};
 
-TEST_F(MapControllerTest, TheMineBackgroundShowsTheCurrentWorldThroughTheRootsSeam) {
-    installStationSeams();
+TEST_F(MapControllerTest, TheMineBackgroundShowsTheCurrentWorldThroughTheRoot) {
     fillPools();
-    ASSERT_TRUE(makeRoot());
+    root = makeRoot();
+    ASSERT_TRUE(root);
     ASSERT_TRUE(MapController::instance());
     profile().SetMapID("3");
-    GameForMine::instance().worldMap.initialize();
+    root->initialize();
     EXPECT_EQ(PanelTest::text(*MapUIPanel::instance(), "bg.spriteName"), "map_3_bg");
     // Start and clear leave it.
-    GameForMine::instance().worldMap.start();
-    GameForMine::instance().worldMap.clear();
+    root->start_();
+    root->clear();
     EXPECT_EQ(PanelTest::text(*MapUIPanel::instance(), "bg.spriteName"), "map_3_bg");
 }
 

@@ -1,4 +1,6 @@
+#include "game/mine/delivery/TransporterController.h"
 #include "game/mine/floor/FloorController.h"
+#include "game/mine/managers/ManagerController.h"
 #include "game/mine/monster/MonsterDamageController.h"
 #include "game/mine/monster/MonsterPools.h"
 #include "game/mine/towers/TowerPools.h"
@@ -23,6 +25,9 @@ bool fillSamplePools(Platform::Engine& engine, std::int32_t towerCount,
         TowerControllerPool::instance().initialize(row->towerId, load(row->modelPath), towerCount);
         TowerProjectilePool::instance().initialize(row->towerId, load(row->projectilePath), towerCount);
     }
+    TransporterControllerPool::instance().initialize("Transporter", load("Characters/Transporter"), 3);
+    ElevatorManagerControllerPool::instance().initialize("ElevatorManager33", load("Characters/Managers/ElevatorManager33"), 1);
+    BankManagerControllerPool::instance().initialize("BankManager33", load("Characters/Managers/BankManager33"), 1);
     return complete;
 }
 

@@ -5,6 +5,7 @@
 #include "game/mine/adjusted/AdjustedMonsterLevelInfo.h"
 #include "game/mine/adjusted/AdjustedTowerLevelInfo.h"
 #include "game/mine/floor/FloorController.h"
+#include "game/mine/idle/IdleCashController.h"
 #include "game/mine/map/MapUIPanel.h"
 #include "game/mine/monster/MonsterDamageController.h"
 #include "game/mine/monster/MonsterPools.h"
@@ -15,6 +16,7 @@
 #include "game/profile/inventory/InventoryController.h"
 #include "game/profile/statistics/StatisticsHelper.h"
 #include "game/shell/data/ConfigDataLoader.h"
+#include "tests/game/mine/IdleGameForMine.h"
 #include "tests/game/mine/SampleMine.h"
 #include "tests/game/mine/StationSingletons.h"
 
@@ -29,6 +31,9 @@ void resetMineSingletons() {
     TowerProjectilePool::resetForTests();
     resetStationSingletons();
     GameForMine::resetForTests();
+    // The root's initialise starts the income's following of this profile.
+    IdleCashController::resetForTests();
+    installIdleGameForMine();
     MapUIPanel::resetForTests();
     MineRandom::resetForTests();
     // Cached rows keep the multipliers of their moment: each run starts without any.

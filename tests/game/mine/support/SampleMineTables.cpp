@@ -2,6 +2,10 @@
 #include "framework/ui/UIComponentTypes.h"
 #include "game/mine/MineComponentTypes.h"
 #include "game/shell/ShellComponentTypes.h"
+#include "game/shell/data/rows/BankLevelInfo.h"
+#include "game/shell/data/rows/BankManagerInfo.h"
+#include "game/shell/data/rows/ElevatorLevelInfo.h"
+#include "game/shell/data/rows/ElevatorManagerInfo.h"
 #include "game/shell/data/rows/MonsterLevelInfo.h"
 #include "game/shell/data/rows/MonsterRowInfo.h"
 #include "game/shell/data/rows/SpaceshipRoomInfo.h"
@@ -30,6 +34,10 @@ void prepareSampleMine(Platform::Engine& engine) {
     loadSampleTable<WorldInfoManager>();
     loadSampleTable<PrestigeInfoManager>();
     loadSampleTable<SpaceshipInfoManager>();
+    loadSampleTable<ElevatorLevelInfoManager>();
+    loadSampleTable<BankLevelInfoManager>();
+    loadSampleTable<ElevatorManagerInfoManager>();
+    loadSampleTable<BankManagerInfoManager>();
 }
 
 }  // namespace MineTest

@@ -191,8 +191,9 @@ TEST_F(LeftBarUIPanelTest, TheDailyRewardButtonOpensTheShopAtItsDailyOffers) {
 
 TEST_F(LeftBarUIPanelTest, TheArrowsFollowTheCameraAndSendItToTheEnds) {
     buildMine(3);
-    GameForMine::instance().setUpCamera();
     ASSERT_TRUE(CameraController::instance());
+    CameraController::instance()->setEnabled(true);
+    CameraController::instance()->SetUpCamera();
     static_cast<void>(bar());
     EXPECT_FALSE(bar().upArrow->enabled());
     EXPECT_FALSE(bar().downArrow->enabled());

@@ -10,9 +10,7 @@
 #include "game/screens/gacha/GachaController.h"
 #include "game/screens/gacha/GachaCost.h"
 #include "game/screens/gacha/RarityWalk.h"
-#include "game/shell/data/rows/BankManagerInfo.h"
 #include "game/shell/data/rows/BankManagerPurchaseInfo.h"
-#include "game/shell/data/rows/ElevatorManagerInfo.h"
 #include "game/shell/data/rows/ElevatorManagerPurchaseInfo.h"
 #include "game/shell/data/rows/GachaInfo.h"
 #include "game/shell/flow/DevStateMachine.h"
@@ -64,8 +62,6 @@ protected:
         MineTest::loadSampleTable<GachaInfoManager>();
         MineTest::loadSampleTable<BankManagerPurchaseInfoManager>();
         MineTest::loadSampleTable<ElevatorManagerPurchaseInfoManager>();
-        MineTest::loadSampleTable<BankManagerInfoManager>();
-        MineTest::loadSampleTable<ElevatorManagerInfoManager>();
         TowerInfoManager::instance()->onLoadComplete();
         addGacha("onlyInvasion", {{"rarity6", 1.0F}});
         addGacha("nothing", {{"rarity1", 0.0F}});

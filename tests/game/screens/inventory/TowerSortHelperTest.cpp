@@ -8,7 +8,6 @@
 #include "game/profile/inventory/ItemIdGenerator.h"
 #include "game/screens/inventory/RarityHelper.h"
 #include "game/screens/inventory/TowerSortHelper.h"
-#include "game/shell/data/rows/BankManagerInfo.h"
 #include "platform/EngineLogCapture.h"
 #include "tests/game/mine/MineFixture.h"
 
@@ -73,7 +72,6 @@ TEST_F(TowerSortHelperTest, LevelAndDpsOrdersAreStableOnEqualKeys) {
 }
 
 TEST_F(TowerSortHelperTest, ManagersSortByRarityAndIdAndKeepTheirOrderOtherwise) {
-    MineTest::loadSampleTable<BankManagerInfoManager>();
     const auto manager = [](const std::string& id) {
         return std::make_shared<const BankManagerItem>(ItemIdGenerator::newItemID(), id);
     };

@@ -101,7 +101,6 @@ TEST_F(StationUpgradeScreensTest, TheBankShowsItsTransportersAndWalkingSpeed) {
 }
 
 TEST_F(StationUpgradeScreensTest, TheManagerButtonShowsTheManagerAndWithoutOneDoesNothing) {
-    fillStationPools();
     const auto manager = giveElevatorManager("ElevatorManager2");
     warehouse()->setElevatorManager(manager);
     run(0.1);
