@@ -10,7 +10,7 @@
 #include "game/mine/boost/BoostOverviewPopupUIPanel.h"
 #include "game/profile/UserProfileController.h"
 #include "game/profile/inventory/InventoryController.h"
-#include "game/mine/root/LaterStates.h"
+#include "game/mine/root/StatesAbove.h"
 #include "game/shell/popup/PanelSingleton.h"
 
 namespace Brask::Quarvel {
@@ -105,6 +105,6 @@ void BoostInventoryState::showPanel(const ParamPtr& param, TzState prevState) {
     BoostInventoryUIPanel::instance()->ShowBoostInventory();
 }
 
-void installBoostInventoryState() { installLaterStates<BoostInventoryState>(); }
+void installBoostInventoryState() { installStatesAbove<BoostInventoryState>(); }
 
 }  // namespace Brask::Quarvel

@@ -3,7 +3,7 @@
 #include "framework/observable/ObservableSeqOps.h"
 #include "framework/ui/panel/UIController.h"
 #include "game/mine/idle/IdleCashController.h"
-#include "game/mine/root/LaterStates.h"
+#include "game/mine/root/StatesAbove.h"
 #include "game/profile/ProfileNeighbours.h"
 #include "game/shell/flow/GameForShell.h"
 
@@ -39,7 +39,7 @@ void installIdleIncome() {
         }));
     };
 
-    installLaterStates<IdleCashGainState>();
+    installStatesAbove<IdleCashGainState>();
 }
 
 }  // namespace Brask::Quarvel

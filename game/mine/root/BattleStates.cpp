@@ -339,7 +339,7 @@ void installBattleStates() {
         if (const auto mine = QuarvelController::instance(); mine && Platform::exists(mine->mainCam))
             mine->mainCam->setActive(active);
     };
-    DevStateMachine::instance().laterStates.push_back([](const std::shared_ptr<DevStateMachine::Machine>& machine) {
+    DevStateMachine::instance().statesAbove.push_back([](const std::shared_ptr<DevStateMachine::Machine>& machine) {
         static_cast<void>(LumEngine::GameFlowState<TzState>::create<BattleInitializationState>(machine));
         static_cast<void>(LumEngine::GameFlowState<TzState>::create<BattleState>(machine));
         static_cast<void>(LumEngine::GameFlowState<TzState>::create<BattleCleanUpState>(machine));

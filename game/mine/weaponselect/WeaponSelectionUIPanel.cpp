@@ -6,7 +6,7 @@
 #include "framework/observable/ObservableSeqOps.h"
 #include "framework/observable/ObservableSortOps.h"
 #include "game/mine/root/ClosingButtons.h"
-#include "game/mine/root/LaterStates.h"
+#include "game/mine/root/StatesAbove.h"
 #include "game/mine/weapons/WeaponsController.h"
 #include "game/shell/popup/PanelSingleton.h"
 
@@ -127,6 +127,6 @@ void WeaponInformationPopupUIPanel::mount(const std::shared_ptr<WeaponInformatio
     buttons_ = mountClosingButtons(self, {"bg", "cancelButton"});
 }
 
-void installWeaponSelectionState() { installLaterStates<WeaponSelectionState>(); }
+void installWeaponSelectionState() { installStatesAbove<WeaponSelectionState>(); }
 
 }  // namespace Brask::Quarvel

@@ -1,6 +1,6 @@
 #include "game/modes/bounty/BountyMissionCombatState.h"
 
-#include "game/mine/root/LaterStates.h"
+#include "game/mine/root/StatesAbove.h"
 #include "game/modes/bounty/BountyCameraController.h"
 #include "game/modes/bounty/BountyCombatController.h"
 #include "game/modes/bounty/BountyCombatInitializationState.h"
@@ -25,6 +25,6 @@ void BountyMissionCombatState::BountyMissionLose() {
     if (const auto combat = BountyCombatController::instance()) combat->handleGameOver();
 }
 
-void installBountyCombatStates() { installLaterStates<BountyCombatInitializationState, BountyMissionCombatState>(); }
+void installBountyCombatStates() { installStatesAbove<BountyCombatInitializationState, BountyMissionCombatState>(); }
 
 }  // namespace Brask::Quarvel

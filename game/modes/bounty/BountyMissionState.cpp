@@ -1,6 +1,6 @@
 #include "game/modes/bounty/BountyMissionState.h"
 
-#include "game/mine/root/LaterStates.h"
+#include "game/mine/root/StatesAbove.h"
 #include "game/modes/bounty/BountyMissionUIPanel.h"
 #include "game/shell/notifier/NotifyController.h"
 
@@ -13,6 +13,6 @@ void BountyMissionState::showPanel(const ParamPtr& param, TzState prevState) {
     NotifyController::instance().DeactivateNotifier(NotifyController::BOUNTY_MISSION);
 }
 
-void installBountyMissionState() { installLaterStates<BountyMissionState>(); }
+void installBountyMissionState() { installStatesAbove<BountyMissionState>(); }
 
 }  // namespace Brask::Quarvel

@@ -1,6 +1,6 @@
 #include "game/modes/invasion/InvasionState.h"
 
-#include "game/mine/root/LaterStates.h"
+#include "game/mine/root/StatesAbove.h"
 #include "game/modes/invasion/InvasionController.h"
 #include "game/modes/invasion/InvasionUIPanel.h"
 
@@ -18,6 +18,6 @@ void InvasionState::onExit(TzState nextState) {
     QuarvelUIPanelGameState::onExit(nextState);
 }
 
-void installInvasionState() { installLaterStates<InvasionState>(); }
+void installInvasionState() { installStatesAbove<InvasionState>(); }
 
 }  // namespace Brask::Quarvel

@@ -1,6 +1,6 @@
 #include "game/screens/expedition/ExpeditionState.h"
 
-#include "game/mine/root/LaterStates.h"
+#include "game/mine/root/StatesAbove.h"
 #include "game/screens/expedition/ExpeditionUIPanel.h"
 #include "game/shell/notifier/NotifyController.h"
 
@@ -13,6 +13,6 @@ void ExpeditionState::showPanel(const ParamPtr& param, TzState prevState) {
     NotifyController::instance().DeactivateNotifier(NotifyController::EXPEDITION);
 }
 
-void installExpeditionState() { installLaterStates<ExpeditionState>(); }
+void installExpeditionState() { installStatesAbove<ExpeditionState>(); }
 
 }  // namespace Brask::Quarvel

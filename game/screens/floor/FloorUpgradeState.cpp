@@ -1,6 +1,6 @@
 #include "game/screens/floor/FloorUpgradeState.h"
 
-#include "game/mine/root/LaterStates.h"
+#include "game/mine/root/StatesAbove.h"
 #include "game/mine/root/ScreenParams.h"
 #include "platform/Debug.h"
 
@@ -19,6 +19,6 @@ void FloorUpgradeState::showPanel(const ParamPtr& param, TzState /*prevState*/) 
     panel->showPanel(given->floorCtrl);
 }
 
-void installFloorUpgradeState() { installLaterStates<FloorUpgradeState>(); }
+void installFloorUpgradeState() { installStatesAbove<FloorUpgradeState>(); }
 
 }  // namespace Brask::Quarvel

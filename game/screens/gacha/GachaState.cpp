@@ -1,6 +1,6 @@
 #include "game/screens/gacha/GachaState.h"
 
-#include "game/mine/root/LaterStates.h"
+#include "game/mine/root/StatesAbove.h"
 #include "game/profile/records/TutorialID.h"
 #include "game/screens/gacha/GachaUIPanel.h"
 #include "game/shell/events/QelEventManager.h"
@@ -33,6 +33,6 @@ void GachaState::PhysicalBackButton() {
     QelEventManager::instance().triggerEvent(QelTutorialEventID::onGachaToBattleMapResumed);
 }
 
-void installGachaState() { installLaterStates<GachaState>(); }
+void installGachaState() { installStatesAbove<GachaState>(); }
 
 }  // namespace Brask::Quarvel

@@ -1,7 +1,7 @@
 #include "game/screens/inventory/InventoryStates.h"
 
 #include "game/mine/floor/FloorController.h"
-#include "game/mine/root/LaterStates.h"
+#include "game/mine/root/StatesAbove.h"
 #include "game/mine/root/ScreenParams.h"
 #include "game/mine/towers/TowerController.h"
 #include "game/screens/inventory/InventoryUIPanel.h"
@@ -52,7 +52,7 @@ void ElevatorManagerInventoryState::onElevatorManagerSelected(const ElevatorMana
 }
 
 void installInventoryStates() {
-    installLaterStates<TowerInventoryState, BankManagerInventoryState, ElevatorManagerInventoryState>();
+    installStatesAbove<TowerInventoryState, BankManagerInventoryState, ElevatorManagerInventoryState>();
 }
 
 }  // namespace Brask::Quarvel

@@ -1,6 +1,6 @@
 #include "game/screens/prestige/PrestigeState.h"
 
-#include "game/mine/root/LaterStates.h"
+#include "game/mine/root/StatesAbove.h"
 #include "game/screens/prestige/PrestigeUIPanel.h"
 #include "game/screens/worldmap/WorldMapUIPanel.h"
 #include "game/shell/notifier/NotifyController.h"
@@ -21,6 +21,6 @@ void PrestigeState::onExit(TzState nextState) {
         WorldMapUIPanel::instance()->hidePanel();
 }
 
-void installPrestigeState() { installLaterStates<PrestigeState>(); }
+void installPrestigeState() { installStatesAbove<PrestigeState>(); }
 
 }  // namespace Brask::Quarvel

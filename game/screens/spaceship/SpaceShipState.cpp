@@ -1,6 +1,6 @@
 #include "game/screens/spaceship/SpaceShipState.h"
 
-#include "game/mine/root/LaterStates.h"
+#include "game/mine/root/StatesAbove.h"
 #include "game/screens/spaceship/SpaceShipUIPanel.h"
 #include "game/shell/notifier/NotifyController.h"
 
@@ -13,6 +13,6 @@ void SpaceShipState::showPanel(const ParamPtr& param, TzState prevState) {
     NotifyController::instance().DeactivateNotifier(NotifyController::SPACESHIP);
 }
 
-void installSpaceShipState() { installLaterStates<SpaceShipState>(); }
+void installSpaceShipState() { installStatesAbove<SpaceShipState>(); }
 
 }  // namespace Brask::Quarvel

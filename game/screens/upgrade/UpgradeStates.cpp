@@ -1,6 +1,6 @@
 #include "game/screens/upgrade/UpgradeStates.h"
 
-#include "game/mine/root/LaterStates.h"
+#include "game/mine/root/StatesAbove.h"
 #include "game/mine/towers/TowerController.h"
 #include "platform/Debug.h"
 
@@ -17,6 +17,6 @@ void TowerUpgradeState::showPanel(const ParamPtr& param, TzState /*prevState*/) 
     hideLowerBars();
 }
 
-void installUpgradeStates() { installLaterStates<TowerUpgradeState, ElevatorUpgradeState, BankUpgradeState>(); }
+void installUpgradeStates() { installStatesAbove<TowerUpgradeState, ElevatorUpgradeState, BankUpgradeState>(); }
 
 }  // namespace Brask::Quarvel

@@ -1,6 +1,6 @@
 #include "game/screens/worldmap/WorldMapState.h"
 
-#include "game/mine/root/LaterStates.h"
+#include "game/mine/root/StatesAbove.h"
 #include "game/screens/worldmap/WorldMapUIPanel.h"
 
 namespace Brask::Quarvel {
@@ -15,6 +15,6 @@ void WorldMapState::onExit(TzState nextState) {
     if (nextState != TzState::Quarvel_Prestige) QuarvelUIPanelGameState::onExit(nextState);
 }
 
-void installWorldMapState() { installLaterStates<WorldMapState>(); }
+void installWorldMapState() { installStatesAbove<WorldMapState>(); }
 
 }  // namespace Brask::Quarvel

@@ -1,7 +1,7 @@
 #include "game/services/shop/ShopState.h"
 
 #include "framework/ui/panel/UIController.h"
-#include "game/mine/root/LaterStates.h"
+#include "game/mine/root/StatesAbove.h"
 #include "game/services/shop/ShopUIPanel.h"
 
 namespace Brask::Quarvel {
@@ -44,6 +44,6 @@ void ShopState::onExit(TzState nextState) {
     QuarvelUIPanelGameState::onExit(nextState);
 }
 
-void installShopState() { installLaterStates<ShopState>(); }
+void installShopState() { installStatesAbove<ShopState>(); }
 
 }  // namespace Brask::Quarvel

@@ -30,7 +30,7 @@ void DevStateMachine::resetForTests() { LazySingleton<DevStateMachine>::reset();
 void DevStateMachine::init() {
     if (machine_) return;
     machine_ = Machine::create();
-    for (const auto& install : laterStates) install(machine_);
+    for (const auto& install : statesAbove) install(machine_);
     registerAll<DevBootstrappingState, DevInfoLoadState, DevVersionCheckState, DevAssetBundleDownloadState,
                 DevUILoadState, DevSoundBankLoadState, InitializationState, DevTutorialCheckState, ResetUserState,
                 BattleInitializationStubState, IdleCashGainState, PowerSavingState, BattleStubState, BattleCleanUpStubState,

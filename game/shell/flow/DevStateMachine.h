@@ -30,14 +30,14 @@ public:
     // Test only: drops the machine and its states.
     static void resetForTests();
 
-    // Makes the framework machine, runs `laterStates`, then registers one
+    // Makes the framework machine, runs `statesAbove`, then registers one
     // object of each of the 36 state classes. A second call changes nothing.
     void init();
 
-    // What registers the states of parts built later (the mine's battle
-    // states) before the shell's stand-ins; a value's first registration
-    // wins. Add before init.
-    std::vector<std::function<void(const std::shared_ptr<Machine>&)>> laterStates;
+    // What registers the states of the layers above the shell (the mine's
+    // battle states, the screens', the modes') before the shell's stand-ins;
+    // a value's first registration wins. Add before init.
+    std::vector<std::function<void(const std::shared_ptr<Machine>&)>> statesAbove;
     // Enters Bootstrapping.
     void start();
     // Asks the machine to change state. Throws InvalidOperationException

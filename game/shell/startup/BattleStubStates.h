@@ -8,7 +8,7 @@
 namespace Brask::Quarvel {
 
 // What stands for the battle states while no mine is installed (the mine
-// registers its own before these, see DevStateMachine::laterStates): the
+// registers its own before these, see DevStateMachine::statesAbove): the
 // battle initialisation hides the loading screen and opens an empty mine.
 class BattleInitializationStubState final : public QuarvelUIPanelGameState<BattleInitializationStubState> {
 public:

@@ -11,7 +11,7 @@
 #include "game/mine/camera/CameraController.h"
 #include "game/mine/camera/LeftBarArrows.h"
 #include "game/mine/root/BattleStates.h"
-#include "game/mine/root/LaterStates.h"
+#include "game/mine/root/StatesAbove.h"
 #include "game/screens/GameForScreens.h"
 #include "game/screens/bars/LeftBarUIPanel.h"
 #include "game/shell/events/QelEventManager.h"
@@ -91,7 +91,7 @@ protected:
         resetScreenSingletons();
         rewards.install();
         installBattleStates();
-        installLaterStates<ShopProbeState>();
+        installStatesAbove<ShopProbeState>();
         initMachine();
         goTo(TzState::Quarvel_Battle);
     }

@@ -5,7 +5,7 @@
 
 #include "framework/host/statemachine/StateParam.h"
 #include "game/mine/root/BattleStateParams.h"
-#include "game/mine/root/LaterStates.h"
+#include "game/mine/root/StatesAbove.h"
 #include "game/profile/UserProfileController.h"
 #include "game/screens/worldmap/WorldMapState.h"
 #include "game/screens/worldmap/WorldMapUIPanel.h"
@@ -49,7 +49,7 @@ protected:
         Brask::Quarvel::NotifyController::resetForTests();
         loadWorldMapTables();
         Brask::Quarvel::installWorldMapState();
-        Brask::Quarvel::installLaterStates<RecordingCleanUpState>();
+        Brask::Quarvel::installStatesAbove<RecordingCleanUpState>();
         initMachine();
         goTo(TzState::Quarvel_WorldMap);
     }

@@ -10,8 +10,8 @@ namespace Brask::Quarvel {
 // it is made, ahead of the shell's stand-ins for those states (call before
 // DevStateMachine::init).
 template <class... States>
-void installLaterStates() {
-    DevStateMachine::instance().laterStates.push_back([](const std::shared_ptr<DevStateMachine::Machine>& machine) {
+void installStatesAbove() {
+    DevStateMachine::instance().statesAbove.push_back([](const std::shared_ptr<DevStateMachine::Machine>& machine) {
         (static_cast<void>(LumEngine::GameFlowState<TzState>::create<States>(machine)), ...);
     });
 }
