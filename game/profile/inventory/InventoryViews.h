@@ -42,3 +42,15 @@ namespace detail {
 }  // namespace detail
 
 }  // namespace Brask::Quarvel::InventoryViews
+
+// The map of floors by tower is instantiated once, in FloorsByTowerView.cpp and
+// FloorsByTowerSeqs.cpp.
+namespace LumEngine::observable {
+
+extern template class MutableMap<Platform::Guid, SeqPtr<Brask::Quarvel::RecordPtr<Brask::Quarvel::FloorRecord>>>;
+extern template class LiveSequences<Platform::Guid, SeqPtr<Brask::Quarvel::RecordPtr<Brask::Quarvel::FloorRecord>>>;
+extern template class MutableSeq<SeqPtr<Brask::Quarvel::RecordPtr<Brask::Quarvel::FloorRecord>>>;
+extern template class MutableSeq<
+    datastructure::Pair<Platform::Guid, SeqPtr<Brask::Quarvel::RecordPtr<Brask::Quarvel::FloorRecord>>>>;
+
+}  // namespace LumEngine::observable
