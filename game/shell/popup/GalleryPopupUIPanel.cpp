@@ -5,33 +5,16 @@
 
 #include "framework/foundation/EnumReflection.h"
 #include "framework/observable/ObservablePropertyMaps.h"
-#include "framework/observable/ObservableSeqOps.h"
-#include "framework/ui/list/UISequence.h"
 #include "game/shell/notifier/NotifyController.h"
 #include "game/shell/popup/GameForPopups.h"
-#include "game/shell/popup/PortraitPopupUIPanel.h"
 #include "game/shell/popup/PanelSingleton.h"
 
 namespace Brask::Quarvel {
 namespace {
 
 using LumEngine::observable::Observable::attachSubMap;
-using LumHost::UI::ActiveInactiveState;
 
 }  // namespace
-
-std::shared_ptr<GalleryItemUI> GalleryItemUI::create(const TowerInfoManager::Row& tower, bool collected) {
-    auto item = std::make_shared<GalleryItemUI>();
-    item->setCurrentState(collected ? ActiveInactiveState::active : ActiveInactiveState::inactive);
-    item->set("name", tower->displayName.localized());
-    item->rarity_->setCurrentState(static_cast<Rarity>(tower->rarity));
-    item->sprite_->setSpriteName(tower->iconName);
-    item->icon_->setLeftClick([tower] { PortraitPopupUIPanel::instance()->ShowPortrait(*tower); });
-    (void)attachSubMap(item, item->rarity_, std::string("rarity"));
-    (void)attachSubMap(item, item->sprite_, std::string("icon"));
-    (void)attachSubMap(item, item->icon_, std::string("icon"));
-    return item;
-}
 
 GalleryPopupUIPanel::GalleryPopupUIPanel(Token)
     : towerMap_(LumEngine::observable::KeyedSet<std::string, Entry>::create(
@@ -57,15 +40,8 @@ void GalleryPopupUIPanel::mount(const std::shared_ptr<GalleryPopupUIPanel>& self
         if (!towerMap_->containsKey(row->towerId)) towerMap_->add(Entry(row->towerId, row->category, false));
     }
     for (const TowerCategory category : LumEngine::enumValues<TowerCategory>()) {
-        const auto ofCategory = LumEngine::observable::Observable::filterBy(
-            towerMap_->values(), [category](const Entry& entry) { return entry.b() == category; });
-        const auto items = LumEngine::observable::Observable::map(ofCategory, [towers](const Entry& entry) {
-            TowerInfoManager::Row row;
-            if (!towers->tryGetValue(entry.a(), row)) row = std::make_shared<const TowerInfo>();
-            return GalleryItemUI::create(row, entry.c());
-        });
-        auto list = LumHost::UI::UISequence<GalleryItemUI>::create(items);
-        (void)attachSubMap(self, list, LumEngine::enumName(category) + "List");
+        (void)attachSubMap(self, galleryItemsOf(towerMap_->values(), category, towers),
+                           LumEngine::enumName(category) + "List");
     }
 
     collectionReg = GameForPopups::instance().watchCollection(

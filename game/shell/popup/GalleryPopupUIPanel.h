@@ -4,35 +4,16 @@
 #include <string>
 
 #include "framework/foundation/concurrent/Registration.h"
-#include "framework/foundation/datastructure/Triplet.h"
 #include "framework/observable/KeyedSet.h"
 #include "framework/ui/element/ButtonElement.h"
 #include "framework/ui/element/PopupPanelElement.h"
-#include "framework/ui/element/SpriteElement.h"
-#include "framework/ui/state/ActiveInactiveState.h"
-#include "framework/ui/state/StateControl.h"
 #include "game/shell/data/rows/TowerInfo.h"
-#include "game/shell/popup/ResultPanel.h"
+#include "game/shell/popup/GalleryItemUI.h"
 
 namespace Brask::Quarvel {
 
 template <class T>
 class PanelSingleton;
-
-// One tower of the gallery: "active" once collected, its name, rarity and
-// icon; the icon opens its portrait.
-class GalleryItemUI final : public LumHost::UI::StateControl<LumHost::UI::ActiveInactiveState> {
-public:
-    // Mounts the sub-models; the item must live in a shared_ptr.
-    [[nodiscard]] static std::shared_ptr<GalleryItemUI> create(const TowerInfoManager::Row& tower, bool collected);
-
-    [[nodiscard]] const std::shared_ptr<LumHost::UI::ButtonElement>& icon() const noexcept { return icon_; }
-
-private:
-    std::shared_ptr<LumHost::UI::StateControl<Rarity>> rarity_ = LumHost::UI::StateControl<Rarity>::create();
-    std::shared_ptr<LumHost::UI::ButtonElement> icon_ = LumHost::UI::ButtonElement::create();
-    std::shared_ptr<LumHost::UI::SpriteElement> sprite_ = std::make_shared<LumHost::UI::SpriteElement>();
-};
 
 // Every tower of the table by how it is obtained ("UnavailableList",
 // "GachaList", "InvasionList"), rarest first, collected ones marked; it
@@ -44,7 +25,7 @@ class GalleryPopupUIPanel final : public LumHost::UI::PopupPanelElement {
 
 public:
     // (tower id, category, collected).
-    using Entry = LumEngine::datastructure::Triplet<std::string, TowerCategory, bool>;
+    using Entry = GalleryEntry;
 
     explicit GalleryPopupUIPanel(Token);
 
@@ -70,3 +51,12 @@ private:
 };
 
 }  // namespace Brask::Quarvel
+
+// The gallery set's live sequences are instantiated once, in
+// GalleryTowerSeqs.cpp, apart from the panel.
+namespace LumEngine::observable {
+
+extern template class LiveSequences<std::string, Brask::Quarvel::GalleryEntry>;
+extern template class MutableSeq<datastructure::Pair<std::string, Brask::Quarvel::GalleryEntry>>;
+
+}  // namespace LumEngine::observable
