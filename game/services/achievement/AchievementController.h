@@ -76,3 +76,15 @@ private:
 };
 
 }  // namespace Brask::Quarvel
+
+// The live sequences of the records' set are instantiated once, in
+// AchievementRecordSeqs.cpp, apart from the rules.
+namespace LumEngine::observable {
+
+extern template class LiveSequences<Brask::Quarvel::AchievementType, Brask::Quarvel::AchievementRecord>;
+extern template class MutableSeq<Brask::Quarvel::AchievementType>;
+extern template class MutableSeq<Brask::Quarvel::AchievementRecord>;
+extern template class MutableSeq<
+    datastructure::Pair<Brask::Quarvel::AchievementType, Brask::Quarvel::AchievementRecord>>;
+
+}  // namespace LumEngine::observable
