@@ -170,3 +170,13 @@ void InvasionController::UpdateInvasionRecord(Change change) {
 }
 
 }  // namespace Brask::Quarvel
+
+// The live sequences of the controller's region set are instantiated once,
+// in InvasionRegionSeqs.cpp.
+namespace LumEngine::observable {
+
+extern template class LiveSequences<std::int32_t, Brask::Quarvel::RegionRecord>;
+extern template class MutableSeq<Brask::Quarvel::RegionRecord>;
+extern template class MutableSeq<datastructure::Pair<std::int32_t, Brask::Quarvel::RegionRecord>>;
+
+}  // namespace LumEngine::observable

@@ -5,7 +5,8 @@
 #include "game/shell/LazySingleton.h"
 
 // The controller's observable state is made here, apart from the rules: its
-// containers' code is the costliest part to compile.
+// containers' code is the costliest part to compile. The region set's live
+// sequences are in InvasionRegionSeqs.cpp, so that neither unit compiles them all.
 
 namespace Brask::Quarvel {
 
