@@ -6,8 +6,6 @@
 #include "game/mine/monster/MonsterStates.h"
 #include "game/mine/root/QuarvelController.h"
 #include "game/mine/root/StationsWiring.h"
-#include "game/mine/towers/TowerProjectileController.h"
-#include "game/mine/towers/TowerStates.h"
 #include "platform/ComponentFactory.h"
 
 namespace Brask::Quarvel {
@@ -40,19 +38,7 @@ void addMineComponentTypes() {
     factory.add<MonsterCleanUpState>();
     factory.add<MonsterDamageController>();
 
-    factory.add<TowerController>();
-    factory.add<TowerStateMachine>("Brask.Quarvel.TowerStateMachine");
-    factory.add<TowerIdleState>();
-    factory.add<TowerSpawnState>();
-    factory.add<TowerWaitMonsterState>();
-    factory.add<TowerAttackState>();
-    factory.add<TowerSkillWaitMonsterState>();
-    factory.add<TowerSkillAttackState>();
-    factory.add<TowerRemoveState>();
-    factory.add<TowerCleanUpState>();
-    factory.add<TowerProjectileController>();
-    factory.add<TowerProjectileCallback>();
-
+    addTowerComponentTypes();
     addStationComponentTypes();
 }
 

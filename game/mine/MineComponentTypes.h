@@ -7,4 +7,8 @@ namespace Brask::Quarvel {
 // at start-up; calling again changes nothing.
 void addMineComponentTypes();
 
+// The towers' share of it: the tower, its state machine and states, and
+// the projectiles. Called by addMineComponentTypes.
+void addTowerComponentTypes();
+
 }  // namespace Brask::Quarvel
