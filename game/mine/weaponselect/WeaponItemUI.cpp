@@ -5,6 +5,7 @@
 #include "framework/foundation/ToText.h"
 #include "framework/foundation/datastructure/LocalizationKey.h"
 #include "framework/observable/ObservablePropertyMaps.h"
+#include "framework/observable/ObservableSeqOps.h"
 #include "game/mine/adjusted/AdjustedBankLevelInfo.h"
 #include "game/mine/adjusted/AdjustedElevatorLevelInfo.h"
 #include "game/mine/adjusted/AdjustedTowerLevelInfo.h"
@@ -138,6 +139,12 @@ void WeaponListItemUI::click() {
     if (weapon->IsLocked()) return;
     setCurrentState(weapon->IsActive() ? WeaponListItemUIState::activated : WeaponListItemUIState::selected);
     if (onSelected_) onSelected_(*this);
+}
+
+std::shared_ptr<LumHost::UI::UISequence<WeaponListItemUI>> weaponListOf(
+    const LumEngine::observable::SeqPtr<WeaponItemPtr>& weapons, const std::function<void(WeaponListItemUI&)>& onSelected) {
+    return LumHost::UI::UISequence<WeaponListItemUI>::create(LumEngine::observable::Observable::map(
+        weapons, [onSelected](const WeaponItemPtr& weapon) { return WeaponListItemUI::create(weapon, onSelected); }));
 }
 
 }  // namespace Brask::Quarvel

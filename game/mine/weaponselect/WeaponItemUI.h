@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "framework/foundation/EnumReflection.h"
+#include "framework/observable/Seq.h"
 #include "framework/ui/element/ButtonElement.h"
 #include "framework/ui/element/SpriteElement.h"
+#include "framework/ui/list/UISequence.h"
 #include "framework/ui/state/StateControl.h"
 #include "game/profile/weapons/WeaponItem.h"
 #include "game/shell/data/rows/WeaponInfo.h"
@@ -94,5 +97,10 @@ private:
     std::shared_ptr<WeaponItemUI> weaponUI_ = WeaponItemUI::create();
     std::function<void(WeaponListItemUI&)> onSelected_;
 };
+
+// The list of the weapons' entries, in step with them; each entry runs
+// onSelected.
+[[nodiscard]] std::shared_ptr<LumHost::UI::UISequence<WeaponListItemUI>> weaponListOf(
+    const LumEngine::observable::SeqPtr<WeaponItemPtr>& weapons, const std::function<void(WeaponListItemUI&)>& onSelected);
 
 }  // namespace Brask::Quarvel

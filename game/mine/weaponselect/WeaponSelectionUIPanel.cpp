@@ -3,11 +3,10 @@
 #include "framework/foundation/datastructure/LocalizationKey.h"
 #include "framework/observable/CVRange.h"
 #include "framework/observable/ObservablePropertyMaps.h"
-#include "framework/observable/ObservableSeqOps.h"
-#include "framework/observable/ObservableSortOps.h"
 #include "game/mine/root/ClosingButtons.h"
 #include "game/mine/root/StatesAbove.h"
 #include "game/mine/weapons/WeaponsController.h"
+#include "game/mine/weaponselect/WeaponListOrder.h"
 #include "game/shell/popup/PanelSingleton.h"
 
 namespace Brask::Quarvel {
@@ -22,16 +21,6 @@ constexpr std::array<const char*, 4> kTitles = {"WeaponSelectionUI_MineWeapon", 
                                                 "WeaponSelectionUI_BankWeapon", "WeaponSelectionUI_FloorWeapon"};
 constexpr std::array<const char*, 4> kButtons = {"mineWeaponButton", "elevatorWeaponButton", "bankWeaponButton",
                                                  "floorWeaponButton"};
-
-// The kind's weapons of the collection as the list orders them.
-LumEngine::observable::SeqPtr<WeaponItemPtr> orderedKind(WeaponType kind) {
-    const auto ofKind = LumEngine::observable::Observable::filterBy(
-        WeaponsController::instance().weaponSet->values(),
-        [kind](const WeaponItemPtr& item) { return item && item->type() == kind; });
-    return LumEngine::observable::Observable::sortBy(
-        ofKind, [](const WeaponItemPtr& item) { return item->IsLocked() ? 1 : 0; },
-        [](const WeaponItemPtr& item) { return -item->multiplier; }, [](const WeaponItemPtr& item) { return -item->tier; });
-}
 
 }  // namespace
 
@@ -76,15 +65,12 @@ void WeaponSelectionUIPanel::mount(const std::shared_ptr<WeaponSelectionUIPanel>
         scrollRects_[at] = LumHost::UI::ScrollRectElement::create();
         (void)attachSubMap(weaponList_, scrollRects_[at], name);
         seqs_[at] = WeaponSeq::create();
-        lists_[at] = ItemList::create();
-        lists_[at]->setSequence(LumEngine::observable::Observable::map(seqs_[at], [weak, kind](const WeaponItemPtr& weapon) {
-            return WeaponListItemUI::create(weapon, [weak, kind](WeaponListItemUI& chosen) {
-                const auto panel = weak.lock();
-                if (!panel) return;
-                panel->assigned(kind)->updateItem(chosen.weapon);
-                panel->refreshList(kind, chosen);
-            });
-        }));
+        lists_[at] = weaponListOf(seqs_[at], [weak, kind](WeaponListItemUI& chosen) {
+            const auto panel = weak.lock();
+            if (!panel) return;
+            panel->assigned(kind)->updateItem(chosen.weapon);
+            panel->refreshList(kind, chosen);
+        });
         (void)attachSubMap(scrollRects_[at], lists_[at], std::string("ItemContent"));
     }
     assignedWeaponDisplay_->setCurrentState(WeaponList::elevatorWeaponList);
@@ -102,7 +88,7 @@ void WeaponSelectionUIPanel::show(WeaponType kind) {
     auto& weapons = WeaponsController::instance();
     assigned(kind)->updateItem(weapons.GetActiveWeapon(kind));
     // Made anew for each showing, so that ties keep the collection's order.
-    ordered_[at] = orderedKind(kind);
+    ordered_[at] = weaponsInListOrder(kind);
     seqs_[at]->clear();
     for (const WeaponItemPtr& weapon : asEnumerable(*ordered_[at])) seqs_[at]->add(weapon);
     assignedWeaponDisplay_->setCurrentState(listOf(kind));
