@@ -1,13 +1,11 @@
 #include "app/CloudWiring.h"
 
 #include "game/mine/camera/CameraController.h"
-#include "game/profile/cloud/CloudPopups.h"
 #include "game/profile/cloud/CloudSaveService.h"
 #include "game/profile/cloud/CloudStartupCheck.h"
 #include "game/profile/cloud/ConfirmOverwriteSavePopupUIPanel.h"
 #include "game/shell/flow/DevStateMachine.h"
 #include "game/shell/preferences/PlayerPreferences.h"
-#include "game/shell/startup/LoadingPopupUIPanel.h"
 #include "game/shell/startup/PanelModels.h"
 #include "game/shell/startup/StartupSteps.h"
 #include "platform/Engine.h"
@@ -15,7 +13,6 @@
 
 namespace Tolvenar {
 
-using Brask::Quarvel::CloudPopups;
 using Brask::Quarvel::StartupSteps;
 
 CloudWiring::CloudWiring(const std::filesystem::path& cloudDir) {
@@ -23,11 +20,6 @@ CloudWiring::CloudWiring(const std::filesystem::path& cloudDir) {
     Brask::Quarvel::CloudSaveService::instance().Init();
     Brask::Quarvel::PanelModels::instance().provide("confirm_overwrite_save_popup_panel",
                                                    Brask::Quarvel::ConfirmOverwriteSavePopupUIPanel::instance());
-
-    CloudPopups& popups = CloudPopups::instance();
-    popups.showWait = [](const std::string& key) { Brask::Quarvel::LoadingPopupUIPanel::instance()->inquire(key); };
-    popups.hideWait = [] { Brask::Quarvel::LoadingPopupUIPanel::instance()->hidePanel(); };
-    popups.localize = [](const std::string& key) { return StartupSteps::instance().localize(key); };
 
     StartupSteps& steps = StartupSteps::instance();
     steps.cloudLinked = [] {
@@ -51,7 +43,6 @@ CloudWiring::~CloudWiring() {
     StartupSteps& steps = StartupSteps::instance();
     steps.cloudLinked = defaults.cloudLinked;
     steps.checkCloudSave = defaults.checkCloudSave;
-    CloudPopups::resetForTests();
     Brask::Quarvel::ConfirmOverwriteSavePopupUIPanel::resetForTests();
     Brask::Quarvel::CloudSaveService::resetForTests();
     Platform::SavedGames::SavedGamesService::resetForTests();

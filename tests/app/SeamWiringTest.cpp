@@ -17,7 +17,6 @@
 #include "game/modes/invasion/InvasionBackend.h"
 #include "game/modes/invasion/InvasionShopViewMaker.h"
 #include "game/profile/ProfileNeighbours.h"
-#include "game/profile/cloud/CloudPopups.h"
 #include "game/profile/inventory/InventoryNeighbours.h"
 #include "game/profile/options/ConfirmRatingPopupUIPanel.h"
 #include "game/profile/received/ReceivedItemsNeighbours.h"
@@ -188,10 +187,6 @@ std::vector<Seam> allSeams() {
         seam<AdjustedInputs>("AdjustedInputs.referralMultiplier",
                              [](const AdjustedInputs& s) -> auto& { return s.referralMultiplier; }),
 
-        seam<CloudPopups>("CloudPopups.confirm", [](const CloudPopups& s) -> auto& { return s.confirm; }),
-        seam<CloudPopups>("CloudPopups.showWait", [](const CloudPopups& s) -> auto& { return s.showWait; }),
-        seam<CloudPopups>("CloudPopups.hideWait", [](const CloudPopups& s) -> auto& { return s.hideWait; }),
-        seam<CloudPopups>("CloudPopups.localize", [](const CloudPopups& s) -> auto& { return s.localize; }),
     };
 }
 
