@@ -182,11 +182,8 @@ std::vector<Seam> allSeams() {
         seam<TopBarPopups>("TopBarPopups.showSubscriptionOverview",
                           [](const TopBarPopups& s) -> auto& { return s.showSubscriptionOverview; }),
 
-        seam<AdjustedInputs>("AdjustedInputs.weaponMultiplier",
-                             [](const AdjustedInputs& s) -> auto& { return s.weaponMultiplier; }),
         seam<AdjustedInputs>("AdjustedInputs.referralMultiplier",
                              [](const AdjustedInputs& s) -> auto& { return s.referralMultiplier; }),
-
     };
 }
 

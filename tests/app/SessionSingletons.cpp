@@ -1,5 +1,6 @@
 #include "tests/app/SessionSingletons.h"
 
+#include "game/mine/adjusted/AdjustedInputs.h"
 #include "game/mine/idle/IdleCashController.h"
 #include "game/mine/root/GameForMine.h"
 #include "game/modes/invasion/InvasionShopViewMaker.h"
@@ -37,6 +38,7 @@ void resetSessionSingletons() {
     Brask::Quarvel::GameForShell::resetForTests();
     Brask::Quarvel::GameForPopups::resetForTests();
     Brask::Quarvel::GameForMine::resetForTests();
+    Brask::Quarvel::AdjustedInputs::resetForTests();
     Brask::Quarvel::GameForScreens::resetForTests();
     Brask::Quarvel::TopBarPopups::resetForTests();
     Brask::Quarvel::InvasionShopViewMaker::resetForTests();

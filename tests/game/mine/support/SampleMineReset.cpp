@@ -11,6 +11,7 @@
 #include "game/mine/monster/MonsterPools.h"
 #include "game/mine/root/GameForMine.h"
 #include "game/mine/towers/TowerPools.h"
+#include "game/mine/weapons/WeaponsController.h"
 #include "game/profile/ProfileNeighbours.h"
 #include "game/profile/UserProfileController.h"
 #include "game/profile/inventory/InventoryController.h"
@@ -33,7 +34,6 @@ void resetMineSingletons() {
     GameForMine::resetForTests();
     // The root's initialise starts the income's following of this profile.
     IdleCashController::resetForTests();
-    installIdleGameForMine();
     MapUIPanel::resetForTests();
     MineRandom::resetForTests();
     // Cached rows keep the multipliers of their moment: each run starts without any.
@@ -42,11 +42,13 @@ void resetMineSingletons() {
     AdjustedTowerLevelInfo::ClearAllAdjustedTowerLevelInfo();
     AdjustedMonsterLevelInfo::resetForTests();
     AdjustedInputs::resetForTests();
+    WeaponsController::resetForTests();
     InventoryController::resetForTests();
     UserProfileController::resetForTests();
     ProfileNeighbours::resetForTests();
     StatisticsHelper::resetForTests();
     ConfigDataLoader::resetForTests();
+    installIdleGameForMine();
 }
 
 }  // namespace MineTest
