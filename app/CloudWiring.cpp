@@ -5,10 +5,9 @@
 #include "game/profile/cloud/CloudStartupCheck.h"
 #include "game/profile/cloud/ConfirmOverwriteSavePopupUIPanel.h"
 #include "game/shell/flow/DevStateMachine.h"
-#include "game/shell/preferences/PlayerPreferences.h"
+#include "game/shell/startup/LoadingUIPanel.h"
 #include "game/shell/startup/PanelModels.h"
 #include "game/shell/startup/StartupSteps.h"
-#include "platform/Engine.h"
 #include "platform/savedgames/SavedGamesService.h"
 
 namespace Tolvenar {
@@ -21,28 +20,20 @@ CloudWiring::CloudWiring(const std::filesystem::path& cloudDir) {
     Brask::Quarvel::PanelModels::instance().provide("confirm_overwrite_save_popup_panel",
                                                    Brask::Quarvel::ConfirmOverwriteSavePopupUIPanel::instance());
 
-    StartupSteps& steps = StartupSteps::instance();
-    steps.cloudLinked = [] {
-        return Platform::Engine::current().device().preferences().getInt(
-                   Brask::Quarvel::PlayerPreferences::OPTION_LINKTOCLOUD, 0) == 1;
-    };
-    steps.checkCloudSave = [](const std::function<void()>& proceed) {
+    StartupSteps::instance().checkCloudSave = [](const std::function<void()>& proceed) {
         Brask::Quarvel::checkCloudOnStart(
             proceed,
             [] { Brask::Quarvel::DevStateMachine::instance().goToState(Brask::Quarvel::TzState::Quarvel_ResetUser); },
             [] {
                 // The question stands alone: no loading screen over it, no camera moving behind it.
-                StartupSteps::instance().hideLoadingPanel();
+                Brask::Quarvel::LoadingUIPanel::instance()->hidePanel();
                 if (const auto camera = Brask::Quarvel::CameraController::instance()) camera->setEnabled(false);
             });
     };
 }
 
 CloudWiring::~CloudWiring() {
-    const StartupSteps defaults;
-    StartupSteps& steps = StartupSteps::instance();
-    steps.cloudLinked = defaults.cloudLinked;
-    steps.checkCloudSave = defaults.checkCloudSave;
+    StartupSteps::instance().checkCloudSave = StartupSteps().checkCloudSave;
     Brask::Quarvel::ConfirmOverwriteSavePopupUIPanel::resetForTests();
     Brask::Quarvel::CloudSaveService::resetForTests();
     Platform::SavedGames::SavedGamesService::resetForTests();

@@ -71,12 +71,7 @@ ShellWiring::ShellWiring() {
     Brask::Quarvel::InventoryNeighbours::instance().activateNotifier = [](const std::string& name) {
         Brask::Quarvel::NotifyController::instance().ActivateNotifier(name);
     };
-    auto& steps = Brask::Quarvel::StartupSteps::instance();
-    steps.setReferralReward = [](bool on) {
-        auto& notifier = Brask::Quarvel::NotifyController::instance();
-        on ? notifier.ActivateNotifier("referralReward") : notifier.DeactivateNotifier("referralReward");
-    };
-    steps.lastWatchedTutorial = [] {
+    Brask::Quarvel::StartupSteps::instance().lastWatchedTutorial = [] {
         return static_cast<std::int32_t>(UserProfileController::instance().GetLastWatchedTutorialProgress());
     };
 
@@ -98,10 +93,7 @@ ShellWiring::~ShellWiring() {
     GameForPopups::instance().watchCollection = GameForPopups().watchCollection;
     Brask::Quarvel::InventoryNeighbours::instance().activateNotifier =
         Brask::Quarvel::InventoryNeighbours().activateNotifier;
-    const Brask::Quarvel::StartupSteps stepDefaults;
-    auto& steps = Brask::Quarvel::StartupSteps::instance();
-    steps.setReferralReward = stepDefaults.setReferralReward;
-    steps.lastWatchedTutorial = stepDefaults.lastWatchedTutorial;
+    Brask::Quarvel::StartupSteps::instance().lastWatchedTutorial = Brask::Quarvel::StartupSteps().lastWatchedTutorial;
 }
 
 }  // namespace Tolvenar

@@ -50,7 +50,6 @@ Seam seam(std::string name, Get get) {
 }
 
 // Every seam of the game.
-// (StartupSteps.localize is none: its default reads the text table itself.)
 std::vector<Seam> allSeams() {
     using L = GameForShell;
     using M = GameForMine;
@@ -149,14 +148,8 @@ std::vector<Seam> allSeams() {
         seam<S>("StartupSteps.loadBattleScene", [](const S& s) -> auto& { return s.loadBattleScene; }),
         seam<S>("StartupSteps.loadTutorialPanel", [](const S& s) -> auto& { return s.loadTutorialPanel; }),
         seam<S>("StartupSteps.loadSoundBanks", [](const S& s) -> auto& { return s.loadSoundBanks; }),
-        seam<S>("StartupSteps.setLoadingProgress", [](const S& s) -> auto& { return s.setLoadingProgress; }),
-        seam<S>("StartupSteps.hideLoadingPanel", [](const S& s) -> auto& { return s.hideLoadingPanel; }),
-        seam<S>("StartupSteps.offerRetry", [](const S& s) -> auto& { return s.offerRetry; }),
-        seam<S>("StartupSteps.startServices", [](const S& s) -> auto& { return s.startServices; }),
         seam<S>("StartupSteps.initCommunity", [](const S& s) -> auto& { return s.initCommunity; }),
         seam<S>("StartupSteps.fetchReferralCount", [](const S& s) -> auto& { return s.fetchReferralCount; }),
-        seam<S>("StartupSteps.setReferralReward", [](const S& s) -> auto& { return s.setReferralReward; }),
-        seam<S>("StartupSteps.cloudLinked", [](const S& s) -> auto& { return s.cloudLinked; }),
         seam<S>("StartupSteps.checkCloudSave", [](const S& s) -> auto& { return s.checkCloudSave; }),
         seam<S>("StartupSteps.lastWatchedTutorial", [](const S& s) -> auto& { return s.lastWatchedTutorial; }),
         seam<S>("StartupSteps.tutorialControllerExists",

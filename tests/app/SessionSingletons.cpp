@@ -12,6 +12,7 @@
 #include "game/shell/flow/GameForShell.h"
 #include "game/shell/popup/GameForPopups.h"
 #include "game/shell/preferences/PlayerPreferences.h"
+#include "game/shell/startup/StartupSteps.h"
 #include "tests/app/UpperLayerResets.h"
 #include "tests/game/mine/SampleMine.h"
 #include "tests/game/screens/ScreenSingletons.h"
@@ -37,6 +38,7 @@ void resetSessionSingletons() {
     // tests; a program starts with none, and its wiring installs each.
     Brask::Quarvel::GameForShell::resetForTests();
     Brask::Quarvel::GameForPopups::resetForTests();
+    Brask::Quarvel::StartupSteps::resetForTests();
     Brask::Quarvel::GameForMine::resetForTests();
     Brask::Quarvel::AdjustedInputs::resetForTests();
     Brask::Quarvel::GameForScreens::resetForTests();
