@@ -6,11 +6,9 @@
 #include "framework/observable/ObservableSeqOps.h"
 #include "game/profile/UserProfileController.h"
 #include "game/profile/inventory/InventoryController.h"
-#include "game/profile/inventory/InventoryNeighbours.h"
 #include "game/screens/LowerBars.h"
 #include "game/screens/bars/TopBarUIPanel.h"
 #include "game/shell/flow/GameForShell.h"
-#include "game/shell/notifier/NotifyController.h"
 #include "game/shell/numbers/BigIntHelper.h"
 #include "game/shell/popup/BottomUIPanel.h"
 #include "game/shell/popup/GameForPopups.h"
@@ -68,9 +66,6 @@ ShellWiring::ShellWiring() {
         return LumEngine::observable::Observable::onAnyChange(UserProfileController::instance().currencyMap, show);
     };
 
-    Brask::Quarvel::InventoryNeighbours::instance().activateNotifier = [](const std::string& name) {
-        Brask::Quarvel::NotifyController::instance().ActivateNotifier(name);
-    };
     Brask::Quarvel::StartupSteps::instance().lastWatchedTutorial = [] {
         return static_cast<std::int32_t>(UserProfileController::instance().GetLastWatchedTutorialProgress());
     };
@@ -91,8 +86,6 @@ ShellWiring::~ShellWiring() {
     game.showMenuBars = laterDefaults.showMenuBars;
     game.watchSoftCurrency = laterDefaults.watchSoftCurrency;
     GameForPopups::instance().watchCollection = GameForPopups().watchCollection;
-    Brask::Quarvel::InventoryNeighbours::instance().activateNotifier =
-        Brask::Quarvel::InventoryNeighbours().activateNotifier;
     Brask::Quarvel::StartupSteps::instance().lastWatchedTutorial = Brask::Quarvel::StartupSteps().lastWatchedTutorial;
 }
 

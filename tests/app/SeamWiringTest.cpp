@@ -102,12 +102,8 @@ std::vector<Seam> allSeams() {
         seam<ProfileNeighbours>("ProfileNeighbours.spawnExpedition",
                                 [](const ProfileNeighbours& s) -> auto& { return s.spawnExpedition; }),
 
-        seam<InventoryNeighbours>("InventoryNeighbours.enqueueReceivedItem",
-                                  [](const InventoryNeighbours& s) -> auto& { return s.enqueueReceivedItem; }),
         seam<InventoryNeighbours>("InventoryNeighbours.addChest",
                                   [](const InventoryNeighbours& s) -> auto& { return s.addChest; }),
-        seam<InventoryNeighbours>("InventoryNeighbours.activateNotifier",
-                                  [](const InventoryNeighbours& s) -> auto& { return s.activateNotifier; }),
         seam<InventoryNeighbours>("InventoryNeighbours.preloadTower",
                                   [](const InventoryNeighbours& s) -> auto& { return s.preloadTower; }),
         seam<InventoryNeighbours>("InventoryNeighbours.invasionRegionTowers",

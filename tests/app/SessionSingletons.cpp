@@ -4,9 +4,11 @@
 #include "game/mine/idle/IdleCashController.h"
 #include "game/mine/root/GameForMine.h"
 #include "game/modes/invasion/InvasionShopViewMaker.h"
+#include "game/profile/ProfileNeighbours.h"
 #include "game/profile/UserProfileController.h"
 #include "game/profile/inventory/InventoryController.h"
 #include "game/profile/inventory/InventoryNeighbours.h"
+#include "game/profile/received/ReceivedItemsNeighbours.h"
 #include "game/screens/GameForScreens.h"
 #include "game/screens/bars/TopBarPopups.h"
 #include "game/shell/flow/GameForShell.h"
@@ -30,7 +32,6 @@ void resetSessionSingletons() {
     Brask::Quarvel::IdleCashController::resetForTests();
     // The inventory first: its views follow the profile's floor records.
     Brask::Quarvel::InventoryController::resetForTests();
-    Brask::Quarvel::InventoryNeighbours::resetForTests();
     // The number style is cached beside the device's preferences.
     Brask::Quarvel::PlayerPreferences::resetForTests();
     Brask::Quarvel::UserProfileController::resetForTests();
@@ -41,6 +42,9 @@ void resetSessionSingletons() {
     Brask::Quarvel::StartupSteps::resetForTests();
     Brask::Quarvel::GameForMine::resetForTests();
     Brask::Quarvel::AdjustedInputs::resetForTests();
+    Brask::Quarvel::ProfileNeighbours::resetForTests();
+    Brask::Quarvel::InventoryNeighbours::resetForTests();
+    Brask::Quarvel::ReceivedItemsNeighbours::resetForTests();
     Brask::Quarvel::GameForScreens::resetForTests();
     Brask::Quarvel::TopBarPopups::resetForTests();
     Brask::Quarvel::InvasionShopViewMaker::resetForTests();

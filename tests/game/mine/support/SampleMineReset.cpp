@@ -12,14 +12,15 @@
 #include "game/mine/root/GameForMine.h"
 #include "game/mine/towers/TowerPools.h"
 #include "game/mine/weapons/WeaponsController.h"
-#include "game/profile/ProfileNeighbours.h"
 #include "game/profile/UserProfileController.h"
 #include "game/profile/inventory/InventoryController.h"
+#include "game/profile/received/ConfirmReceiveInventoryPopupUIPanel.h"
 #include "game/profile/statistics/StatisticsHelper.h"
 #include "game/shell/data/ConfigDataLoader.h"
 #include "tests/game/mine/IdleGameForMine.h"
 #include "tests/game/mine/SampleMine.h"
 #include "tests/game/mine/StationSingletons.h"
+#include "tests/game/profile/IdleNeighbours.h"
 
 namespace MineTest {
 
@@ -45,7 +46,8 @@ void resetMineSingletons() {
     WeaponsController::resetForTests();
     InventoryController::resetForTests();
     UserProfileController::resetForTests();
-    ProfileNeighbours::resetForTests();
+    ProfileTest::installIdleNeighbours();
+    ConfirmReceiveInventoryPopupUIPanel::resetForTests();
     StatisticsHelper::resetForTests();
     ConfigDataLoader::resetForTests();
     installIdleGameForMine();
