@@ -1,21 +1,17 @@
 #include "app/CloudWiring.h"
 
 #include "game/mine/camera/CameraController.h"
-#include "game/profile/cloud/CloudPopups.h"
 #include "game/profile/cloud/CloudSaveService.h"
 #include "game/profile/cloud/CloudStartupCheck.h"
 #include "game/profile/cloud/ConfirmOverwriteSavePopupUIPanel.h"
 #include "game/shell/flow/DevStateMachine.h"
-#include "game/shell/preferences/PlayerPreferences.h"
-#include "game/shell/startup/LoadingPopupUIPanel.h"
+#include "game/shell/startup/LoadingUIPanel.h"
 #include "game/shell/startup/PanelModels.h"
 #include "game/shell/startup/StartupSteps.h"
-#include "platform/Engine.h"
 #include "platform/savedgames/SavedGamesService.h"
 
 namespace Tolvenar {
 
-using Brask::Quarvel::CloudPopups;
 using Brask::Quarvel::StartupSteps;
 
 CloudWiring::CloudWiring(const std::filesystem::path& cloudDir) {
@@ -24,34 +20,20 @@ CloudWiring::CloudWiring(const std::filesystem::path& cloudDir) {
     Brask::Quarvel::PanelModels::instance().provide("confirm_overwrite_save_popup_panel",
                                                    Brask::Quarvel::ConfirmOverwriteSavePopupUIPanel::instance());
 
-    CloudPopups& popups = CloudPopups::instance();
-    popups.showWait = [](const std::string& key) { Brask::Quarvel::LoadingPopupUIPanel::instance()->inquire(key); };
-    popups.hideWait = [] { Brask::Quarvel::LoadingPopupUIPanel::instance()->hidePanel(); };
-    popups.localize = [](const std::string& key) { return StartupSteps::instance().localize(key); };
-
-    StartupSteps& steps = StartupSteps::instance();
-    steps.cloudLinked = [] {
-        return Platform::Engine::current().device().preferences().getInt(
-                   Brask::Quarvel::PlayerPreferences::OPTION_LINKTOCLOUD, 0) == 1;
-    };
-    steps.checkCloudSave = [](const std::function<void()>& proceed) {
+    StartupSteps::instance().checkCloudSave = [](const std::function<void()>& proceed) {
         Brask::Quarvel::checkCloudOnStart(
             proceed,
             [] { Brask::Quarvel::DevStateMachine::instance().goToState(Brask::Quarvel::TzState::Quarvel_ResetUser); },
             [] {
                 // The question stands alone: no loading screen over it, no camera moving behind it.
-                StartupSteps::instance().hideLoadingPanel();
+                Brask::Quarvel::LoadingUIPanel::instance()->hidePanel();
                 if (const auto camera = Brask::Quarvel::CameraController::instance()) camera->setEnabled(false);
             });
     };
 }
 
 CloudWiring::~CloudWiring() {
-    const StartupSteps defaults;
-    StartupSteps& steps = StartupSteps::instance();
-    steps.cloudLinked = defaults.cloudLinked;
-    steps.checkCloudSave = defaults.checkCloudSave;
-    CloudPopups::resetForTests();
+    StartupSteps::instance().checkCloudSave = StartupSteps().checkCloudSave;
     Brask::Quarvel::ConfirmOverwriteSavePopupUIPanel::resetForTests();
     Brask::Quarvel::CloudSaveService::resetForTests();
     Platform::SavedGames::SavedGamesService::resetForTests();

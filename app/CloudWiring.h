@@ -6,8 +6,8 @@ namespace Tolvenar {
 
 // The cloud save behind its seams: the stand-in saved-games service keeping
 // its slots in `cloudDir` (outside the data folder), the cloud front
-// initialised, the start-up's cloud check and the popups' seams. One at a
-// time; the seams go back to their defaults when it goes. Main thread only.
+// initialised and the start-up's cloud check. One at a time; the seams go
+// back to their defaults when it goes. Main thread only.
 class CloudWiring {
 public:
     explicit CloudWiring(const std::filesystem::path& cloudDir);

@@ -51,7 +51,6 @@
 #include "game/shell/startup/LoadingUIPanel.h"
 #include "game/shell/startup/PanelModels.h"
 #include "game/shell/startup/StartupLoaders.h"
-#include "game/shell/startup/StartupServices.h"
 #include "game/shell/startup/StartupSteps.h"
 #include "platform/DateTime.h"
 #include "platform/LocalTimeZone.h"
@@ -115,7 +114,6 @@ PlaySession::PlaySession(const PlayOptions& options) {
     engine_.device().setReadOnlyAssetsPath(options.assetsDir);
 
     Brask::Quarvel::StartupLoaders::install(options.assetsDir);
-    Brask::Quarvel::StartupServices::install();
     OnlineWiring::install();
     StoreWiring::install();
     TutorialWiring::install();

@@ -2,7 +2,6 @@
 
 #include "game/mine/boost/BoostInventoryController.h"
 #include "game/profile/inventory/InventoryController.h"
-#include "game/profile/inventory/InventoryNeighbours.h"
 #include "game/profile/options/ConfirmRatingPopupUIPanel.h"
 #include "game/profile/received/ConfirmReceiveInventoryPopupUIPanel.h"
 #include "game/profile/received/ReceivedItemsNeighbours.h"
@@ -15,11 +14,6 @@ using Brask::Quarvel::ConfirmReceiveInventoryPopupUIPanel;
 ReceivedItemsWiring::ReceivedItemsWiring() {
     Brask::Quarvel::PanelModels::instance().provide("confirmation_receive_inventory_popup_panel",
                                                    ConfirmReceiveInventoryPopupUIPanel::instance());
-    Brask::Quarvel::InventoryNeighbours::instance().enqueueReceivedItem =
-        [](const std::string& id, Brask::Quarvel::IAPRewardType type, std::int32_t amount,
-           const std::string& spriteName, const std::string& displayName) {
-            ConfirmReceiveInventoryPopupUIPanel::instance()->Enqueue(id, type, amount, spriteName, displayName);
-        };
     auto& boosts = Brask::Quarvel::ReceivedItemsNeighbours::instance();
     boosts.useItem = [](const Brask::Quarvel::BoostInventoryItemPtr& stack) {
         if (stack) Brask::Quarvel::BoostInventoryController::instance().UseItem(*stack);
@@ -34,8 +28,6 @@ ReceivedItemsWiring::ReceivedItemsWiring() {
 }
 
 ReceivedItemsWiring::~ReceivedItemsWiring() {
-    const Brask::Quarvel::InventoryNeighbours inventoryDefaults;
-    Brask::Quarvel::InventoryNeighbours::instance().enqueueReceivedItem = inventoryDefaults.enqueueReceivedItem;
     Brask::Quarvel::ReceivedItemsNeighbours::resetForTests();
     ConfirmReceiveInventoryPopupUIPanel::resetForTests();
 }

@@ -2,10 +2,10 @@
 
 namespace Tolvenar {
 
-// The received-items popup in the game: the inventory's rewards queue their
-// lines in it, and the mine screen and the rating popup walk the queue.
-// One at a time; the seams go back to their defaults when it goes. Main
-// thread only.
+// The received-items popup in the game: its panel model, the boost
+// controller behind its seams, and the rating popup's reward and walk of the
+// queue. One at a time; the seams go back to their defaults when it goes.
+// Main thread only.
 class ReceivedItemsWiring {
 public:
     ReceivedItemsWiring();

@@ -90,10 +90,8 @@ SaveWiring::SaveWiring(const std::filesystem::path& persistentDataPath, const st
     AutoSaveController& autoSave = AutoSaveController::instance();
     autoSave.setErrorPopup([](const std::string& key) {
         using Brask::Quarvel::ConfirmationPopupUIPanel;
-        using Brask::Quarvel::ConfirmationResponse;
-        return ConfirmationPopupUIPanel::instance()
-            ->inquire(key, "OK", ConfirmationPopupUIPanel::Avatar::Quit, false)
-            .map([](const ConfirmationResponse& answer) { return answer == ConfirmationResponse::Confirm; });
+        return ConfirmationPopupUIPanel::instance()->inquireConfirmed(key, "OK",
+                                                                      ConfirmationPopupUIPanel::Avatar::Quit);
     });
     // Start-up and the states 9 to 11 save nothing on pause.
     autoSave.setSavesOnPause([] {

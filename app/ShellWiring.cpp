@@ -6,11 +6,9 @@
 #include "framework/observable/ObservableSeqOps.h"
 #include "game/profile/UserProfileController.h"
 #include "game/profile/inventory/InventoryController.h"
-#include "game/profile/inventory/InventoryNeighbours.h"
 #include "game/screens/LowerBars.h"
 #include "game/screens/bars/TopBarUIPanel.h"
 #include "game/shell/flow/GameForShell.h"
-#include "game/shell/notifier/NotifyController.h"
 #include "game/shell/numbers/BigIntHelper.h"
 #include "game/shell/popup/BottomUIPanel.h"
 #include "game/shell/popup/GameForPopups.h"
@@ -68,15 +66,7 @@ ShellWiring::ShellWiring() {
         return LumEngine::observable::Observable::onAnyChange(UserProfileController::instance().currencyMap, show);
     };
 
-    Brask::Quarvel::InventoryNeighbours::instance().activateNotifier = [](const std::string& name) {
-        Brask::Quarvel::NotifyController::instance().ActivateNotifier(name);
-    };
-    auto& steps = Brask::Quarvel::StartupSteps::instance();
-    steps.setReferralReward = [](bool on) {
-        auto& notifier = Brask::Quarvel::NotifyController::instance();
-        on ? notifier.ActivateNotifier("referralReward") : notifier.DeactivateNotifier("referralReward");
-    };
-    steps.lastWatchedTutorial = [] {
+    Brask::Quarvel::StartupSteps::instance().lastWatchedTutorial = [] {
         return static_cast<std::int32_t>(UserProfileController::instance().GetLastWatchedTutorialProgress());
     };
 
@@ -96,12 +86,7 @@ ShellWiring::~ShellWiring() {
     game.showMenuBars = laterDefaults.showMenuBars;
     game.watchSoftCurrency = laterDefaults.watchSoftCurrency;
     GameForPopups::instance().watchCollection = GameForPopups().watchCollection;
-    Brask::Quarvel::InventoryNeighbours::instance().activateNotifier =
-        Brask::Quarvel::InventoryNeighbours().activateNotifier;
-    const Brask::Quarvel::StartupSteps stepDefaults;
-    auto& steps = Brask::Quarvel::StartupSteps::instance();
-    steps.setReferralReward = stepDefaults.setReferralReward;
-    steps.lastWatchedTutorial = stepDefaults.lastWatchedTutorial;
+    Brask::Quarvel::StartupSteps::instance().lastWatchedTutorial = Brask::Quarvel::StartupSteps().lastWatchedTutorial;
 }
 
 }  // namespace Tolvenar

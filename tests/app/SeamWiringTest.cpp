@@ -17,7 +17,6 @@
 #include "game/modes/invasion/InvasionBackend.h"
 #include "game/modes/invasion/InvasionShopViewMaker.h"
 #include "game/profile/ProfileNeighbours.h"
-#include "game/profile/cloud/CloudPopups.h"
 #include "game/profile/inventory/InventoryNeighbours.h"
 #include "game/profile/options/ConfirmRatingPopupUIPanel.h"
 #include "game/profile/received/ReceivedItemsNeighbours.h"
@@ -51,7 +50,6 @@ Seam seam(std::string name, Get get) {
 }
 
 // Every seam of the game.
-// (StartupSteps.localize is none: its default reads the text table itself.)
 std::vector<Seam> allSeams() {
     using L = GameForShell;
     using M = GameForMine;
@@ -104,12 +102,8 @@ std::vector<Seam> allSeams() {
         seam<ProfileNeighbours>("ProfileNeighbours.spawnExpedition",
                                 [](const ProfileNeighbours& s) -> auto& { return s.spawnExpedition; }),
 
-        seam<InventoryNeighbours>("InventoryNeighbours.enqueueReceivedItem",
-                                  [](const InventoryNeighbours& s) -> auto& { return s.enqueueReceivedItem; }),
         seam<InventoryNeighbours>("InventoryNeighbours.addChest",
                                   [](const InventoryNeighbours& s) -> auto& { return s.addChest; }),
-        seam<InventoryNeighbours>("InventoryNeighbours.activateNotifier",
-                                  [](const InventoryNeighbours& s) -> auto& { return s.activateNotifier; }),
         seam<InventoryNeighbours>("InventoryNeighbours.preloadTower",
                                   [](const InventoryNeighbours& s) -> auto& { return s.preloadTower; }),
         seam<InventoryNeighbours>("InventoryNeighbours.invasionRegionTowers",
@@ -150,14 +144,8 @@ std::vector<Seam> allSeams() {
         seam<S>("StartupSteps.loadBattleScene", [](const S& s) -> auto& { return s.loadBattleScene; }),
         seam<S>("StartupSteps.loadTutorialPanel", [](const S& s) -> auto& { return s.loadTutorialPanel; }),
         seam<S>("StartupSteps.loadSoundBanks", [](const S& s) -> auto& { return s.loadSoundBanks; }),
-        seam<S>("StartupSteps.setLoadingProgress", [](const S& s) -> auto& { return s.setLoadingProgress; }),
-        seam<S>("StartupSteps.hideLoadingPanel", [](const S& s) -> auto& { return s.hideLoadingPanel; }),
-        seam<S>("StartupSteps.offerRetry", [](const S& s) -> auto& { return s.offerRetry; }),
-        seam<S>("StartupSteps.startServices", [](const S& s) -> auto& { return s.startServices; }),
         seam<S>("StartupSteps.initCommunity", [](const S& s) -> auto& { return s.initCommunity; }),
         seam<S>("StartupSteps.fetchReferralCount", [](const S& s) -> auto& { return s.fetchReferralCount; }),
-        seam<S>("StartupSteps.setReferralReward", [](const S& s) -> auto& { return s.setReferralReward; }),
-        seam<S>("StartupSteps.cloudLinked", [](const S& s) -> auto& { return s.cloudLinked; }),
         seam<S>("StartupSteps.checkCloudSave", [](const S& s) -> auto& { return s.checkCloudSave; }),
         seam<S>("StartupSteps.lastWatchedTutorial", [](const S& s) -> auto& { return s.lastWatchedTutorial; }),
         seam<S>("StartupSteps.tutorialControllerExists",
@@ -183,15 +171,8 @@ std::vector<Seam> allSeams() {
         seam<TopBarPopups>("TopBarPopups.showSubscriptionOverview",
                           [](const TopBarPopups& s) -> auto& { return s.showSubscriptionOverview; }),
 
-        seam<AdjustedInputs>("AdjustedInputs.weaponMultiplier",
-                             [](const AdjustedInputs& s) -> auto& { return s.weaponMultiplier; }),
         seam<AdjustedInputs>("AdjustedInputs.referralMultiplier",
                              [](const AdjustedInputs& s) -> auto& { return s.referralMultiplier; }),
-
-        seam<CloudPopups>("CloudPopups.confirm", [](const CloudPopups& s) -> auto& { return s.confirm; }),
-        seam<CloudPopups>("CloudPopups.showWait", [](const CloudPopups& s) -> auto& { return s.showWait; }),
-        seam<CloudPopups>("CloudPopups.hideWait", [](const CloudPopups& s) -> auto& { return s.hideWait; }),
-        seam<CloudPopups>("CloudPopups.localize", [](const CloudPopups& s) -> auto& { return s.localize; }),
     };
 }
 

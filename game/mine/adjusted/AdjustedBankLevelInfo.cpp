@@ -24,7 +24,7 @@ AdjustedBankLevelInfo::AdjustedBankLevelInfo(BankLevelInfoManager::Row row, cons
     const BigIntFloat loadPerTransporterExact =
         BigIntFloat(AdjustedInputs::roomBuff(RoomBuffType::increaseBankLoad)) * BigIntFloat(base.loadPerTransporter) *
         BigIntFloat(world->loadPerTruckMultiplier) *
-        BigIntFloat(AdjustedInputs::instance().weaponMultiplier(WeaponType::BankWeapon));
+        BigIntFloat(AdjustedInputs::weaponMultiplier(WeaponType::BankWeapon));
     loadPerTransporter = static_cast<mpz_class>(loadPerTransporterExact);
     loadingSpeed = base.loadingSpeed * world->truckLoadingSpeedMultiplier;
     const BigIntFloat carried = BigIntFloat(base.transporter) * BigIntFloat(loadPerTransporter);

@@ -23,7 +23,7 @@ AdjustedElevatorLevelInfo::AdjustedElevatorLevelInfo(ElevatorLevelInfoManager::R
     const BigIntFloat maxLoadExact =
         BigIntFloat(AdjustedInputs::roomBuff(RoomBuffType::increaseElevatorLoad)) * BigIntFloat(base.load) *
         BigIntFloat(world->elevatorLoadMultiplier) *
-        BigIntFloat(AdjustedInputs::instance().weaponMultiplier(WeaponType::ElevatorWeapon));
+        BigIntFloat(AdjustedInputs::weaponMultiplier(WeaponType::ElevatorWeapon));
     maxLoad = static_cast<mpz_class>(maxLoadExact);
     loadingSpeed = base.loadingSpeed * world->elevatorLoadingSpeedMultiplier;
     const BigIntFloat loadTime = (BigIntFloat(2) * maxLoadExact) / BigIntFloat(loadingSpeed);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "game/mine/weapons/WeaponsController.h"
 #include "game/profile/RequiredRow.h"
 #include "game/profile/UserProfileController.h"
 #include "game/shell/LazySingleton.h"
@@ -17,6 +18,11 @@ void AdjustedInputs::resetForTests() { LazySingleton<AdjustedInputs>::reset(); }
 
 WorldInfoManager::Row AdjustedInputs::worldRow(const std::string& mapID) {
     return requiredRow<WorldInfoManager>(mapID.empty() ? currentMapID() : mapID);
+}
+
+float AdjustedInputs::weaponMultiplier(WeaponType kind) {
+    const WeaponItemPtr weapon = WeaponsController::instance().GetActiveWeapon(kind);
+    return weapon ? weapon->multiplier : 1.0F;
 }
 
 std::string AdjustedInputs::currentMapID() { return GameForShell::instance().currentMapId(); }

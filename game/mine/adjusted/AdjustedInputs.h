@@ -12,17 +12,20 @@
 namespace Brask::Quarvel {
 
 // What the adjusted level rows multiply their base values by, read when a
-// row is built. The weapon and referral multipliers are seams until their
-// owners exist: 1 (no effect) by default. One per program. Main thread only.
+// row is built. The referral multiplier is asked of the community controller
+// above the mine: a seam the program's wiring installs. One per program.
+// Main thread only.
 struct AdjustedInputs {
     [[nodiscard]] static AdjustedInputs& instance();
-    // Test only: every seam back to its default.
+    // Test only: the seam empty again, as in a fresh program.
     static void resetForTests();
 
-    // WeaponsController: the `multiplier` of the equipped weapon of a kind.
-    std::function<float(WeaponType)> weaponMultiplier = [](WeaponType) { return 1.0F; };
     // CommunityController `GetReferralRewardMultiplier`.
-    std::function<float()> referralMultiplier = [] { return 1.0F; };
+    std::function<float()> referralMultiplier;
+
+    // The `multiplier` of the profile's equipped weapon of a kind; 1 while
+    // the player has none of that kind.
+    [[nodiscard]] static float weaponMultiplier(WeaponType kind);
 
     // The world row of mapID; an empty id means the current world.
     // Throws KeyNotFoundException when the world table has no such row.

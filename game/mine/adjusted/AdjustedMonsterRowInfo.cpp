@@ -26,7 +26,7 @@ void AdjustedMonsterRowInfo::Initialize(const std::string& mapID) {
         LumEngine::IntMath::wrapMul(base.monsterIncreaseMultiplier, world->monsterCountMultiplier);
     monsterRewardIncreaseMultiplier =
         BigIntFloat(base.monsterRewardIncreaseMultiplier) * BigIntFloat(world->monsterRewardMultiplier) *
-        BigIntFloat(inputs.weaponMultiplier(WeaponType::MineWeapon)) *
+        BigIntFloat(AdjustedInputs::weaponMultiplier(WeaponType::MineWeapon)) *
         BigIntFloat(AdjustedInputs::prestigeRow()->prestigeRewardMultiplier) * BigIntFloat(inputs.referralMultiplier());
 }
 

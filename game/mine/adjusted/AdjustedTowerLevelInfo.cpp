@@ -32,7 +32,7 @@ AdjustedTowerLevelInfo::AdjustedTowerLevelInfo(std::int32_t rarity_, std::int32_
     damageMultiplier = BigIntFloat(info.damageMultiplier) *
                        BigIntFloat(AdjustedInputs::prestigeRow()->prestigeTowerDmgMultiplier) *
                        BigIntFloat(AdjustedInputs::roomBuff(RoomBuffType::damageIncrease)) *
-                       BigIntFloat(AdjustedInputs::instance().weaponMultiplier(WeaponType::FloorWeapon));
+                       BigIntFloat(AdjustedInputs::weaponMultiplier(WeaponType::FloorWeapon));
     rewardMultiplier = BigIntFloat(AdjustedInputs::roomBuff(RoomBuffType::towerRewardMultiplier)) *
                        (BigIntFloat(info.rewardMultiplierInt) + BigIntFloat(info.rewardMultiplierFloat));
 }

@@ -158,7 +158,7 @@ float IdleCashController::GetAllNonBoostMultiplier() const {
     const auto prestige = static_cast<float>(AdjustedInputs::prestigeRow()->prestigeRewardMultiplier);
     float m = AdjustedInputs::roomBuff(RoomBuffType::increaseIdleCash) * prestige;
     m *= AdjustedInputs::roomBuff(RoomBuffType::towerRewardMultiplier);
-    m *= inputs.weaponMultiplier(WeaponType::MineWeapon);
+    m *= AdjustedInputs::weaponMultiplier(WeaponType::MineWeapon);
     return m * inputs.referralMultiplier();
 }
 

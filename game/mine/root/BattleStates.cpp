@@ -32,8 +32,8 @@
 #include "game/shell/flow/DevMain.h"
 #include "game/shell/flow/DevStateMachine.h"
 #include "game/shell/flow/GameForShell.h"
+#include "game/shell/startup/LoadErrorPopupUIPanel.h"
 #include "game/shell/startup/LoadingUIPanel.h"
-#include "game/shell/startup/StartupSteps.h"
 #include "game/shell/uimodel/CharacterUISkelPool.h"
 #include "platform/Debug.h"
 
@@ -187,7 +187,7 @@ void BattleInitializationState::loadTemplates(const std::string& mapID) {
     LoadingUIPanel::instance()->showPanel(true, "Loading_GameAssets");
     const auto all = LumEngine::concurrent::FuturesWithProgress::sequence(futures_);
     static_cast<void>(LumEngine::concurrent::FuturesWithProgress::reportProgressPerFrame(
-        all, [](float progress) { StartupSteps::instance().setLoadingProgress(progress); }));
+        all, [](float progress) { LoadingUIPanel::instance()->setLoadingProgress(progress); }));
     const std::weak_ptr<LumEngine::GameFlowState<TzState>> weak = weak_from_this();
     const auto stillHere = [weak] {
         const auto self = weak.lock();
@@ -201,7 +201,7 @@ void BattleInitializationState::loadTemplates(const std::string& mapID) {
         LumEngine::LogUtil::logException(error);
         Platform::Debug::logError("Load Error");
         // A template that failed to load is asked for again; the pools made already stay.
-        StartupSteps::instance().offerRetry([this, stillHere, mapID] {
+        LoadErrorPopupUIPanel::instance()->offer([this, stillHere, mapID] {
             if (stillHere()) loadTemplates(mapID);
         });
     });
@@ -227,7 +227,7 @@ void BattleInitializationState::onGameAssetsLoaded() {
 void BattleInitializationState::onExit(TzState nextState) {
     QuarvelUIPanelGameState::onExit(nextState);
     LumHost::Assets::AssetManager::instance()->flushBundles();
-    StartupSteps::instance().hideLoadingPanel();
+    LoadingUIPanel::instance()->hidePanel();
     if (auto* const root = DevMain::instance()) root->ResetIdleCounter(false);
 }
 

@@ -5,7 +5,6 @@
 
 #include "framework/foundation/LumException.h"
 #include "framework/observable/CVRange.h"
-#include "game/mine/adjusted/AdjustedInputs.h"
 #include "game/profile/ProfileNeighbours.h"
 #include "game/profile/RequiredRow.h"
 #include "game/profile/UserProfileController.h"
@@ -148,10 +147,6 @@ void WeaponsController::install() {
                                                         },
                                                         [] { instance().resetWeaponData(); }});
     ProfileNeighbours::instance().ownedWeapons = [](WeaponType kind) { return instance().owned(kind); };
-    AdjustedInputs::instance().weaponMultiplier = [](WeaponType kind) {
-        const WeaponItemPtr weapon = instance().GetActiveWeapon(kind);
-        return weapon ? weapon->multiplier : 1.0F;
-    };
 }
 
 }  // namespace Brask::Quarvel

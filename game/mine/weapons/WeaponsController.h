@@ -116,8 +116,7 @@ public:
     [[nodiscard]] std::vector<WeaponItemPtr> owned(WeaponType kind) const;
 
     // Registers the save hooks (the load ends with `InitAfterLoad`) and puts
-    // the collection in place of the profile's and the adjusted tables'
-    // weapon seams.
+    // the collection in place of the profile's weapon seam.
     static void install();
 
 private:

@@ -94,7 +94,7 @@ void BountyCombatController::setupCombat(const BountyMissionItemInfo& mission,
                                  BountyMissionController::instance().GetHighestLevelTowerMultiplier(mission.rarity),
                                  UserProfileController::instance().GetPrestigeLevel(), rarityDps(mission.rarity),
                                  AdjustedInputs::roomBuff(RoomBuffType::damageIncrease),
-                                 AdjustedInputs::instance().weaponMultiplier(WeaponType::FloorWeapon));
+                                 AdjustedInputs::weaponMultiplier(WeaponType::FloorWeapon));
     placeTowers(selectedTowers);
 }
 

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "game/profile/cloud/CloudPopups.h"
 #include "game/profile/cloud/CloudSaveRestore.h"
 #include "game/profile/cloud/CloudSaveService.h"
 #include "game/profile/cloud/ConfirmOverwriteSavePopupUIPanel.h"
+#include "game/shell/popup/ConfirmationPopupUIPanel.h"
 #include "game/shell/preferences/PlayerPreferences.h"
 #include "platform/Debug.h"
 #include "platform/Engine.h"
@@ -55,8 +55,9 @@ void checkCloudOnStart(std::function<void()> proceed, std::function<void()> rese
                         return;
                     }
                     // The local save stays; the player learns the copy failed, then plays on.
-                    CloudPopups::instance()
-                        .confirm("Message_ErrorFailedToOverwrite", "OK", "Quit")
+                    ConfirmationPopupUIPanel::instance()
+                        ->inquireConfirmed("Message_ErrorFailedToOverwrite", "OK",
+                                           ConfirmationPopupUIPanel::Avatar::Quit)
                         .onComplete([goOn](const LumEngine::concurrent::Validation<bool>&) { (*goOn)(); });
                 });
         });

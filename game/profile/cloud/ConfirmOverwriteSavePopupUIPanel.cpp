@@ -4,12 +4,13 @@
 
 #include <fmt/format.h>
 
+#include "framework/foundation/datastructure/LocalizationKey.h"
 #include "framework/observable/ObservablePropertyMaps.h"
 #include "game/profile/UserProfileController.h"
-#include "game/profile/cloud/CloudPopups.h"
 #include "game/profile/cloud/CloudSaveRestore.h"
 #include "game/shell/LazySingleton.h"
 #include "game/shell/numbers/BigIntHelper.h"
+#include "game/shell/popup/ConfirmationPopupUIPanel.h"
 #include "platform/Debug.h"
 
 namespace Brask::Quarvel {
@@ -60,12 +61,14 @@ void ConfirmOverwriteSavePopupUIPanel::mount(const std::shared_ptr<ConfirmOverwr
 
 void ConfirmOverwriteSavePopupUIPanel::askToKeepLocal() {
     const std::weak_ptr<ConfirmOverwriteSavePopupUIPanel> weak = self_;
-    CloudPopups::instance().confirm("Message_ConfirmNotOverwrite", "YES", "Quit").onSuccess([weak](const bool& confirmed) {
-        const auto popup = weak.lock();
-        if (!popup || !confirmed) return;
-        if (popup->promise_ && !popup->promise_->isCompleted()) popup->promise_->resolve(false);
-        popup->hidePanel();
-    });
+    ConfirmationPopupUIPanel::instance()
+        ->inquireConfirmed("Message_ConfirmNotOverwrite", "YES", ConfirmationPopupUIPanel::Avatar::Quit)
+        .onSuccess([weak](const bool& confirmed) {
+            const auto popup = weak.lock();
+            if (!popup || !confirmed) return;
+            if (popup->promise_ && !popup->promise_->isCompleted()) popup->promise_->resolve(false);
+            popup->hidePanel();
+        });
 }
 
 void ConfirmOverwriteSavePopupUIPanel::fill(LumHost::UI::UIElement& column, const StatisticsRecord& record) {
@@ -94,13 +97,16 @@ bool ConfirmOverwriteSavePopupUIPanel::getStatistics() {
 }
 
 LumEngine::concurrent::Future<bool> ConfirmOverwriteSavePopupUIPanel::getUserFeedback(bool onStartGame) {
-    set("description", CloudPopups::instance().localize(onStartGame ? "ConfirmOverwriteUI_ConfirmRestore"
-                                                                   : "ConfirmOverwriteUI_Description"));
+    set("description",
+        LumEngine::datastructure::LocalizationKey(onStartGame ? "ConfirmOverwriteUI_ConfirmRestore"
+                                                              : "ConfirmOverwriteUI_Description")
+            .localized());
     if (!promise_ || promise_->isCompleted()) promise_ = LumEngine::concurrent::Promise<bool>();
     const LumEngine::concurrent::Promise<bool> promise = *promise_;
     if (!getStatistics()) {
         promise.reject("Forced Escape");
-        (void)CloudPopups::instance().confirm("Message_ErrorNoCloudSaveFound", "OK", "Quit");
+        (void)ConfirmationPopupUIPanel::instance()->inquireConfirmed("Message_ErrorNoCloudSaveFound", "OK",
+                                                                    ConfirmationPopupUIPanel::Avatar::Quit);
         return promise.future();
     }
     showPanel();

@@ -10,10 +10,12 @@
 #include "game/profile/inventory/InventoryController.h"
 #include "game/profile/inventory/InventoryNeighbours.h"
 #include "game/profile/inventory/ItemIdGenerator.h"
+#include "game/profile/received/ConfirmReceiveInventoryPopupUIPanel.h"
 #include "game/shell/data/InfoUtil.h"
 #include "game/shell/data/rows/BankManagerInfo.h"
 #include "game/shell/data/rows/ElevatorManagerInfo.h"
 #include "game/shell/data/rows/TowerInfo.h"
+#include "game/shell/notifier/NotifyController.h"
 #include "platform/Debug.h"
 
 namespace Brask::Quarvel {
@@ -60,10 +62,10 @@ using LumEngine::enumName;
 void InventoryController::onTowerCollected(const TowerItem& tower) {
     if (collectionSet->containsKey(tower.id)) return;
     collectionSet->add(tower.id, true);
-    InventoryNeighbours& neighbours = InventoryNeighbours::instance();
-    neighbours.activateNotifier("gallery");
+    NotifyController::instance().ActivateNotifier(NotifyController::GALLERY);
     TowerInfoManager::Row row;
-    if (TowerInfoManager::instance()->tryGetValue(tower.id, row) && row) neighbours.preloadTower(*row);
+    if (TowerInfoManager::instance()->tryGetValue(tower.id, row) && row)
+        InventoryNeighbours::instance().preloadTower(*row);
 }
 
 void InventoryController::AddInventoryItem(const std::string& id, InventoryItemType type, std::int32_t amount) {
@@ -138,7 +140,7 @@ bool InventoryController::dispatchReward(IAPRewardType rewardType, const std::st
             if (enqueue) Platform::Debug::logError("Unhandled Reward Type: " + enumName(rewardType));
             return false;
     }
-    if (enqueue) InventoryNeighbours::instance().enqueueReceivedItem(rewardID, rewardType, amount, "", "");
+    if (enqueue) ConfirmReceiveInventoryPopupUIPanel::instance()->Enqueue(rewardID, rewardType, amount, "", "");
     return true;
 }
 

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "framework/observable/ObservablePropertyMaps.h"
-#include "game/profile/cloud/CloudPopups.h"
 #include "game/shell/LazySingleton.h"
+#include "game/shell/popup/ConfirmationPopupUIPanel.h"
 #include "platform/links/LinkOpener.h"
 
 namespace Brask::Quarvel {
@@ -77,9 +77,11 @@ void ConfirmRatingPopupUIPanel::OnSubmit(bool confirm) {
     hooks_.dispatchBoost("2xboost1h", 1);
     cleanUpAndHide();
     const std::weak_ptr<ConfirmRatingPopupUIPanel> weak = self_;
-    CloudPopups::instance().confirm("Message_RatingThanks", "OK", "Rating").onComplete([weak](const auto&) {
-        if (const auto popup = weak.lock()) popup->hooks_.showReceivedQueue();
-    });
+    ConfirmationPopupUIPanel::instance()
+        ->inquireConfirmed("Message_RatingThanks", "OK", ConfirmationPopupUIPanel::Avatar::Rating)
+        .onComplete([weak](const auto&) {
+            if (const auto popup = weak.lock()) popup->hooks_.showReceivedQueue();
+        });
 }
 
 }  // namespace Brask::Quarvel

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "framework/foundation/concurrent/Futures.h"
+#include "framework/foundation/datastructure/LocalizationKey.h"
 #include "framework/observable/ObservablePropertyMaps.h"
 #include "game/profile/UserProfileController.h"
-#include "game/profile/cloud/CloudPopups.h"
 #include "game/profile/cloud/CloudSaveRestore.h"
 #include "game/profile/cloud/CloudSaveService.h"
 #include "game/profile/cloud/ConfirmOverwriteSavePopupUIPanel.h"
@@ -14,7 +14,9 @@
 #include "game/shell/LazySingleton.h"
 #include "game/shell/audio/AudioBuses.h"
 #include "game/shell/flow/DevMain.h"
+#include "game/shell/popup/ConfirmationPopupUIPanel.h"
 #include "game/shell/preferences/PlayerPreferences.h"
+#include "game/shell/startup/LoadingPopupUIPanel.h"
 #include "platform/Debug.h"
 #include "platform/Engine.h"
 #include "platform/audio/AudioSystem.h"
@@ -25,12 +27,21 @@ namespace {
 
 using Singleton = LazySingleton<OptionsUIPanel, std::shared_ptr<OptionsUIPanel>>;
 using LumEngine::concurrent::Validation;
+using Avatar = ConfirmationPopupUIPanel::Avatar;
 
 Platform::Preferences& prefs() { return Platform::Engine::current().device().preferences(); }
 
 ToggleButtonState toggleOf(bool on) { return on ? ToggleButtonState::btn_on : ToggleButtonState::btn_off; }
 
-void confirmQuit(const std::string& key) { (void)CloudPopups::instance().confirm(key, "OK", "Quit"); }
+LumEngine::concurrent::Future<bool> confirm(const std::string& key, const std::string& button, Avatar avatar) {
+    return ConfirmationPopupUIPanel::instance()->inquireConfirmed(key, button, avatar);
+}
+
+void confirmQuit(const std::string& key) { (void)confirm(key, "OK", Avatar::Quit); }
+
+void showWait(const std::string& key) { LoadingPopupUIPanel::instance()->inquire(key); }
+
+void hideWait() { LoadingPopupUIPanel::instance()->hidePanel(); }
 
 // Runs a change that writes the preferences file. A failed write is shown
 // with the save error, whose OK writes again; the screen goes on with the
@@ -40,7 +51,7 @@ void writingPreferences(const std::function<void()>& write) {
         write();
     } catch (const std::exception& error) {
         Platform::Debug::logWarning(std::string("The preferences were not saved: ") + error.what());
-        CloudPopups::instance().confirm("Message_ErrorFailedToSave", "OK", "Quit").onSuccess([](const bool& again) {
+        confirm("Message_ErrorFailedToSave", "OK", Avatar::Quit).onSuccess([](const bool& again) {
             if (again) writingPreferences([] { prefs().save(); });
         });
     }
@@ -167,7 +178,8 @@ void OptionsUIPanel::mount(const std::shared_ptr<OptionsUIPanel>& self) {
 }
 
 void OptionsUIPanel::LocalizeText() {
-    set("gameCenterLabel", CloudPopups::instance().localize("OptionUI_GameCenter_GooglePlay"));
+    set("gameCenterLabel",
+        LumEngine::datastructure::LocalizationKey("OptionUI_GameCenter_GooglePlay").localized());
 }
 
 void OptionsUIPanel::setCloudButtons(bool on) {
@@ -242,17 +254,16 @@ void OptionsUIPanel::onDisplayUnitClicked() {
     const bool letters = button->currentState() == ToggleButtonState::btn_off;
     writingPreferences([letters] { PlayerPreferences::setBigIntAB(letters); });
     button->setCurrentState(toggleOf(letters));
-    CloudPopups& popups = CloudPopups::instance();
-    popups.showWait("LoadingLabel_Saving");
+    showWait("LoadingLabel_Saving");
     const std::weak_ptr<OptionsUIPanel> weak = self_;
     AutoSaveController::instance().SaveLocal().onComplete([weak](const Validation<bool>& saved) {
-        CloudPopups::instance().hideWait();
+        hideWait();
         const auto panel = weak.lock();
         if (!panel) return;
         // Reloading after a failed save would drop the play since the last one.
         if (saved.hasException()) {
             Platform::Debug::logException(saved.exception());
-            (void)CloudPopups::instance().confirm("Message_ErrorFailedToSave", "OK", "Quit");
+            confirmQuit("Message_ErrorFailedToSave");
             return;
         }
         panel->hooks_.resetUser();
@@ -270,7 +281,7 @@ void OptionsUIPanel::offerCloudSave(bool onStartGame) {
 void OptionsUIPanel::OnLinkToCloudButtonClicked() {
     const std::weak_ptr<OptionsUIPanel> weak = self_;
     if (toggle("cloudPlayButton")->currentState() == ToggleButtonState::btn_on) {
-        CloudPopups::instance().confirm("Message_ConfirmUnlinkCloudPlay", "YES", "Collect").onSuccess([weak](const bool& yes) {
+        confirm("Message_ConfirmUnlinkCloudPlay", "YES", Avatar::Collect).onSuccess([weak](const bool& yes) {
             const auto panel = weak.lock();
             if (!panel || !yes) return;
             (void)CloudSaveService::instance().Signout();
@@ -281,12 +292,12 @@ void OptionsUIPanel::OnLinkToCloudButtonClicked() {
         });
         return;
     }
-    CloudPopups::instance().showWait("LoadingLabel_Connecting");
+    showWait("LoadingLabel_Connecting");
     CloudSaveService::instance().Login().onComplete([weak](const Validation<bool>& login) {
         const auto panel = weak.lock();
         if (!panel) return;
         if (login.hasException()) {
-            CloudPopups::instance().hideWait();
+            hideWait();
             confirmQuit("Message_LoginFailed");
             return;
         }
@@ -296,7 +307,7 @@ void OptionsUIPanel::OnLinkToCloudButtonClicked() {
         savePreferences();
         AutoSaveController::instance().setCloudsavePref(true);
         CloudSaveRestore::CloudContainsOlderSave().onComplete([weak](const Validation<bool>& newer) {
-            CloudPopups::instance().hideWait();
+            hideWait();
             const auto self = weak.lock();
             if (self && !newer.hasException() && newer.value()) self->offerCloudSave(true);
         });
@@ -304,14 +315,14 @@ void OptionsUIPanel::OnLinkToCloudButtonClicked() {
 }
 
 void OptionsUIPanel::OnLoadFromCloudPressed() {
-    CloudPopups::instance().showWait("LoadingLabel_Loading");
+    showWait("LoadingLabel_Loading");
     const std::weak_ptr<OptionsUIPanel> weak = self_;
     CloudSaveService::instance().LoadSavedGameFromCloud().onComplete([weak](const Validation<bool>& loaded) {
-        CloudPopups::instance().hideWait();
+        hideWait();
         const auto panel = weak.lock();
         if (!panel) return;
         if (loaded.hasException() || !loaded.value()) {
-            CloudPopups::instance().confirm("Message_LoadCloudFailed", "OK", "Quit").onComplete([weak](const auto&) {
+            confirm("Message_LoadCloudFailed", "OK", Avatar::Quit).onComplete([weak](const auto&) {
                 if (const auto self = weak.lock()) self->showPanel();
             });
             return;

@@ -67,6 +67,8 @@ public:
     void cleanUp() override;
 
     [[nodiscard]] std::size_t queued() const noexcept { return queue.size(); }
+    // The entries waiting to be shown, in order.
+    [[nodiscard]] const std::deque<ReceivedItemData>& waiting() const noexcept { return queue; }
     // The entry shown, if any.
     [[nodiscard]] const std::optional<ReceivedItemData>& shown() const noexcept { return current_; }
     [[nodiscard]] const std::shared_ptr<LumHost::UI::ButtonElement>& useButton() const noexcept { return use_; }

@@ -48,6 +48,14 @@ LumEngine::concurrent::Future<ConfirmationResponse> ConfirmationPopupUIPanel::in
     return ask(localized(messageKey), confirmKey, icon, watchEnable);
 }
 
+LumEngine::concurrent::Future<bool> ConfirmationPopupUIPanel::inquireConfirmed(const std::string& messageKey,
+                                                                            const std::string& confirmKey,
+                                                                            Avatar icon) {
+    return inquire(messageKey, confirmKey, icon, false).map([](const ConfirmationResponse& answer) {
+        return answer == ConfirmationResponse::Confirm;
+    });
+}
+
 LumEngine::concurrent::Future<ConfirmationResponse> ConfirmationPopupUIPanel::inquireCustomMessage(
     const std::string& message, const std::string& confirmKey, Avatar icon, bool watchEnable) {
     if (promise) return LumEngine::concurrent::Futures::failure<ConfirmationResponse>("Duplicated Confirmation Request");

@@ -50,6 +50,10 @@ public:
     [[nodiscard]] LumEngine::concurrent::Future<ConfirmationResponse> inquire(const std::string& messageKey,
                                                                               const std::string& confirmKey,
                                                                               Avatar icon, bool watchEnable);
+    // Asks as inquire does, without the advertisement: true when answered
+    // with Confirm. Fails as inquire does.
+    [[nodiscard]] LumEngine::concurrent::Future<bool> inquireConfirmed(const std::string& messageKey,
+                                                                       const std::string& confirmKey, Avatar icon);
     // Asks with message as it is.
     [[nodiscard]] LumEngine::concurrent::Future<ConfirmationResponse> inquireCustomMessage(const std::string& message,
                                                                                            const std::string& confirmKey,

@@ -3,6 +3,7 @@
 #include "game/shell/flow/ConfirmExitPopupUIPanel.h"
 #include "game/shell/flow/QuarvelUIPanelGameState.h"
 #include "game/shell/flow/TzState.h"
+#include "game/shell/startup/LoadingUIPanel.h"
 #include "game/shell/startup/StartupSteps.h"
 
 namespace Brask::Quarvel {
@@ -18,7 +19,7 @@ public:
     [[nodiscard]] bool enableMainCamera() const override { return false; }
     void showPanel(const ParamPtr& /*param*/, TzState /*prevState*/) override {
         if (!StartupSteps::instance().openEmptyMine) return;
-        StartupSteps::instance().hideLoadingPanel();
+        LoadingUIPanel::instance()->hidePanel();
         goToState(TzState::Quarvel_Battle);
     }
 };

@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "framework/foundation/datastructure/LocalizationKey.h"
 #include "framework/observable/ObservablePropertyMaps.h"
 #include "game/shell/LazySingleton.h"
-#include "game/shell/startup/StartupSteps.h"
 
 namespace Brask::Quarvel {
 
@@ -31,7 +31,7 @@ void LoadErrorPopupUIPanel::resetForTests() { LazySingleton<LoadErrorPopupUIPane
 
 void LoadErrorPopupUIPanel::offer(std::function<void()> retry) {
     retry_ = std::move(retry);
-    set(messageLabel, StartupSteps::instance().localize(messageKey));
+    set(messageLabel, LumEngine::datastructure::LocalizationKey(messageKey).localized());
     showPanel();
 }
 

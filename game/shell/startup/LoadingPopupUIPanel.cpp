@@ -1,7 +1,7 @@
 #include "game/shell/startup/LoadingPopupUIPanel.h"
 
+#include "framework/foundation/datastructure/LocalizationKey.h"
 #include "game/shell/LazySingleton.h"
-#include "game/shell/startup/StartupSteps.h"
 
 namespace Brask::Quarvel {
 
@@ -17,7 +17,7 @@ const std::shared_ptr<LoadingPopupUIPanel>& LoadingPopupUIPanel::instance() {
 void LoadingPopupUIPanel::resetForTests() { LazySingleton<LoadingPopupUIPanel, Holder>::reset(); }
 
 void LoadingPopupUIPanel::inquire(const std::string& messageKey) {
-    set(messageLabel, StartupSteps::instance().localize(messageKey));
+    set(messageLabel, LumEngine::datastructure::LocalizationKey(messageKey).localized());
     showPanel();
 }
 

@@ -4,10 +4,10 @@
 
 #include <fmt/format.h>
 
+#include "framework/foundation/datastructure/LocalizationKey.h"
 #include "framework/observable/ObservablePropertyMaps.h"
 #include "game/shell/LazySingleton.h"
 #include "game/shell/flow/DevMain.h"
-#include "game/shell/startup/StartupSteps.h"
 
 namespace Brask::Quarvel {
 
@@ -40,7 +40,8 @@ void LoadingUIPanel::resetForTests() { LazySingleton<LoadingUIPanel, Holder>::re
 
 void LoadingUIPanel::showPanel(bool withProgress, const std::string& labelKey) {
     bar_->setEnabled(withProgress);
-    set(stateLabel, labelKey.empty() ? std::string() : StartupSteps::instance().localize(labelKey));
+    // Keys read as themselves until the text table has loaded; an empty key stays empty.
+    set(stateLabel, LumEngine::datastructure::LocalizationKey(labelKey).localized());
     UIPanelElement::showPanel();
 }
 

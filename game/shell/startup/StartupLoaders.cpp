@@ -19,7 +19,6 @@
 #include "game/shell/binders/SpriteBinders.h"
 #include "game/shell/data/ConfigDataLoader.h"
 #include "game/shell/startup/LoadErrorPopupUIPanel.h"
-#include "game/shell/startup/LoadingPopupUIPanel.h"
 #include "game/shell/startup/LoadingUIPanel.h"
 #include "game/shell/startup/PanelModels.h"
 #include "game/shell/startup/StartupContent.h"
@@ -89,13 +88,6 @@ FutureWithProgress<bool> loadAtlases(const std::shared_ptr<bool>& failedBefore) 
     });
 }
 
-void installLoadingPanels() {
-    StartupSteps& steps = StartupSteps::instance();
-    steps.setLoadingProgress = [](float progress) { LoadingUIPanel::instance()->setLoadingProgress(progress); };
-    steps.hideLoadingPanel = [] { LoadingUIPanel::instance()->hidePanel(); };
-    steps.offerRetry = [](std::function<void()> retry) { LoadErrorPopupUIPanel::instance()->offer(std::move(retry)); };
-}
-
 }  // namespace
 
 FutureWithProgress<bool> UILoader::loadLocalUIs() {
@@ -114,7 +106,6 @@ void StartupLoaders::install(const std::filesystem::path& assetsPath) {
     LumHost::UI::addUIComponentTypes();
     Platform::addWorldComponentTypes();
     addShellComponentTypes();
-    installLoadingPanels();
     Platform::Engine::current().scenes().registerScene(kBattleScene, [] {});
 
     StartupSteps& steps = StartupSteps::instance();

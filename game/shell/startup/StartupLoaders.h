@@ -13,13 +13,11 @@ struct UILoader {
     [[nodiscard]] static LumEngine::concurrent::FutureWithProgress<bool> loadLocalUIs();
 };
 
-// The start-up's real loads behind the StartupSteps seams, over the read-only
-// assets folder: "ConfigData" for the tables, "AssetBundles" for the manifest,
-// the bundles, the atlases and the panels; the battle scene "lim_battle"
-// registered with the scene manager. Also puts the loading panel, the wait
-// popup and the load error message behind their seams. Every load may run
-// again after a failure: a retry loads only what is still missing.
-// Main thread only.
+// The start-up's real loads in StartupSteps, over the read-only assets
+// folder: "ConfigData" for the tables, "AssetBundles" for the manifest, the
+// bundles, the atlases and the panels; the battle scene "lim_battle"
+// registered with the scene manager. Every load may run again after a
+// failure: a retry loads only what is still missing. Main thread only.
 struct StartupLoaders {
     static void install(const std::filesystem::path& assetsPath);
 };

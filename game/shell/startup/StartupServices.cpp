@@ -41,12 +41,9 @@ void StartupServices::start(const GameSettings& settings, bool debug) {
     AdService::GetService()->Init(false);
 }
 
-void StartupServices::install() {
-    StartupSteps& steps = StartupSteps::instance();
-    steps.startServices = [] {
-        const DevMain* const root = DevMain::instance();
-        start(root != nullptr ? root->settings() : GameSettings{}, root != nullptr && root->debug);
-    };
+void StartupServices::start() {
+    const DevMain* const root = DevMain::instance();
+    start(root != nullptr ? root->settings() : GameSettings{}, root != nullptr && root->debug);
 }
 
 }  // namespace Brask::Quarvel

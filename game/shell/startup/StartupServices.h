@@ -23,9 +23,9 @@ struct StartupServices {
     static void start(const GameSettings& settings, bool debug);
     // The factory `start` installs; none keeps AdService's own.
     static void setAdServiceMaker(AdServiceMaker maker);
-    // Puts `start` (with the root's settings), the notifications and the ad
-    // pause behind their seams.
-    static void install();
+    // `start` with the root's settings and debug flag; the default settings,
+    // debug off, without a root.
+    static void start();
 };
 
 }  // namespace Brask::Quarvel

@@ -8,6 +8,8 @@
 #include "framework/foundation/scheduler/SchedulerFactory.h"
 #include "game/shell/flow/SingletonGameFlowState.h"
 #include "game/shell/flow/TzState.h"
+#include "game/shell/startup/LoadErrorPopupUIPanel.h"
+#include "game/shell/startup/LoadingUIPanel.h"
 #include "game/shell/startup/StartupSteps.h"
 #include "platform/Debug.h"
 
@@ -26,7 +28,7 @@ protected:
     void runLoad(StartupSteps::Load StartupSteps::*load, std::function<void()> next) {
         const auto future = (StartupSteps::instance().*load)();
         (void)LumEngine::concurrent::FuturesWithProgress::reportProgressPerFrame(
-            future, [](float progress) { StartupSteps::instance().setLoadingProgress(progress); });
+            future, [](float progress) { LoadingUIPanel::instance()->setLoadingProgress(progress); });
         const Weak weak = this->weak_from_this();
         auto retry = [weak, load, next] {
             if (const auto self = current(weak)) static_cast<A&>(*self).runLoad(load, next);
@@ -62,7 +64,7 @@ private:
 
     static void failed(const std::function<void()>& retry) {
         Platform::Debug::logError("Load Error");
-        StartupSteps::instance().offerRetry(retry);
+        LoadErrorPopupUIPanel::instance()->offer(retry);
     }
 };
 

@@ -14,8 +14,12 @@
 #include "game/shell/flow/DevMain.h"
 #include "game/shell/flow/GameForShell.h"
 #include "game/shell/localization/RichTextWrapper.h"
+#include "game/shell/notifier/NotifyController.h"
+#include "game/shell/preferences/PlayerPreferences.h"
 #include "game/shell/startup/LoadingPopupUIPanel.h"
 #include "game/shell/startup/LoadingUIPanel.h"
+#include "game/shell/startup/StartupServices.h"
+#include "platform/Engine.h"
 
 namespace Brask::Quarvel {
 
@@ -25,6 +29,18 @@ void logLine(const std::string& text) { Platform::Debug::log(text); }
 
 void showLoading(bool withProgress, const std::string& labelKey) {
     LoadingUIPanel::instance()->showPanel(withProgress, labelKey);
+}
+
+// The device preference "linkToCloud" is 1.
+bool linkedToCloud() {
+    return Platform::Engine::current().device().preferences().getInt(PlayerPreferences::OPTION_LINKTOCLOUD, 0) == 1;
+}
+
+// The red dot of the referral reward, on while new referrals wait.
+void showReferralReward(bool on) {
+    auto& notifier = NotifyController::instance();
+    on ? notifier.ActivateNotifier(NotifyController::REFERRAL_REWARD)
+       : notifier.DeactivateNotifier(NotifyController::REFERRAL_REWARD);
 }
 
 }  // namespace
@@ -77,14 +93,14 @@ void InitializationState::onEnter(const std::shared_ptr<LumEngine::StateParam>& 
     showLoading(false, "Loading_PlayerProfile");
     GameForShell::instance().loadFromLocalData();
     LumHost::MainThreadExecutor::create();
-    StartupSteps::instance().startServices();
+    StartupServices::start();
     showLoading(true, "Loading_GameScene");
     runLoad(&StartupSteps::loadBattleScene, [this] { checkCloud(); });
 }
 
 void InitializationState::checkCloud() {
     LoadingPopupUIPanel::instance()->inquire("LoadingLabel_Connecting");
-    if (!StartupSteps::instance().cloudLinked()) {
+    if (!linkedToCloud()) {
         logLine("Offline Preference");
         LoadingPopupUIPanel::instance()->hidePanel();
         proceedToGame();
@@ -107,7 +123,7 @@ void InitializationState::proceedToGame() {
     const LumEngine::concurrent::Promise<bool> referralsDone;
     StartupSteps::instance().fetchReferralCount().onComplete(
         [referralsDone](const LumEngine::concurrent::Validation<std::int32_t>& count) {
-            if (!count.hasException()) StartupSteps::instance().setReferralReward(count.value() > 0);
+            if (!count.hasException()) showReferralReward(count.value() > 0);
             referralsDone.resolve(true);
         });
     const auto synchronised = GameForShell::instance().synchronizeServerTime();

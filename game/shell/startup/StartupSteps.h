@@ -2,23 +2,26 @@
 
 #include <cstdint>
 #include <functional>
-#include <string>
 
 #include "framework/foundation/concurrent/Future.h"
 #include "framework/foundation/concurrent/FutureWithProgress.h"
 
 namespace Brask::Quarvel {
 
-// The loading work of the start-up states, one seam per step. Each load's
-// future resolves true when its work is done and fails (or gives false) when
-// it could not be done. The defaults succeed at once, so the start-up runs
-// before the loaders and their sample content are wired; the program installs
-// the real ones. One per program. Main thread only.
+// What the start-up states ask of the program and of the layers above the
+// shell. The loads and the sound banks are the program's: its wiring points
+// them at its assets folder (StartupLoaders::install), and the shell's tests
+// hold the loads or let them succeed at once. Each load's future resolves
+// true when its work is done and fails (or gives false) when it could not be
+// done. The other members are seams to the profile, the services and the
+// tutorial. The program's wiring installs every member. One per program.
+// Main thread only.
 struct StartupSteps {
     using Load = std::function<LumEngine::concurrent::FutureWithProgress<bool>()>;
 
     [[nodiscard]] static StartupSteps& instance();
-    // Test only: every seam back to its default.
+    // Test only: every member empty again (the empty mine open), as in a
+    // fresh program.
     static void resetForTests();
 
     // The UI root and the loading panel from the built-in resources.
@@ -36,44 +39,29 @@ struct StartupSteps {
     Load loadBattleScene;
     // "UI/Tutorial/TutorialUI".
     Load loadTutorialPanel;
+    // The sound banks of the assets folder, before the music controller
+    // starts; throws when they cannot be read.
+    std::function<void()> loadSoundBanks;
 
-    // The sound banks, before the music controller starts; throws when they cannot be read.
-    std::function<void()> loadSoundBanks = [] {};
-    // A text key's text in the current language through LocalizationInfoManager
-    // `getString` ("ERROR: " + key for a missing key); the key itself until
-    // the text table has loaded, so the first loading screens read keys.
-    std::function<std::string(const std::string&)> localize;
-    // LoadingUIPanel `setLoadingProgress` and `hidePanel`.
-    std::function<void(float)> setLoadingProgress = [](float) {};
-    std::function<void()> hideLoadingPanel = [] {};
-    // A failed load: the message with a retry; calling retry runs the step again.
-    std::function<void(std::function<void()> retry)> offerRetry = [](const std::function<void()>&) {};
-    // The start-up's SDK calls (attribution, referral, notifications, ads).
-    std::function<void()> startServices = [] {};
     // CommunityController `Init`: its listeners on the callbacks object, once made.
-    std::function<void()> initCommunity = [] {};
+    std::function<void()> initCommunity;
     // CommunityController `FetchReferralCount`: the new referrals; fails offline.
     std::function<LumEngine::concurrent::Future<std::int32_t>()> fetchReferralCount;
-    // NotifyController: the notifier flag "referralReward" set (true) or cleared.
-    std::function<void(bool)> setReferralReward = [](bool) {};
-    // The device preference "linkToCloud" is 1.
-    std::function<bool()> cloudLinked = [] { return false; };
-    // The cloud check of a linked device; calls `proceed` when the game goes
-    // on with the local save (the default, at once).
-    std::function<void(std::function<void()> proceed)> checkCloudSave = [](const std::function<void()>& proceed) {
-        proceed();
-    };
+    // The profile's cloud check of a linked device; calls `proceed` when the
+    // game goes on with the local save.
+    std::function<void(std::function<void()> proceed)> checkCloudSave;
     // UserProfileController `GetLastWatchedTutorialProgress`.
-    std::function<std::int32_t()> lastWatchedTutorial = [] { return std::int32_t{0}; };
+    std::function<std::int32_t()> lastWatchedTutorial;
     // Whether a tutorial controller exists.
-    std::function<bool()> tutorialControllerExists = [] { return false; };
-    // Whether the battle initialisation opens the empty mine at once (until
-    // the mine is built).
-    bool openEmptyMine = true;
+    std::function<bool()> tutorialControllerExists;
     // AutoSaveController `init`.
-    std::function<void()> startAutoSave = [] {};
+    std::function<void()> startAutoSave;
 
-    StartupSteps();
+    // Whether the shell's stand-in battle initialisation opens the empty mine
+    // at once. Only the stand-in reads it: the program's mine registers its
+    // own battle states, so the program never sets it; the shell's tests turn
+    // it off to stop before the mine.
+    bool openEmptyMine = true;
 };
 
 }  // namespace Brask::Quarvel

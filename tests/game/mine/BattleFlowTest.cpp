@@ -6,13 +6,14 @@
 
 #include "framework/foundation/EnumReflection.h"
 #include "framework/foundation/concurrent/Futures.h"
+#include "framework/ui/scope/OnElementCallback.h"
 #include "game/mine/camera/CameraController.h"
 #include "game/mine/root/BattleStates.h"
 #include "game/mine/towers/TowerController.h"
 #include "game/shell/currency/CurrencyGainPool.h"
 #include "game/shell/flow/DevStateMachine.h"
+#include "game/shell/startup/LoadErrorPopupUIPanel.h"
 #include "game/shell/startup/LoadingUIPanel.h"
-#include "game/shell/startup/StartupSteps.h"
 #include "game/shell/uimodel/CharacterUISkelPool.h"
 #include "tests/game/mine/StationFixture.h"
 
@@ -41,7 +42,6 @@ protected:
             calls.push_back("save");
             return LumEngine::concurrent::Futures::success(LumEngine::Unit{});
         };
-        StartupSteps::instance().offerRetry = [this](std::function<void()> again) { retry = std::move(again); };
     }
 
     // Enters the battle initialisation, lets the loads finish and comes back
@@ -61,7 +61,6 @@ protected:
         return opened && current() == TzState::Quarvel_IdleCashGain;
     }
 
-    std::function<void()> retry;
 };
 
 TEST_F(BattleFlowTest, TheInitialisationLoadsTheWorldsTemplatesBuildsTheMineAndOpensTheBattle) {
@@ -105,12 +104,13 @@ TEST_F(BattleFlowTest, AFailedTemplateLoadOffersARetryThatFinishesTheInitialisat
     goTo(TzState::Quarvel_BattleInitialization);
     run(0.2);
     EXPECT_EQ(current(), TzState::Quarvel_BattleInitialization);
-    ASSERT_TRUE(retry);
+    const auto& offer = LoadErrorPopupUIPanel::instance();
+    ASSERT_TRUE(offer->enabled());
     EXPECT_EQ(root->getTotalFloorNum(), 0);
 
     fs::copy_file(LumTest::sourceRoot() / "data" / "Resources" / "UI" / "Monster" / "MonsterDamage.json",
                   copy / "UI" / "Monster" / "MonsterDamage.json");
-    retry();
+    LumHost::UI::unboxCallback(offer->get("retryButton.leftClickCallback"))(LumEngine::Dynamic(), {});
     run(0.2);
     EXPECT_TRUE(battleOpened());
     EXPECT_EQ(root->getTotalFloorNum(), 30);

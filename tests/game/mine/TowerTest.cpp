@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "framework/foundation/scheduler/SchedulerFactory.h"
-#include "game/mine/adjusted/AdjustedInputs.h"
 #include "game/mine/floor/FloorController.h"
 #include "game/mine/monster/MonsterController.h"
 #include "game/mine/monster/MonsterStateID.h"
@@ -9,6 +8,7 @@
 #include "game/mine/towers/TowerStateID.h"
 #include "game/shell/data/rows/TowerInfo.h"
 #include "tests/game/mine/MineFixture.h"
+#include "tests/game/mine/weapons/WeaponRows.h"
 
 namespace MineTest {
 namespace {
@@ -53,9 +53,8 @@ protected:
 };
 
 TEST_F(TowerTest, HitsAndKillsReadTheirNumbersThroughTheAdjustedTables) {
-    AdjustedInputs::instance().weaponMultiplier = [](WeaponType type) {
-        return type == WeaponType::FloorWeapon ? 1.5F : type == WeaponType::MineWeapon ? 1.75F : 1.0F;
-    };
+    WeaponsTest::equipWeapon("floor", WeaponType::FloorWeapon, 91, 1.5F);
+    WeaponsTest::equipWeapon("mine", WeaponType::MineWeapon, 92, 1.75F);
     const auto tower = standTower("tw01");
     EXPECT_EQ(tower->getAttackDamage(), 15);  // level factor 1 x weapon 1.5, x attack 10
     tower->updateAttackDamageMultipler(1.25f);

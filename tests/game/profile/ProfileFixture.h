@@ -5,10 +5,9 @@
 
 #include "framework/host/scheduler/InstallSchedulerFactory.h"
 #include "framework/host/time/SynchronizedTime.h"
-#include "game/profile/ProfileNeighbours.h"
 #include "game/profile/UserProfileController.h"
 #include "game/profile/inventory/InventoryController.h"
-#include "game/profile/inventory/InventoryNeighbours.h"
+#include "game/profile/received/ConfirmReceiveInventoryPopupUIPanel.h"
 #include "game/profile/statistics/StatisticsHelper.h"
 #include "game/profile/statistics/StatisticsUIPanel.h"
 #include "game/shell/data/rows/BankLevelInfo.h"
@@ -18,13 +17,15 @@
 #include "game/shell/data/rows/SpaceshipRoomInfo.h"
 #include "game/shell/data/rows/WorldInfo.h"
 #include "game/shell/data/rows/WorldPrestigeInfo.h"
+#include "tests/game/profile/IdleNeighbours.h"
 #include "tests/game/shell/ShellFixture.h"
 
 namespace ProfileTest {
 
 // A fresh profile under the fixed device clock, with world "1" (3 floors)
 // and world "10" (2 floors), both in the world table, currencies at 0 and
-// small daily limit and level tables.
+// small daily limit and level tables; the layers above answer idly
+// (ProfileTest::installIdleNeighbours) and no received item waits.
 class ProfileFixture : public ShellTest::ShellFixture {
 protected:
     ProfileFixture() {
@@ -61,9 +62,9 @@ protected:
     static void resetTables() {
         // The inventory first: its views follow the profile's floor records.
         Brask::Quarvel::InventoryController::resetForTests();
-        Brask::Quarvel::InventoryNeighbours::resetForTests();
         Brask::Quarvel::UserProfileController::resetForTests();
-        Brask::Quarvel::ProfileNeighbours::resetForTests();
+        installIdleNeighbours();
+        Brask::Quarvel::ConfirmReceiveInventoryPopupUIPanel::resetForTests();
         Brask::Quarvel::StatisticsHelper::resetForTests();
         Brask::Quarvel::StatisticsUIPanel::resetForTests();
         Brask::Quarvel::WorldInfoManager::resetForTests();

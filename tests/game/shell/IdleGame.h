@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "framework/foundation/concurrent/Futures.h"
+#include "framework/foundation/concurrent/PromiseWithProgress.h"
 #include "game/shell/flow/GameForShell.h"
 #include "game/shell/popup/GameForPopups.h"
+#include "game/shell/startup/StartupSteps.h"
 
 namespace ShellTest {
 
@@ -60,6 +63,38 @@ inline void idleGameForPopups() {
                               const std::function<void(const std::string&)>&) { return concurrent::RegistrationPtr{}; };
     game.requestAdBoost = [] { return concurrent::Futures::success(false); };
     game.giveAdBoost = [] {};
+}
+
+// A start-up load that has succeeded.
+inline LumEngine::concurrent::FutureWithProgress<bool> instantLoad() {
+    const LumEngine::concurrent::PromiseWithProgress<bool> promise;
+    promise.resolve(true);
+    return promise.futureWithProgress();
+}
+
+// The start-up's steps as a game with nothing above the shell would take
+// them: every load succeeds at once, there are no sound banks, no referrals
+// (the count fails offline), no tutorial controller and no tutorial watched;
+// the cloud check goes on with the local save and the auto-save starts
+// nothing. The empty mine opens.
+inline void idleStartupSteps() {
+    using Brask::Quarvel::StartupSteps;
+    namespace concurrent = LumEngine::concurrent;
+    StartupSteps::resetForTests();
+    StartupSteps& steps = StartupSteps::instance();
+    for (auto* load : {&steps.loadLocalUIs, &steps.loadTables, &steps.initManifest, &steps.initBundles,
+                       &steps.loadAtlases, &steps.loadPanels, &steps.loadBattleScene, &steps.loadTutorialPanel}) {
+        *load = instantLoad;
+    }
+    steps.loadSoundBanks = [] {};
+    steps.initCommunity = [] {};
+    steps.fetchReferralCount = []() -> concurrent::Future<std::int32_t> {
+        return concurrent::Futures::failure<std::int32_t>("Offline");
+    };
+    steps.checkCloudSave = [](const std::function<void()>& proceed) { proceed(); };
+    steps.lastWatchedTutorial = [] { return std::int32_t{0}; };
+    steps.tutorialControllerExists = [] { return false; };
+    steps.startAutoSave = [] {};
 }
 
 }  // namespace ShellTest

@@ -86,7 +86,7 @@ inline void resetShellSingletons() {
     Brask::Quarvel::WorldSpaceRichText::resetForTests();
     Brask::Quarvel::SpriteBinder::setSpriteLoader(nullptr);
     idleGameForShell();
-    Brask::Quarvel::StartupSteps::resetForTests();
+    idleStartupSteps();
     Brask::Quarvel::LoadingUIPanel::resetForTests();
     Brask::Quarvel::LoadingPopupUIPanel::resetForTests();
     Brask::Quarvel::LoadErrorPopupUIPanel::resetForTests();

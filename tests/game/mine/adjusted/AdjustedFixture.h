@@ -7,16 +7,20 @@
 #include "game/mine/adjusted/AdjustedInputs.h"
 #include "game/mine/adjusted/AdjustedMonsterLevelInfo.h"
 #include "game/mine/adjusted/AdjustedTowerLevelInfo.h"
+#include "game/mine/weapons/WeaponsController.h"
 #include "game/shell/data/rows/MonsterRowInfo.h"
 #include "game/shell/data/rows/TowerLevelInfo.h"
+#include "game/shell/data/rows/WeaponInfo.h"
+#include "game/shell/data/rows/WeaponLevelInfo.h"
 #include "game/shell/flow/GameForShell.h"
+#include "tests/game/mine/IdleGameForMine.h"
 #include "tests/game/profile/inventory/InventoryFixture.h"
 #include "tests/game/shell/IdleGame.h"
 
 namespace AdjustedTest {
 
 // World "7", the current one, with every multiplier 1; prestige level 0
-// with factors 1; empty caches and neutral weapons and referral.
+// with factors 1; empty caches, no weapons and a neutral referral.
 class AdjustedFixture : public InventoryTest::InventoryFixture {
 protected:
     AdjustedFixture() {
@@ -50,9 +54,13 @@ protected:
         AdjustedTowerLevelInfo::ClearAllAdjustedTowerLevelInfo();
         AdjustedMonsterLevelInfo::resetForTests();
         AdjustedInputs::resetForTests();
+        WeaponsController::resetForTests();
+        WeaponInfoManager::resetForTests();
+        WeaponLevelInfoManager::resetForTests();
         TowerLevelInfoManager::resetForTests();
         MonsterRowInfoManager::resetForTests();
         ShellTest::idleGameForShell();
+        MineTest::installIdleGameForMine();
     }
 
     // Another world with some multipliers changed.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "framework/foundation/ToText.h"
 #include "tests/game/mine/adjusted/AdjustedFixture.h"
+#include "tests/game/mine/weapons/WeaponRows.h"
 
 namespace AdjustedTest {
 namespace {
@@ -65,9 +67,9 @@ TEST_F(AdjustedStationLevelsTest, WorldAndWeaponMultipliersScaleTheBank) {
     rich.bankSoftCostMultiplier = 3;
     rich.truckLoadingSpeedMultiplier = 2;
     addWorld(rich);
-    AdjustedInputs::instance().weaponMultiplier = [](WeaponType type) {
-        return type == WeaponType::BankWeapon ? 1.5F : 9.0F;
-    };
+    WeaponsTest::equipWeapon("bank", WeaponType::BankWeapon, 91, 1.5F);
+    for (const auto kind : {WeaponType::MineWeapon, WeaponType::ElevatorWeapon, WeaponType::FloorWeapon})
+        WeaponsTest::equipWeapon(LumEngine::toText(kind), kind, 92 + static_cast<std::int32_t>(kind), 9.0F);
     const auto row = AdjustedBankLevelInfo::GetAdjustedBankLevelInfo(1, std::string("8"));
     EXPECT_EQ(row->softCurrencyCost, 300);
     EXPECT_EQ(row->loadPerTransporter, 150);
@@ -97,7 +99,7 @@ TEST_F(AdjustedStationLevelsTest, CachedRowsKeepTheirValuesUntilCleared) {
 
     const auto first = bank(1);
     EXPECT_EQ(bank(1), first);
-    AdjustedInputs::instance().weaponMultiplier = [](WeaponType) { return 2.0F; };
+    WeaponsTest::equipWeapon("bank", WeaponType::BankWeapon, 91, 2.0F);
     EXPECT_EQ(bank(1)->loadPerTransporter, 100);  // built before the weapon changed
     AdjustedBankLevelInfo::ClearAllAdjustedBankLevelInfo();
     EXPECT_NE(bank(1), first);

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "framework/foundation/ToText.h"
 #include "game/mine/adjusted/AdjustedMonsterRowInfo.h"
 #include "game/shell/data/rows/MonsterRowInfo.h"
 #include "tests/game/mine/adjusted/AdjustedFixture.h"
+#include "tests/game/mine/weapons/WeaponRows.h"
 
 namespace AdjustedTest {
 namespace {
@@ -53,9 +55,9 @@ TEST_F(AdjustedTowerAndFloorTest, PrestigeAndTheFloorWeaponMultiplyTheDamage) {
     prestige.prestigeTowerDmgMultiplier = 3;
     PrestigeInfoManager::instance()->add(std::make_shared<const WorldPrestigeInfo>(prestige));
     profile().IncreaseWorldPrestigeLevel();
-    AdjustedInputs::instance().weaponMultiplier = [](WeaponType type) {
-        return type == WeaponType::FloorWeapon ? 2.0F : 5.0F;
-    };
+    WeaponsTest::equipWeapon("floor", WeaponType::FloorWeapon, 91, 2.0F);
+    for (const auto kind : {WeaponType::MineWeapon, WeaponType::ElevatorWeapon, WeaponType::BankWeapon})
+        WeaponsTest::equipWeapon(LumEngine::toText(kind), kind, 92 + static_cast<std::int32_t>(kind), 5.0F);
     EXPECT_EQ(AdjustedTowerLevelInfo::GetAdjustedTowerLevelInfo(1, 2)->damageMultiplier, BigIntFloat(12));
 }
 

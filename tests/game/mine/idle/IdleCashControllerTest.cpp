@@ -3,6 +3,7 @@
 #include "game/mine/boost/BoostInventoryController.h"
 #include "game/mine/idle/IdleCashGainState.h"
 #include "tests/game/mine/idle/IdleFixture.h"
+#include "tests/game/mine/weapons/WeaponRows.h"
 
 namespace IdleTest {
 namespace {
@@ -116,9 +117,7 @@ TEST_F(IdleCashControllerTest, ANegativeAccountPaysNothingAndIsClosed) {
 }
 
 TEST_F(IdleCashControllerTest, TheMineWeaponCountsInTheFloorsRewardAndAgainAtPayment) {
-    AdjustedInputs::instance().weaponMultiplier = [](WeaponType kind) {
-        return kind == WeaponType::MineWeapon ? 2.0F : 1.0F;
-    };
+    WeaponsTest::equipWeapon("mine", WeaponType::MineWeapon, 91, 2.0F);
     idle().updateIdleCash();
     EXPECT_EQ(idle().GetWorldIdleCashRate("7"), BigIntFloat(0.24));
     EXPECT_EQ(idle().GetAllNonBoostMultiplier(), 2.0F);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/mine/adjusted/AdjustedInputs.h"
 #include "game/mine/root/GameForMine.h"
 
 namespace MineTest {
@@ -15,6 +16,7 @@ void installIdleGameForMine() {
     mine.startTutorialController = [] {};
     mine.tutorialAtIntroMovie = [] { return false; };
     mine.inquirePackage = [] {};
+    Brask::Quarvel::AdjustedInputs::instance().referralMultiplier = [] { return 1.0F; };
 }
 
 }  // namespace MineTest

@@ -11,14 +11,16 @@
 #include "game/mine/monster/MonsterPools.h"
 #include "game/mine/root/GameForMine.h"
 #include "game/mine/towers/TowerPools.h"
-#include "game/profile/ProfileNeighbours.h"
+#include "game/mine/weapons/WeaponsController.h"
 #include "game/profile/UserProfileController.h"
 #include "game/profile/inventory/InventoryController.h"
+#include "game/profile/received/ConfirmReceiveInventoryPopupUIPanel.h"
 #include "game/profile/statistics/StatisticsHelper.h"
 #include "game/shell/data/ConfigDataLoader.h"
 #include "tests/game/mine/IdleGameForMine.h"
 #include "tests/game/mine/SampleMine.h"
 #include "tests/game/mine/StationSingletons.h"
+#include "tests/game/profile/IdleNeighbours.h"
 
 namespace MineTest {
 
@@ -33,7 +35,6 @@ void resetMineSingletons() {
     GameForMine::resetForTests();
     // The root's initialise starts the income's following of this profile.
     IdleCashController::resetForTests();
-    installIdleGameForMine();
     MapUIPanel::resetForTests();
     MineRandom::resetForTests();
     // Cached rows keep the multipliers of their moment: each run starts without any.
@@ -42,11 +43,14 @@ void resetMineSingletons() {
     AdjustedTowerLevelInfo::ClearAllAdjustedTowerLevelInfo();
     AdjustedMonsterLevelInfo::resetForTests();
     AdjustedInputs::resetForTests();
+    WeaponsController::resetForTests();
     InventoryController::resetForTests();
     UserProfileController::resetForTests();
-    ProfileNeighbours::resetForTests();
+    ProfileTest::installIdleNeighbours();
+    ConfirmReceiveInventoryPopupUIPanel::resetForTests();
     StatisticsHelper::resetForTests();
     ConfigDataLoader::resetForTests();
+    installIdleGameForMine();
 }
 
 }  // namespace MineTest

@@ -104,8 +104,8 @@ TEST_F(WeaponsControllerTest, TheEquippedWeaponsFeedTheProfileAndTheAdjustedTabl
     EXPECT_EQ(ProfileNeighbours::instance().ownedWeapons(WeaponType::BankWeapon).front()->id, "13");
     weapons().AddWeaponCount("14", 2);
     profile().SetActiveBankWeapon(*weapons().getWeaponItem("14"));
-    EXPECT_FLOAT_EQ(AdjustedInputs::instance().weaponMultiplier(WeaponType::BankWeapon), 2.5F);
-    EXPECT_FLOAT_EQ(AdjustedInputs::instance().weaponMultiplier(WeaponType::MineWeapon), 1.0F);
+    EXPECT_FLOAT_EQ(AdjustedInputs::weaponMultiplier(WeaponType::BankWeapon), 2.5F);
+    EXPECT_FLOAT_EQ(AdjustedInputs::weaponMultiplier(WeaponType::MineWeapon), 1.0F);
 }
 
 }  // namespace

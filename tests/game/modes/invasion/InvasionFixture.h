@@ -13,11 +13,11 @@
 #include "game/modes/invasion/InvasionInfo.h"
 #include "game/modes/invasion/InvasionInstall.h"
 #include "game/modes/invasion/InvasionBackend.h"
-#include "game/profile/inventory/InventoryNeighbours.h"
 #include "game/screens/GameForScreens.h"
 #include "platform/DateTime.h"
 #include "tests/game/mine/MineFixture.h"
 #include "tests/game/modes/ModesSingletons.h"
+#include "tests/game/profile/IdleNeighbours.h"
 #include "tests/game/screens/IdleGameForScreens.h"
 
 namespace InvasionTest {
@@ -103,7 +103,7 @@ protected:
     ~InvasionFixture() override { resetAll(); }
     static void resetAll() {
         ModesTest::resetModesSingletons();
-        Brask::Quarvel::InventoryNeighbours::resetForTests();
+        ProfileTest::installIdleNeighbours();
         ScreenTest::idleGameForScreens();
     }
 

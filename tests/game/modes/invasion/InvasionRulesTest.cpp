@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "framework/foundation/LumException.h"
+#include "framework/observable/ObservableSeqOps.h"
 #include "platform/EngineLogCapture.h"
 #include "game/mine/towers/TowerDps.h"
 #include "game/modes/invasion/InvasionInfo.h"
 #include "game/profile/inventory/InventoryController.h"
-#include "game/profile/inventory/InventoryNeighbours.h"
 #include "game/shell/data/rows/TowerInfo.h"
 #include "tests/game/modes/invasion/InvasionFixture.h"
 
@@ -269,10 +269,10 @@ TEST_F(InvasionRulesTest, AClearedRegionPaysAtTheMultiplierBeforeItShowsCleared)
         EXPECT_TRUE(refresh());
 
         std::vector<bool> clearedWhenPaid;
-        InventoryNeighbours::instance().enqueueReceivedItem = [&](const std::string&, IAPRewardType, std::int32_t,
-                                                                  const std::string&, const std::string&) {
-            clearedWhenPaid.push_back(region(6).cleared);
-        };
+        // The tokens are paid before the region is marked cleared.
+        const auto paying = LumEngine::observable::Observable::onAnyChange(
+            profile().currencyMap,
+            LumEngine::concurrent::Procedure<>([&] { clearedWhenPaid.push_back(region(6).cleared); }));
         const mpz_class before = tokens();
         controller().UpdateRegionRecord(6, [](RegionRecord& r) {
             r.currentTotalMonsterHp = 1;

@@ -101,12 +101,12 @@ TEST_F(CloudComparisonTest, KeepingTheLocalSaveAsksFirst) {
         SCOPED_TRACE(button);
         popups.clear();
         const auto choice = popup().getUserFeedback(false);
-        confirmAnswer = false;
         click(button);
         EXPECT_EQ(popups, std::vector<std::string>{"Message_ConfirmNotOverwrite"});
+        EXPECT_TRUE(answer(false));
         EXPECT_FALSE(choice.isCompleted());  // a no leaves the comparison open
-        confirmAnswer = true;
         click(button);
+        EXPECT_TRUE(answer(true));
         ASSERT_TRUE(choice.isSuccess());
         EXPECT_FALSE(choice.value());
         EXPECT_FALSE(popup().enabled());
@@ -121,6 +121,7 @@ TEST_F(CloudComparisonTest, ACopyWithoutStatisticsIsNotComparedAndHidingOtherwis
         const auto choice = popup().getUserFeedback(false);
         EXPECT_EQ(failureOf(choice), "Forced Escape");
         EXPECT_EQ(popups, std::vector<std::string>{"Message_ErrorNoCloudSaveFound"});
+        EXPECT_TRUE(answer(true));
         EXPECT_FALSE(popup().enabled());
     }
     downloaded(container(90));
@@ -178,6 +179,7 @@ TEST_F(CloudComparisonTest, TheStartUpCheckOffersMorePlayAndResetsOnlyAfterTheCo
         // The screen is made ready before the offer, and only for it.
         EXPECT_EQ(askedWithTheOfferHidden, popup().enabled());
         if (popup().enabled()) click(c.choose ? "confirmButton" : "backButton");
+        answer(true);  // keeping the local save asks first
         settle();
         EXPECT_EQ(outcome, c.outcome);
         EXPECT_EQ(prefs().getInt(PlayerPreferences::OPTION_LINKTOCLOUD, 0), c.linkAfter);

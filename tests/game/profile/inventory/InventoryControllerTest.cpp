@@ -140,12 +140,15 @@ TEST_F(InventoryControllerTest, TheGalleryRemembersEachTowerIdOnce) {
     std::vector<std::string> preloaded;
     InventoryNeighbours::instance().preloadTower = [&](const TowerInfo& row) { preloaded.push_back(row.towerId); };
     const Guid first = addTowerItem("T1");
+    EXPECT_TRUE(galleryRaised());
+    Brask::Quarvel::NotifyController::instance().DeactivateNotifier(Brask::Quarvel::NotifyController::GALLERY);
     static_cast<void>(addTowerItem("T1"));
+    EXPECT_FALSE(galleryRaised());  // an id collected before is no news
     static_cast<void>(addTowerItem("T2"));
+    EXPECT_TRUE(galleryRaised());
     EXPECT_TRUE(inventory().removeItem(first));
     EXPECT_EQ(inventory().collectionMap()->count(), 2);
     EXPECT_TRUE(inventory().collectionMap()->containsKey("T1"));
-    EXPECT_EQ(notifiers, (std::vector<std::string>{"gallery", "gallery"}));
     EXPECT_EQ(preloaded, (std::vector<std::string>{"T1", "T2"}));
 
     // The gallery's live values follow an update of an entry.

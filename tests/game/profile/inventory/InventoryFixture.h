@@ -6,28 +6,32 @@
 #include <tuple>
 #include <vector>
 
+#include "framework/foundation/datastructure/LocalizationKey.h"
 #include "game/profile/inventory/InventoryController.h"
 #include "game/profile/inventory/InventoryNeighbours.h"
+#include "game/profile/received/ConfirmReceiveInventoryPopupUIPanel.h"
 #include "game/shell/data/rows/BankManagerInfo.h"
 #include "game/shell/data/rows/ElevatorManagerInfo.h"
 #include "game/shell/data/rows/SpaceshipRoomInfo.h"
 #include "game/shell/data/rows/TowerInfo.h"
+#include "game/shell/notifier/NotifyController.h"
 #include "tests/game/profile/ProfileFixture.h"
 
 namespace InventoryTest {
 
 // The profile fixture plus towers "T1" (rarity 1, skill 30 s, cool-down
-// 60 s) and "T2" (rarity 2), bank manager "B1", elevator manager "E1",
-// spaceship rooms "1" to "6" not built, and the inventory's neighbours
-// recorded.
+// 60 s) and "T2" (rarity 2), each named by its id, bank manager "B1",
+// elevator manager "E1", spaceship rooms "1" to "6" not built, and the
+// chests the inventory hands on recorded.
 class InventoryFixture : public ProfileTest::ProfileFixture {
 protected:
     using Guid = Platform::Guid;
 
+    // A line waiting in the received-items popup.
     struct Received {
-        std::string id;
+        std::string name;
         Brask::Quarvel::IAPRewardType type;
-        std::int32_t amount;
+        std::int32_t count;
         friend bool operator==(const Received&, const Received&) = default;
     };
 
@@ -49,13 +53,9 @@ protected:
             profile().spaceShipRoomRecordSet->add(
                 std::make_shared<const SpaceShipRoomRecord>(std::to_string(room), 0, Platform::DateTime()));
         }
-        auto& neighbours = InventoryNeighbours::instance();
-        neighbours.enqueueReceivedItem = [this](const std::string& id, IAPRewardType type, std::int32_t amount,
-                                                const std::string&, const std::string&) {
-            received.push_back({id, type, amount});
+        InventoryNeighbours::instance().addChest = [this](ChestTier tier, std::int32_t count) {
+            chests.emplace_back(tier, count);
         };
-        neighbours.activateNotifier = [this](const std::string& name) { notifiers.push_back(name); };
-        neighbours.addChest = [this](ChestTier tier, std::int32_t count) { chests.emplace_back(tier, count); };
     }
     ~InventoryFixture() override { resetInventoryTables(); }
 
@@ -69,6 +69,7 @@ protected:
         Brask::Quarvel::TowerInfo row;
         row.towerId = id;
         row.rarity = rarity;
+        row.displayName = LumEngine::datastructure::LocalizationKey(id);
         row.attackDamage = 10;
         row.skillDuration = skill;
         row.skillCooldown = cooldown;
@@ -104,8 +105,21 @@ protected:
         return towers().back()->itemID;
     }
 
-    std::vector<Received> received;
-    std::vector<std::string> notifiers;
+    // The lines waiting in the received-items popup, in order.
+    static std::vector<Received> received() {
+        std::vector<Received> lines;
+        for (const auto& entry : Brask::Quarvel::ConfirmReceiveInventoryPopupUIPanel::instance()->waiting())
+            lines.push_back({entry.itemName, entry.type, entry.count});
+        return lines;
+    }
+    // Whether the gallery's red dot is up.
+    static bool galleryRaised() {
+        Brask::Quarvel::NotifierFlag raised;
+        return Brask::Quarvel::NotifyController::instance().notifierMap().tryGetValue(
+                   Brask::Quarvel::NotifyController::GALLERY, raised) &&
+               raised.value;
+    }
+
     std::vector<std::pair<Brask::Quarvel::ChestTier, std::int32_t>> chests;
 };
 

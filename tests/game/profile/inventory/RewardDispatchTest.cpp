@@ -18,9 +18,9 @@ TEST_F(RewardDispatchTest, ThreeTowersOfOneRewardAreThreeItemsAndOnePopupLine) {
     ASSERT_EQ(all.size(), 3U);
     EXPECT_NE(all[0]->itemID, all[1]->itemID);
     EXPECT_NE(all[1]->itemID, all[2]->itemID);
-    EXPECT_EQ(received, (std::vector<Received>{{"T1", IAPRewardType::tower, 3}}));
+    EXPECT_EQ(received(), (std::vector<Received>{{"T1", IAPRewardType::tower, 3}}));
     EXPECT_TRUE(inventory().collectionMap()->containsKey("T1"));
-    EXPECT_EQ(notifiers, std::vector<std::string>{"gallery"});
+    EXPECT_TRUE(galleryRaised());
 }
 
 TEST_F(RewardDispatchTest, EachHandledKindGrantsItsReward) {
@@ -33,7 +33,7 @@ TEST_F(RewardDispatchTest, EachHandledKindGrantsItsReward) {
     EXPECT_EQ(balance(CurrencyType::GachaTicket), 4);
     EXPECT_EQ(inventory().boostInventoryItemSeq->count(), 2);
     EXPECT_EQ(chests, (std::vector<std::pair<ChestTier, std::int32_t>>{{ChestTier::RareChest, 2}}));
-    EXPECT_TRUE(received.empty());
+    EXPECT_TRUE(received().empty());
 }
 
 TEST_F(RewardDispatchTest, KindsNotGrantedHereReturnFalse) {
@@ -41,7 +41,7 @@ TEST_F(RewardDispatchTest, KindsNotGrantedHereReturnFalse) {
     EXPECT_TRUE(log.errors().empty());
     EXPECT_FALSE(inventory().dispatchReward(IAPRewardType::subscription, "s", 1, true));
     EXPECT_EQ(log.errors(), std::vector<std::string>{"Unhandled Reward Type: subscription"});
-    EXPECT_TRUE(received.empty());
+    EXPECT_TRUE(received().empty());
 }
 
 TEST_F(RewardDispatchTest, UnknownChestTiersAndCurrenciesAreDataErrors) {
@@ -50,7 +50,7 @@ TEST_F(RewardDispatchTest, UnknownChestTiersAndCurrenciesAreDataErrors) {
     EXPECT_THROW(inventory().dispatchReward(IAPRewardType::currency, "Gold", 1, true),
                  LumEngine::InvalidArgumentException);
     EXPECT_TRUE(chests.empty());
-    EXPECT_TRUE(received.empty());
+    EXPECT_TRUE(received().empty());
 }
 
 TEST_F(RewardDispatchTest, ARewardCommandIsParsedAndQueued) {
@@ -58,8 +58,8 @@ TEST_F(RewardDispatchTest, ARewardCommandIsParsedAndQueued) {
     EXPECT_TRUE(inventory().dispatchRewardString("Tower(T2,1)"));
     EXPECT_EQ(balance(CurrencyType::Hard), 200);
     EXPECT_EQ(towers().size(), 1U);
-    EXPECT_EQ(received,
-              (std::vector<Received>{{"Hard", IAPRewardType::hardcurrency, 200}, {"T2", IAPRewardType::tower, 1}}));
+    EXPECT_EQ(received(), (std::vector<Received>{{"SUPER_CASH", IAPRewardType::hardcurrency, 200},
+                                                 {"T2", IAPRewardType::tower, 1}}));
 }
 
 TEST_F(RewardDispatchTest, CommandsFromOutsideWithBadPartsGrantNothing) {
@@ -74,7 +74,7 @@ TEST_F(RewardDispatchTest, CommandsFromOutsideWithBadPartsGrantNothing) {
     EXPECT_EQ(balance(CurrencyType::Hard), 0);
     EXPECT_EQ(inventory().itemSet->count(), 0);
     EXPECT_TRUE(chests.empty());
-    EXPECT_TRUE(received.empty());
+    EXPECT_TRUE(received().empty());
 }
 
 }  // namespace

@@ -3,9 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "framework/foundation/concurrent/Futures.h"
-#include "game/profile/cloud/CloudPopups.h"
+#include "framework/foundation/EnumReflection.h"
+#include "framework/ui/scope/OnElementCallback.h"
 #include "game/profile/options/ConfirmRatingPopupUIPanel.h"
+#include "game/shell/popup/ConfirmationPopupUIPanel.h"
 #include "platform/links/LinkOpener.h"
 #include "tests/game/shell/ShellFixture.h"
 
@@ -19,7 +20,6 @@ class ConfirmRatingPopupUIPanelTest : public ShellTest::ShellFixture {
 protected:
     ConfirmRatingPopupUIPanelTest() {
         ConfirmRatingPopupUIPanel::resetForTests();
-        CloudPopups::resetForTests();
         Platform::LinkOpener::resetForTests();
         auto& hooks = popup().hooks();
         hooks.reviewLink = "store-page";
@@ -31,17 +31,25 @@ protected:
             calls.push_back("reward " + id + " x" + std::to_string(amount));
         };
         hooks.showReceivedQueue = [this] { calls.push_back("received queue"); };
-        CloudPopups::instance().confirm = [this](const std::string& key, const std::string&, const std::string& avatar) {
-            calls.push_back(key + " " + avatar);
-            return LumEngine::concurrent::Futures::success(true);
+        const auto& question = ConfirmationPopupUIPanel::instance();
+        question->onEnable = [this, dialog = question.get()](bool shown) {
+            if (shown) {
+                calls.push_back(dialog->get("message").as<std::string>() + " " +
+                                LumEngine::enumName(dialog->avatar()->currentState()));
+            }
         };
     }
     ~ConfirmRatingPopupUIPanelTest() override {
         ConfirmRatingPopupUIPanel::resetForTests();
-        CloudPopups::resetForTests();
+        ConfirmationPopupUIPanel::resetForTests();
         Platform::LinkOpener::resetForTests();
     }
     static ConfirmRatingPopupUIPanel& popup() { return *ConfirmRatingPopupUIPanel::instance(); }
+    // The thanks are answered with OK.
+    static void confirmThanks() {
+        LumHost::UI::unboxCallback(ConfirmationPopupUIPanel::instance()->get("confirmButton.leftClickCallback"))(
+            LumEngine::Dynamic(), {});
+    }
 };
 
 TEST_F(ConfirmRatingPopupUIPanelTest, ChoosingAStarLightsItAndTheOnesBelow) {
@@ -68,6 +76,7 @@ TEST_F(ConfirmRatingPopupUIPanelTest, ASubmittedRatingGetsTheBoostAndOnlyFiveSta
         popup().inquire();
         popup().SetRatingStar(c.star);
         popup().OnSubmit(true);
+        confirmThanks();
         EXPECT_EQ(calls, (std::vector<std::string>{"index 4", "rated", "reward 2xboost1h x1", "Message_RatingThanks Rating",
                                                    "received queue"}));
         EXPECT_EQ(Platform::LinkOpener::instance().calls().size(), c.store ? 1u : 0u);

@@ -7,7 +7,6 @@
 #include "framework/foundation/concurrent/Futures.h"
 #include "framework/host/thread/MainThreadExecutor.h"
 #include "framework/ui/scope/OnElementCallback.h"
-#include "game/profile/cloud/CloudPopups.h"
 #include "game/profile/cloud/CloudSaveService.h"
 #include "game/profile/options/OptionsUIPanel.h"
 #include "game/profile/save/AutoSaveController.h"
@@ -70,26 +69,24 @@ TEST_F(OptionsUIPanelTest, APreferencesFileThatCannotBeWrittenIsShownAndTheScree
     // A folder where the new file is written first makes every write fail.
     const fs::path blocker = fs::path(prefs().filePath()).concat(".tmp");
     fs::create_directories(blocker);
-    confirmAnswer = false;
     panel().showPanel();
     EXPECT_NO_THROW(panel().hidePanel());
     EXPECT_EQ(popups, std::vector<std::string>{"Message_ErrorFailedToSave"});
+    EXPECT_TRUE(answer(false));
 
     popups.clear();
     panel().showPanel();
     EXPECT_NO_THROW(click("displayUnitToggleButton"));  // the number style writes the file too
     EXPECT_EQ(popups.front(), "Message_ErrorFailedToSave");
     EXPECT_EQ(stateOf("displayUnitToggleButton"), ToggleButtonState::btn_off);
+    EXPECT_TRUE(answer(false));
 
     // The popup's OK writes again.
-    CloudPopups::instance().confirm = [this, blocker](const std::string& key, const std::string&, const std::string&) {
-        popups.push_back(key);
-        fs::remove_all(blocker);  // the player made room meanwhile
-        return LumEngine::concurrent::Futures::success(true);
-    };
     popups.clear();
     panel().hidePanel();
     EXPECT_EQ(popups, std::vector<std::string>{"Message_ErrorFailedToSave"});
+    fs::remove_all(blocker);  // the player made room meanwhile
+    EXPECT_TRUE(answer(true));
     EXPECT_TRUE(fs::is_regular_file(prefs().filePath()));
     PlayerPreferences::resetForTests();  // the number style is cached
 }
@@ -141,9 +138,9 @@ TEST_F(OptionsUIPanelTest, LinkingSignsInAndUnlinkingAsksFirst) {
     EXPECT_EQ(popups, (std::vector<std::string>{"wait LoadingLabel_Connecting", "hide wait"}));  // empty slot: nothing offered
 
     for (const bool yes : {false, true}) {
-        confirmAnswer = yes;
         click("cloudPlayButton");
         EXPECT_EQ(popups.back(), "Message_ConfirmUnlinkCloudPlay");
+        EXPECT_TRUE(answer(yes));
         EXPECT_EQ(stateOf("cloudPlayButton"), yes ? ToggleButtonState::btn_off : ToggleButtonState::btn_on);
         EXPECT_EQ(prefs().getInt(PlayerPreferences::OPTION_LINKTOCLOUD, 0), yes ? 0 : 1);
     }
@@ -185,6 +182,7 @@ TEST_F(OptionsUIPanelTest, LoadingFromTheCloudOffersTheCopyAndAFailureReopensThe
     click("loadFromCloudButton");  // signed out: the download fails
     settle();
     EXPECT_EQ(popups, (std::vector<std::string>{"wait LoadingLabel_Loading", "hide wait", "Message_LoadCloudFailed"}));
+    EXPECT_TRUE(answer(true));
     EXPECT_TRUE(panel().enabled());
 
     CloudSaveService::instance().Init();

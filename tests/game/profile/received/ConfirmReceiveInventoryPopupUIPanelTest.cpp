@@ -25,8 +25,6 @@ using LumHost::UI::BinderProperty;
 class ConfirmReceiveInventoryPopupUIPanelTest : public InventoryTest::InventoryFixture {
 protected:
     ConfirmReceiveInventoryPopupUIPanelTest() {
-        ConfirmReceiveInventoryPopupUIPanel::resetForTests();
-        ReceivedItemsNeighbours::resetForTests();
         IapInfoManager::resetForTests();
         TowerInfo tower;
         tower.towerId = "T3";
@@ -40,11 +38,7 @@ protected:
             IapInfoManager::instance()->add(std::make_shared<const IapInfo>(product));
         }
     }
-    ~ConfirmReceiveInventoryPopupUIPanelTest() override {
-        ConfirmReceiveInventoryPopupUIPanel::resetForTests();
-        ReceivedItemsNeighbours::resetForTests();
-        IapInfoManager::resetForTests();
-    }
+    ~ConfirmReceiveInventoryPopupUIPanelTest() override { IapInfoManager::resetForTests(); }
 
     static ConfirmReceiveInventoryPopupUIPanel& popup() { return *ConfirmReceiveInventoryPopupUIPanel::instance(); }
     static std::string text(const std::string& key) { return popup().get(key).as<std::string>(); }

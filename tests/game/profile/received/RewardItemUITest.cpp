@@ -15,9 +15,6 @@ namespace {
 
 class RewardItemUITest : public ProfileTest::ProfileFixture {
 protected:
-    RewardItemUITest() { ReceivedItemsNeighbours::resetForTests(); }
-    ~RewardItemUITest() override { ReceivedItemsNeighbours::resetForTests(); }
-
     static std::string text(const RewardItemUI& line, const std::string& key) {
         return line.get("rewardController." + key).as<std::string>();
     }

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "framework/host/time/SynchronizedTime.h"
-#include "game/profile/inventory/InventoryNeighbours.h"
 #include "game/profile/received/ConfirmReceiveInventoryPopupUIPanel.h"
 #include "game/shell/flow/DevStateMachine.h"
 #include "game/shell/popup/ConfirmationPopupUIPanel.h"
@@ -24,9 +23,6 @@ protected:
         Brask::Quarvel::ConfirmReceiveInventoryPopupUIPanel::resetForTests();
         loadShopTables();
         initMachine();
-        Brask::Quarvel::InventoryNeighbours::instance().enqueueReceivedItem =
-            [](const std::string& id, Brask::Quarvel::IAPRewardType type, std::int32_t amount,
-               const std::string& sprite, const std::string& name) { received()->Enqueue(id, type, amount, sprite, name); };
     }
     ~ShopFixture() override {
         resetServicesSingletons();

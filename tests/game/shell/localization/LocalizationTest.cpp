@@ -15,7 +15,6 @@
 #include "game/shell/popup/ConfirmationPopupUIPanel.h"
 #include "game/shell/popup/GameForPopups.h"
 #include "game/shell/startup/LoadingPopupUIPanel.h"
-#include "game/shell/startup/StartupSteps.h"
 #include "platform/SceneObject.h"
 #include "tests/game/shell/localization/TextsFixture.h"
 
@@ -48,14 +47,18 @@ TEST_F(LocalizationTest, KeysAreThemselvesUntilTheTableHasLoaded) {
 }
 
 TEST_F(LocalizationTest, TheStartUpsTextsAreInTheCurrentLanguageOnceTheTableHasLoaded) {
-    StartupSteps& steps = StartupSteps::instance();
+    const auto& wait = LoadingPopupUIPanel::instance();
+    const auto shown = [&wait](const std::string& key) {
+        wait->inquire(key);
+        return wait->get(LoadingPopupUIPanel::messageLabel).as<std::string>();
+    };
     LocalizationInfoManager::setLanguage(CustomSystemLanguage::French, false);
-    EXPECT_EQ(steps.localize("HELLO"), "Bonjour");
-    EXPECT_EQ(steps.localize("NOPE"), "ERROR: NOPE");
+    EXPECT_EQ(shown("HELLO"), "Bonjour");
+    EXPECT_EQ(shown("NOPE"), "ERROR: NOPE");
     EXPECT_THAT(log.errors(), Contains("Localization Key not found: NOPE in French"));
     // The first loading screens come before the table.
     LocalizationInfoManager::resetLanguageForTests();
-    EXPECT_EQ(steps.localize("HELLO"), "HELLO");
+    EXPECT_EQ(shown("HELLO"), "HELLO");
 }
 
 TEST_F(LocalizationTest, ArabicIsShapedAndDrawnRightToLeft) {

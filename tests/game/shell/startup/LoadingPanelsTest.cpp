@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "framework/foundation/datastructure/LocalizationKey.h"
 #include "framework/ui/binder/BinderProperty.h"
 #include "framework/ui/scope/OnElementCallback.h"
 #include "game/shell/popup/BottomUIPanel.h"
@@ -13,7 +14,6 @@
 #include "game/shell/startup/LoadingPopupUIPanel.h"
 #include "game/shell/startup/LoadingUIPanel.h"
 #include "game/shell/startup/PanelModels.h"
-#include "game/shell/startup/StartupSteps.h"
 #include "tests/game/shell/ShellFixture.h"
 
 namespace {
@@ -23,7 +23,7 @@ using namespace Brask::Quarvel;
 class LoadingPanelsTest : public ShellTest::ShellFixture {
 protected:
     LoadingPanelsTest() {
-        StartupSteps::instance().localize = [](const std::string& key) { return "<" + key + ">"; };
+        LumEngine::datastructure::LocalizationKey::setGetFunction([](std::string key) { return "<" + key + ">"; });
     }
 };
 

@@ -11,11 +11,15 @@
 #include "framework/foundation/concurrent/PromiseWithProgress.h"
 #include "framework/ui/font/LocalizationFontChanger.h"
 #include "framework/ui/panel/UIController.h"
+#include "framework/ui/scope/OnElementCallback.h"
+#include "game/shell/notifier/NotifyController.h"
+#include "game/shell/startup/LoadErrorPopupUIPanel.h"
 #include "game/shell/startup/LoadingUIPanel.h"
 #include "game/shell/startup/StartupStates.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/RichText.h"
 #include "game/shell/startup/StartupSteps.h"
+#include "tests/game/shell/IdleGame.h"
 #include "tests/game/shell/ShellFixture.h"
 
 namespace {
@@ -36,12 +40,11 @@ FutureWithProgress<bool> failedLoad() {
 class StartupSequenceTest : public ShellTest::ShellFixture {
 protected:
     StartupSequenceTest() {
-        steps() = StartupSteps();  // the loads succeed at once
+        ShellTest::idleStartupSteps();  // the loads succeed at once, the empty mine opens
         const auto& loading = LoadingUIPanel::instance();
         loading->onEnable = [this, panel = loading.get()](bool shown) {
             if (shown) labels.push_back((panel->loadingBar()->enabled() ? "bar:" : "") + panel->label());
         };
-        steps().offerRetry = [this](std::function<void()> again) { retry = std::move(again); };
     }
 
     static StartupSteps& steps() { return StartupSteps::instance(); }
@@ -55,7 +58,6 @@ protected:
     }
 
     std::vector<std::string> labels;
-    std::function<void()> retry;
 };
 
 TEST_F(StartupSequenceTest, RunsTheEightStatesInOrderWithTheirDelaysToTheMine) {
@@ -97,10 +99,11 @@ TEST_F(StartupSequenceTest, AFailedTableLoadLogsLoadErrorStaysAndOffersARetry) {
     run(3);
     EXPECT_EQ(current(), TzState::InfoLoad);
     EXPECT_THAT(log.errors(), Contains("Load Error"));
-    ASSERT_TRUE(retry);
+    const auto& offer = LoadErrorPopupUIPanel::instance();
+    ASSERT_TRUE(offer->enabled());
 
-    steps().loadTables = StartupSteps().loadTables;
-    retry();
+    steps().loadTables = ShellTest::instantLoad;
+    LumHost::UI::unboxCallback(offer->get("retryButton.leftClickCallback"))(LumEngine::Dynamic(), {});
     run(0.1);
     EXPECT_EQ(current(), TzState::VersionCheck);
 }
@@ -129,12 +132,11 @@ TEST_F(StartupSequenceTest, TheNextTutorialDecidesWhetherTheTutorialPanelLoads) 
 }
 
 TEST_F(StartupSequenceTest, TheBattleStubOpensAnEmptyMineWhoseBackKeyAsksToQuit) {
-    bool loadingHidden = false;
-    steps().hideLoadingPanel = [&loadingHidden] { loadingHidden = true; };
+    LoadingUIPanel::instance()->showPanel(false, "");
     initMachine();
     goTo(TzState::Quarvel_BattleInitialization);
     EXPECT_EQ(current(), TzState::Quarvel_Battle);
-    EXPECT_TRUE(loadingHidden);
+    EXPECT_FALSE(LoadingUIPanel::instance()->enabled());
     DevStateMachine::instance().backButton();
     EXPECT_TRUE(ConfirmExitPopupUIPanel::instance()->enabled());
 }
@@ -143,16 +145,23 @@ TEST_F(StartupSequenceTest, TheReferralCountSetsTheRewardFlagAndNeitherItNorTheC
     struct Case {
         std::optional<std::int32_t> referrals;  // none: offline
         bool clockSynchronises;
-        std::optional<bool> flag;
+        std::optional<bool> flag;  // none: left as it was
+    };
+    const auto flag = [] {
+        NotifierFlag raised;
+        return NotifyController::instance().notifierMap().tryGetValue(NotifyController::REFERRAL_REWARD, raised) &&
+               raised.value;
     };
     for (const Case c : {Case{3, true, true}, Case{0, false, false}, Case{std::nullopt, false, std::nullopt}}) {
         SCOPED_TRACE(c.referrals.value_or(-1));
-        std::optional<bool> flag;
+        // The flag starts the other way round (up unless it should go up), so a change is seen.
+        NotifyController::resetForTests();
+        if (c.flag != std::optional<bool>(true))
+            NotifyController::instance().ActivateNotifier(NotifyController::REFERRAL_REWARD);
         steps().fetchReferralCount = [c]() -> LumEngine::concurrent::Future<std::int32_t> {
             if (!c.referrals) return LumEngine::concurrent::Futures::failure<std::int32_t>("Offline");
             return LumEngine::concurrent::Futures::success(*c.referrals);
         };
-        steps().setReferralReward = [&flag](bool on) { flag = on; };
         shellGame().synchronizeServerTime = [c]() -> LumEngine::concurrent::Future<bool> {
             if (!c.clockSynchronises) return LumEngine::concurrent::Futures::failure<bool>("no backend");
             return LumEngine::concurrent::Futures::success(true);
@@ -161,7 +170,7 @@ TEST_F(StartupSequenceTest, TheReferralCountSetsTheRewardFlagAndNeitherItNorTheC
         goTo(TzState::Initialization);
         run(0.1);
         EXPECT_EQ(current(), TzState::Quarvel_Battle);
-        EXPECT_EQ(flag, c.flag);
+        EXPECT_EQ(flag(), c.flag.value_or(true));
     }
 }
 
