@@ -34,27 +34,7 @@ public:
     // name has a pool already, only preloads it up to initSize. Throws
     // ArgumentNullException for no template when a pool must be made.
     void initialize(const std::string& assetName, const std::shared_ptr<Platform::SceneObject>& objectTemplate,
-                    std::int32_t initSize) {
-        if (const auto found = pools_.find(assetName); found != pools_.end()) {
-            found->second->preload(initSize);
-            return;
-        }
-        if (!objectTemplate) throw LumEngine::ArgumentNullException("A pool needs the template of its objects");
-        // The factory hands each copy its pool, which exists only once the factory is in it.
-        const auto owner = std::make_shared<Pool*>(nullptr);
-        auto pool = std::make_shared<Pool>(objectTemplate->name() + "Pool", [owner, objectTemplate]() -> std::shared_ptr<T> {
-            const auto copy = Platform::instantiate(objectTemplate);
-            auto behaviour = copy->template getComponent<T>();
-            if (!behaviour)
-                throw LumEngine::InvalidOperationException("The template \"" + objectTemplate->name() +
-                                                           "\" has no component of its pool's kind");
-            behaviour->assignPool(**owner);
-            return behaviour;
-        });
-        *owner = pool.get();
-        if (initSize > 0) pool->preload(initSize);
-        pools_.emplace(assetName, std::move(pool));
-    }
+                    std::int32_t initSize);
 
     // Takes an object from the asset's pool (made when the pool is empty),
     // which starts it. Throws KeyNotFoundException for a name without pool.
@@ -76,5 +56,32 @@ public:
 private:
     std::map<std::string, std::shared_ptr<Pool>> pools_;
 };
+
+// Out of the class, so that the kinds instantiated once elsewhere are not
+// compiled again by every unit that makes their pools.
+template <class T>
+void CharacterPools<T>::initialize(const std::string& assetName,
+                                   const std::shared_ptr<Platform::SceneObject>& objectTemplate,
+                                   std::int32_t initSize) {
+    if (const auto found = pools_.find(assetName); found != pools_.end()) {
+        found->second->preload(initSize);
+        return;
+    }
+    if (!objectTemplate) throw LumEngine::ArgumentNullException("A pool needs the template of its objects");
+    // The factory hands each copy its pool, which exists only once the factory is in it.
+    const auto owner = std::make_shared<Pool*>(nullptr);
+    auto pool = std::make_shared<Pool>(objectTemplate->name() + "Pool", [owner, objectTemplate]() -> std::shared_ptr<T> {
+        const auto copy = Platform::instantiate(objectTemplate);
+        auto behaviour = copy->template getComponent<T>();
+        if (!behaviour)
+            throw LumEngine::InvalidOperationException("The template \"" + objectTemplate->name() +
+                                                       "\" has no component of its pool's kind");
+        behaviour->assignPool(**owner);
+        return behaviour;
+    });
+    *owner = pool.get();
+    if (initSize > 0) pool->preload(initSize);
+    pools_.emplace(assetName, std::move(pool));
+}
 
 }  // namespace Brask::Quarvel

@@ -110,5 +110,7 @@ private:
 LUM_RECORD(TransporterController, "Brask.Quarvel.TransporterController", "game_mine")
 
 using TransporterControllerPool = CharacterPools<TransporterController>;
+// Instantiated once, in TransporterControllerPool.cpp.
+extern template class CharacterPools<TransporterController>;
 
 }  // namespace Brask::Quarvel

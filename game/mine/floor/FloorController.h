@@ -200,5 +200,7 @@ LUM_RECORD(FloorController, "Brask.Quarvel.FloorController", "game_mine", towerS
            monsterSpawnPoint, monsterMoveDest, elevatorStopPoint, unlockAnimationLength)
 
 using FloorControllerPool = CharacterPools<FloorController>;
+// Instantiated once, in FloorControllerPool.cpp.
+extern template class CharacterPools<FloorController>;
 
 }  // namespace Brask::Quarvel

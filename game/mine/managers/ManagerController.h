@@ -95,6 +95,9 @@ using ElevatorManagerStateMachine = ManagerStateMachine<ManagerStation::Elevator
 using BankManagerStateMachine = ManagerStateMachine<ManagerStation::Bank>;
 using ElevatorManagerControllerPool = CharacterPools<ElevatorManagerController>;
 using BankManagerControllerPool = CharacterPools<BankManagerController>;
+// Both instantiated once, in ManagerControllerPools.cpp.
+extern template class CharacterPools<ElevatorManagerController>;
+extern template class CharacterPools<BankManagerController>;
 
 LUM_RECORD(ElevatorManagerController, "Brask.Quarvel.ElevatorManagerController", "game_mine")
 LUM_RECORD(BankManagerController, "Brask.Quarvel.BankManagerController", "game_mine")

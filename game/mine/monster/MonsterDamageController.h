@@ -81,5 +81,7 @@ private:
 LUM_RECORD(MonsterDamageController, "Brask.Quarvel.MonsterDamageController", "game_mine", debugMode)
 
 using MonsterDamageControllerPool = CharacterPools<MonsterDamageController>;
+// Instantiated once, in MonsterPools.cpp.
+extern template class CharacterPools<MonsterDamageController>;
 
 }  // namespace Brask::Quarvel

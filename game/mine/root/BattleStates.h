@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@ namespace Brask::Quarvel {
 
 class FloorController;
 class TowerController;
+struct TowerInfo;
 
 // `Quarvel_BattleInitialization`: loads the current world's templates into
 // pools, builds the mine and starts it. A failed load offers a retry.
@@ -28,6 +30,14 @@ public:
 
     // The templates of world mapID that the mine needs, in load order.
     [[nodiscard]] static std::vector<TemplateStep> templateSteps(const std::string& mapID);
+
+    // The templates of a tower row: its character and projectile, count
+    // copies of each, then its menu model.
+    [[nodiscard]] static std::vector<TemplateStep> towerSteps(const TowerInfo& row, std::int32_t count);
+
+    // A newly collected tower's templates, loaded in the background unless
+    // their pools exist; a load that fails is logged.
+    static void preloadTower(const TowerInfo& row);
 
     // The loads started on the last entry.
     [[nodiscard]] const std::vector<LumEngine::concurrent::FutureWithProgress<bool>>& futures() const noexcept {
