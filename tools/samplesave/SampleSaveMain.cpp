@@ -8,53 +8,45 @@
 // compares the saved entries with DIR/data; a difference is one line on
 // standard error and exit status 1. Clock and item ids are fixed, so the
 // same tables give the same save.
-#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include <gmpxx.h>
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
 #include "framework/foundation/EnumReflection.h"
-#include "framework/host/json/JsonUtil.h"
 #include "framework/host/scheduler/InstallSchedulerFactory.h"
-#include "game/modes/bounty/BountyMissionController.h"
 #include "game/profile/UserProfileController.h"
 #include "game/profile/inventory/InventoryController.h"
 #include "game/profile/inventory/ItemIdGenerator.h"
 #include "game/profile/persistence/ProfileSaveOwner.h"
 #include "game/profile/records/TutorialID.h"
 #include "game/profile/save/SaveLoadHandler.h"
-#include "game/shell/data/rows/BankManagerPurchaseInfo.h"
-#include "game/shell/data/rows/BountyMissionInfo.h"
-#include "game/screens/expedition/ExpeditionController.h"
-#include "game/shell/data/rows/DailyLimitInfo.h"
-#include "game/shell/data/rows/ExpeditionInfo.h"
-#include "game/shell/data/rows/ElevatorManagerPurchaseInfo.h"
-#include "game/shell/data/rows/GachaInfo.h"
-#include "game/shell/data/rows/MonsterRowInfo.h"
-#include "game/shell/data/rows/SpaceshipRoomInfo.h"
-#include "game/shell/data/rows/TowerInfo.h"
-#include "game/shell/data/rows/WorldInfo.h"
-#include "game/shell/data/rows/WorldPrestigeInfo.h"
 #include "platform/DateTime.h"
 #include "platform/Engine.h"
 #include "platform/LocalTimeZone.h"
 #include "platform/SystemClock.h"
+#include "tools/samplesave/SampleBountyMissions.h"
 #include "tools/samplesave/SampleChests.h"
+#include "tools/samplesave/SampleExpeditions.h"
+#include "tools/samplesave/SampleFiles.h"
 #include "tools/samplesave/SampleStations.h"
+#include "tools/samplesave/SampleTables.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace Brask::Quarvel;
+using SampleSave::Failure;
+using SampleSave::readText;
 
 constexpr std::string_view kUsage = "usage: samplesave TABLES SETTINGS (OUT | --check DIR)";
 // The play session's start of the clock, so the save is as old as a fresh run.
@@ -64,61 +56,6 @@ constexpr const char* kWorld = "1";
 constexpr std::int32_t kUnlockedFloors = 5;
 constexpr const char* kTowers[] = {"tw01", "tw02", "tw03"};
 constexpr const char* kUnplacedTowers[] = {"tw04", "tw05"};
-
-struct Failure {
-    std::string message;
-};
-
-std::string readText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw Failure{path.string() + ": cannot open the file"};
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-template <class Table>
-void loadTable(const fs::path& source) {
-    using Row = typename Table::RowType;
-    const fs::path from = source / (std::string(Table::prefix) + ".json");
-    for (auto& row : Serialization::JsonUtil::Deserialize<std::vector<Row>>(readText(from)))
-        Table::instance()->add(std::make_shared<const Row>(std::move(row)));
-}
-
-// The tables a new player's records and towers are made from.
-void loadTables(const fs::path& source) {
-    loadTable<WorldInfoManager>(source);
-    loadTable<SpaceshipInfoManager>(source);
-    loadTable<GachaInfoManager>(source);
-    loadTable<ElevatorManagerPurchaseInfoManager>(source);
-    loadTable<BankManagerPurchaseInfoManager>(source);
-    loadTable<MonsterRowInfoManager>(source);
-    loadTable<DailyLimitInfoManager>(source);
-    loadTable<TowerInfoManager>(source);
-    loadTable<PrestigeInfoManager>(source);
-    loadTable<ExpeditionInfoManager>(source);
-    loadTable<BountyMissionInfoManager>(source);
-}
-
-// The expedition door open (its Soft threshold is far above the sample's)
-// and a list drawn by the game's own rules, from a fixed seed.
-void addSampleExpeditions() {
-    constexpr std::uint64_t kExpeditionSeed = 0x45585045;  // "EXPE"
-    UserProfileController::instance().statistics->content()->expeditionUnlocked = true;
-    auto& expeditions = ExpeditionController::instance();
-    expeditions.reseed(kExpeditionSeed);
-    expeditions.spawnExpedition();
-}
-
-// The offered bounty missions: the first easy and normal ones, which the
-// sample's towers win, and the hard boss, which they lose.
-void addSampleBountyMissions() {
-    static constexpr std::int32_t kPicks[] = {0, 0, 2};
-    auto& bounty = BountyMissionController::instance();
-    bounty.setGenerator([next = std::size_t{0}](std::int32_t n) mutable {
-        return std::min(kPicks[next++ % std::size(kPicks)], n - 1);
-    });
-    bounty.initBountyMissionList();
-    BountyMissionController::registerSaveOwner();
-}
 
 std::string appVersion(const fs::path& settings) {
     const auto json = nlohmann::json::parse(readText(settings), nullptr, false);
@@ -134,7 +71,7 @@ void writeSave(const fs::path& tables, const fs::path& settings, const fs::path&
     Platform::LocalTimeZone::setFixedOffset(std::chrono::seconds(0));
     Platform::SystemClock::setFixedUtcNow(Platform::DateTime(kSavedAtTicks, Platform::DateTimeKind::Utc));
     ItemIdGenerator::seedForTests(kItemIdSeed);
-    loadTables(tables);
+    SampleSave::loadTables(tables);
     fs::remove_all(out);
     fs::create_directories(out);
     SaveLoadHandler::configure(out, VersionCode(appVersion(settings)));
@@ -157,9 +94,9 @@ void writeSave(const fs::path& tables, const fs::path& settings, const fs::path&
     profile.addMoney(CurrencyType::Hard, mpz_class(1'000));
     profile.addMoney(CurrencyType::GachaTicket, mpz_class(3));
     SampleSave::addSampleStations(tables, kWorld);
-    addSampleExpeditions();
+    SampleSave::addSampleExpeditions();
     SampleSave::addSampleChests(tables);
-    addSampleBountyMissions();
+    SampleSave::addSampleBountyMissions();
     profile.UpdateTutorialProgress(LumEngine::enumName(TutorialID::TotalTutorialNum));
     static_cast<void>(SaveLoadHandler::requestSaveGame(false));
     SaveLoadHandler::ProcessSaveRequest();

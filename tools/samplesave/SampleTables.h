@@ -1,0 +1,11 @@
+#pragma once
+
+#include <filesystem>
+
+namespace SampleSave {
+
+// Loads the tables a new player's records and towers are made from, from
+// their JSON sources in the folder. Throws `Failure` for a missing source.
+void loadTables(const std::filesystem::path& source);
+
+}  // namespace SampleSave
