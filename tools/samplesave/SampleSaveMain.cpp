@@ -38,6 +38,7 @@
 #include "tools/samplesave/SampleChests.h"
 #include "tools/samplesave/SampleExpeditions.h"
 #include "tools/samplesave/SampleFiles.h"
+#include "tools/samplesave/SampleNeighbours.h"
 #include "tools/samplesave/SampleStations.h"
 #include "tools/samplesave/SampleTables.h"
 
@@ -72,6 +73,7 @@ void writeSave(const fs::path& tables, const fs::path& settings, const fs::path&
     Platform::SystemClock::setFixedUtcNow(Platform::DateTime(kSavedAtTicks, Platform::DateTimeKind::Utc));
     ItemIdGenerator::seedForTests(kItemIdSeed);
     SampleSave::loadTables(tables);
+    SampleSave::installSaveToolNeighbours();
     fs::remove_all(out);
     fs::create_directories(out);
     SaveLoadHandler::configure(out, VersionCode(appVersion(settings)));
