@@ -25,6 +25,8 @@ void AttributionSdk::initSDK(const std::string& developerKey, const std::string&
            " debug:" + (debug ? "True" : "False"));
 }
 
+void AttributionSdk::subscribeCallbacks() { record("subscribeCallbacks"); }
+
 void AttributionSdk::setAppId(const std::string& packageIdentifier) {
     appId_ = packageIdentifier;
     record("setAppId " + packageIdentifier);

@@ -26,7 +26,7 @@ public:
     // Throws EngineException before initSDK.
     void startSDK(const std::string& developerKey, const std::string& callbackObjectName);
     // The referral service listens to the SDK's callbacks.
-    void subscribeCallbacks() { record("subscribeCallbacks"); }
+    void subscribeCallbacks();
 
     [[nodiscard]] bool started() const noexcept { return started_; }
     [[nodiscard]] const std::string& callbackObjectName() const noexcept { return callbackObject_; }
