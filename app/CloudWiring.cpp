@@ -33,7 +33,7 @@ CloudWiring::CloudWiring(const std::filesystem::path& cloudDir) {
 }
 
 CloudWiring::~CloudWiring() {
-    StartupSteps::instance().checkCloudSave = StartupSteps().checkCloudSave;
+    StartupSteps::instance().checkCloudSave = nullptr;
     Brask::Quarvel::ConfirmOverwriteSavePopupUIPanel::resetForTests();
     Brask::Quarvel::CloudSaveService::resetForTests();
     Platform::SavedGames::SavedGamesService::resetForTests();

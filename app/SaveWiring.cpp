@@ -55,11 +55,6 @@ Brask::Quarvel::VersionCode versionOf(const std::string& appVersion) {
     }
 }
 
-bool cloudLinked() {
-    return Platform::Engine::current().device().preferences().getInt(
-               Brask::Quarvel::PlayerPreferences::OPTION_LINKTOCLOUD, 0) == 1;
-}
-
 // The load errors' popup, asked until answered: a screen change that clears
 // the popups (the start-up's last steps do) asks it again in the next frame.
 void askUntilAnswered(const std::string& key) {
@@ -136,7 +131,9 @@ SaveWiring::SaveWiring(const std::filesystem::path& persistentDataPath, const st
         // The delivered purchases are known now: the store may report.
         StoreWiring::afterLoad();
     };
-    StartupSteps::instance().startAutoSave = [] { AutoSaveController::instance().init(cloudLinked()); };
+    StartupSteps::instance().startAutoSave = [] {
+        AutoSaveController::instance().init(Brask::Quarvel::PlayerPreferences::linkedToCloud());
+    };
 
     if (Brask::Quarvel::DevMain* root = Brask::Quarvel::DevMain::instance()) {
         perFrame_ = root->onUpdate().register_(
@@ -147,19 +144,18 @@ SaveWiring::SaveWiring(const std::filesystem::path& persistentDataPath, const st
 SaveWiring::~SaveWiring() {
     AutoSaveController::instance().terminate();
     AutoSaveController::instance().setErrorPopup({});
-    const GameForShell defaults;
     GameForShell& game = GameForShell::instance();
-    game.saveLocal = defaults.saveLocal;
-    game.save = defaults.save;
-    game.pauseAutoSave = defaults.pauseAutoSave;
-    game.terminateAutoSave = defaults.terminateAutoSave;
-    game.resetAutoSaveTimer = defaults.resetAutoSaveTimer;
-    game.cloudSavePref = defaults.cloudSavePref;
-    game.setCloudSavePref = defaults.setCloudSavePref;
-    game.clearSaveQueue = defaults.clearSaveQueue;
-    game.resetLocalData = defaults.resetLocalData;
-    game.loadFromLocalData = defaults.loadFromLocalData;
-    StartupSteps::instance().startAutoSave = [] {};
+    game.saveLocal = nullptr;
+    game.save = nullptr;
+    game.pauseAutoSave = nullptr;
+    game.terminateAutoSave = nullptr;
+    game.resetAutoSaveTimer = nullptr;
+    game.cloudSavePref = nullptr;
+    game.setCloudSavePref = nullptr;
+    game.clearSaveQueue = nullptr;
+    game.resetLocalData = nullptr;
+    game.loadFromLocalData = nullptr;
+    StartupSteps::instance().startAutoSave = nullptr;
 }
 
 void SaveWiring::settleSaves() {

@@ -81,12 +81,11 @@ ShellWiring::ShellWiring() {
 }
 
 ShellWiring::~ShellWiring() {
-    const GameForShell laterDefaults;
     GameForShell& game = GameForShell::instance();
-    game.showMenuBars = laterDefaults.showMenuBars;
-    game.watchSoftCurrency = laterDefaults.watchSoftCurrency;
-    GameForPopups::instance().watchCollection = GameForPopups().watchCollection;
-    Brask::Quarvel::StartupSteps::instance().lastWatchedTutorial = Brask::Quarvel::StartupSteps().lastWatchedTutorial;
+    game.showMenuBars = nullptr;
+    game.watchSoftCurrency = nullptr;
+    GameForPopups::instance().watchCollection = nullptr;
+    Brask::Quarvel::StartupSteps::instance().lastWatchedTutorial = nullptr;
 }
 
 }  // namespace Tolvenar

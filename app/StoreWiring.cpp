@@ -79,7 +79,7 @@ StoreWiring::~StoreWiring() {
     // knowing only its save. Its store client stops before the server it talks to.
     IAPController::resetForTests();
     standIn_.reset();
-    Brask::Quarvel::GameForShell::instance().purchaseInProgress = Brask::Quarvel::GameForShell().purchaseInProgress;
+    Brask::Quarvel::GameForShell::instance().purchaseInProgress = nullptr;
 }
 
 void StoreWiring::afterLoad() {

@@ -88,12 +88,11 @@ void OnlineServices::registerWithSave() {
 }
 
 void OnlineServices::uninstall() {
-    const GameForShell defaults;
     GameForShell& game = GameForShell::instance();
-    game.synchronizeServerTime = defaults.synchronizeServerTime;
-    game.scheduleOfflineNotification = defaults.scheduleOfflineNotification;
-    game.cancelAllNotifications = defaults.cancelAllNotifications;
-    GameForPopups::instance().requestAdBoost = GameForPopups().requestAdBoost;
+    game.synchronizeServerTime = nullptr;
+    game.scheduleOfflineNotification = nullptr;
+    game.cancelAllNotifications = nullptr;
+    GameForPopups::instance().requestAdBoost = nullptr;
     StartupServices::setAdServiceMaker({});
     // Every invasion seam is the services' own.
     InvasionBackend::instance() = InvasionBackend();

@@ -37,17 +37,17 @@
 #include "tools/samplesave/SampleBountyMissions.h"
 #include "tools/samplesave/SampleChests.h"
 #include "tools/samplesave/SampleExpeditions.h"
-#include "tools/samplesave/SampleFiles.h"
 #include "tools/samplesave/SampleNeighbours.h"
 #include "tools/samplesave/SampleStations.h"
 #include "tools/samplesave/SampleTables.h"
+#include "tools/tables/TableFiles.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace Brask::Quarvel;
-using SampleSave::Failure;
-using SampleSave::readText;
+using Tables::Failure;
+using Tables::readText;
 
 constexpr std::string_view kUsage = "usage: samplesave TABLES SETTINGS (OUT | --check DIR)";
 // The play session's start of the clock, so the save is as old as a fresh run.

@@ -5,10 +5,10 @@
 namespace SampleSave {
 
 // Adds the rows of SOURCE/<prefix>.json, a JSON list, to Table. Throws
-// `Failure` when the file cannot be opened. Defined in SampleTableImpl.h and
-// instantiated once per table, in the unit that loads it or in
-// SampleWorldTables.cpp and SampleShopTables.cpp: a table's JSON reading is
-// heavy to compile.
+// `Tables::Failure` for a missing, unreadable or ill-fitting source. Defined
+// in SampleTableImpl.h and instantiated once per table, in the unit that
+// loads it or in SampleWorldTables.cpp and SampleShopTables.cpp: a table's
+// JSON reading is heavy to compile.
 template <class Table>
 void loadTable(const std::filesystem::path& source);
 

@@ -5,7 +5,7 @@
 namespace SampleSave {
 
 // Loads the tables a new player's records and towers are made from, from
-// their JSON sources in the folder. Throws `Failure` for a missing source.
+// their JSON sources in the folder. Throws `Tables::Failure` for a missing or ill-fitting source.
 void loadTables(const std::filesystem::path& source);
 
 }  // namespace SampleSave

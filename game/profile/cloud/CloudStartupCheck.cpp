@@ -14,8 +14,7 @@ namespace Brask::Quarvel {
 
 void checkCloudOnStart(std::function<void()> proceed, std::function<void()> resetUser,
                        std::function<void()> beforeQuestion) {
-    Platform::Preferences& preferences = Platform::Engine::current().device().preferences();
-    if (preferences.getInt(PlayerPreferences::OPTION_LINKTOCLOUD, 0) != 1) {
+    if (!PlayerPreferences::linkedToCloud()) {
         Platform::Debug::log("Offline Preference");
         proceed();
         return;

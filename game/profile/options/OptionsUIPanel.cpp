@@ -195,7 +195,7 @@ void OptionsUIPanel::showPanel() {
     toggle("powersaveToggleButton")->set("value", delay);
     toggle("powersaveToggleButton")->setCurrentState(toggleOf(delay > 0));
     toggle("displayUnitToggleButton")->setCurrentState(toggleOf(PlayerPreferences::BigIntAB()));
-    setCloudButtons(CloudSaveService::instance().signedIn() && p.getInt(PlayerPreferences::OPTION_LINKTOCLOUD, 0) == 1);
+    setCloudButtons(CloudSaveService::instance().signedIn() && PlayerPreferences::linkedToCloud());
     // The statistics GUID, never a login secret.
     set("userId", UserProfileController::instance().statistics->content()->userId().toString());
     element("languageButton")->set("language", hooks_.languageName());

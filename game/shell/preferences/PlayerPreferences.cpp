@@ -15,6 +15,8 @@ std::int32_t cachedBigIntAB = 0;
 
 }  // namespace
 
+bool PlayerPreferences::linkedToCloud() { return devicePreferences().getInt(OPTION_LINKTOCLOUD, 0) == 1; }
+
 bool PlayerPreferences::BigIntAB() {
     if (cachedBigIntAB == 0) cachedBigIntAB = devicePreferences().getInt(OPTION_BIGINTAB, 1);
     return cachedBigIntAB > 0;

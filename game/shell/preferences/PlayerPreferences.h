@@ -27,6 +27,9 @@ public:
     // 32-bit int, 1 when local notifications are allowed; absent: 1.
     static constexpr const char* OPTION_NOTIFICATION = "Option_Notification";
 
+    // Whether the player linked the cloud save (OPTION_LINKTOCLOUD is 1).
+    [[nodiscard]] static bool linkedToCloud();
+
     // Whether numbers show letter suffixes (k, m, b, ...) rather than the
     // scientific form. Read from the device on first use and cached; a stored
     // 0 is not cached, so it is read again every time (and means scientific).

@@ -19,7 +19,6 @@
 #include "game/shell/startup/LoadingPopupUIPanel.h"
 #include "game/shell/startup/LoadingUIPanel.h"
 #include "game/shell/startup/StartupServices.h"
-#include "platform/Engine.h"
 
 namespace Brask::Quarvel {
 
@@ -29,11 +28,6 @@ void logLine(const std::string& text) { Platform::Debug::log(text); }
 
 void showLoading(bool withProgress, const std::string& labelKey) {
     LoadingUIPanel::instance()->showPanel(withProgress, labelKey);
-}
-
-// The device preference "linkToCloud" is 1.
-bool linkedToCloud() {
-    return Platform::Engine::current().device().preferences().getInt(PlayerPreferences::OPTION_LINKTOCLOUD, 0) == 1;
 }
 
 // The red dot of the referral reward, on while new referrals wait.
@@ -100,7 +94,7 @@ void InitializationState::onEnter(const std::shared_ptr<LumEngine::StateParam>& 
 
 void InitializationState::checkCloud() {
     LoadingPopupUIPanel::instance()->inquire("LoadingLabel_Connecting");
-    if (!linkedToCloud()) {
+    if (!PlayerPreferences::linkedToCloud()) {
         logLine("Offline Preference");
         LoadingPopupUIPanel::instance()->hidePanel();
         proceedToGame();
